@@ -1,0 +1,139 @@
+#include "assets.h"
+
+#include "scene_file.h"
+
+#include <filesystem>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+AssetStore::AssetStore(std::string root, ErrorFn onError) : root_(std::move(root)), onError_(std::move(onError)) {
+    if (!root_.empty()) loadManifest();
+}
+
+bool AssetStore::validKey(std::string_view key, std::string* why) {
+    auto no = [&](const char* w) {
+        if (why) *why = w;
+        return false;
+    };
+    if (key.empty()) return no("empty key");
+    if (key.front() == '/') return no("a key may not start with '/'");
+    if (key.find('\\') != std::string_view::npos) return no("a key may not hold a backslash");
+    if (key.find('\0') != std::string_view::npos) return no("a key may not hold a NUL");
+    size_t start = 0;
+    while (true) {
+        const size_t slash = key.find('/', start);
+        const auto seg = key.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (seg.empty()) return no("a key may not hold an empty folder name");
+        if (seg == ".." || seg == ".") return no("a key may not hold '..' or '.'");
+        if (slash == std::string_view::npos) return true;
+        start = slash + 1;
+    }
+}
+
+void AssetStore::loadManifest() {
+    const std::string file = root_ + "/manifest.json";
+    std::string err;
+    // A fixture tree may work from folders alone, without a manifest.
+    json m = fs::exists(file) ? SceneFile::parseFile(file, err) : json::object();
+    if (m.is_null()) onError_("asset manifest unreadable: " + err);
+    if (m.is_object()) try {
+        for (auto& [key, a] : m.value("assets", json::object()).items()) {
+            std::string why;
+            if (!validKey(key, &why)) {
+                onError_(file + ": asset key '" + key + "' refused: " + why);
+                continue;
+            }
+            AssetInfo info;
+            info.kind = a.value("kind", "");
+            info.file = a.value("file", "");
+            info.length = a.value("length", 0.0);
+            info.width = a.value("width", 0);
+            info.height = a.value("height", 0);
+            info.text = a.value("text", "");
+            if (!info.file.empty() && !validKey(info.file, &why)) {
+                onError_(file + ": file of '" + key + "' refused: " + why);
+                continue;
+            }
+            assets_[key] = std::move(info);
+        }
+        for (auto& [name, f] : m.value("scenes", json::object()).items())
+            if (f.is_string() && validKey(f.get<std::string>())) scenes_[name] = f.get<std::string>();
+        for (auto& [name, f] : m.value("fonts", json::object()).items())
+            if (f.is_string() && validKey(f.get<std::string>())) fonts_[name] = f.get<std::string>();
+    } catch (const json::exception& e) {
+        onError_(file + ": " + e.what());
+    }
+    const std::string build = root_ + "/scenes/build.json";
+    if (fs::exists(build)) {
+        err.clear();
+        json b = SceneFile::parseFile(build, err);
+        if (b.is_array()) {
+            for (auto& s : b)
+                if (s.is_string()) buildList_.push_back(s.get<std::string>());
+        } else {
+            onError_(err.empty() ? build + ": expected a list of scene names" : err);
+        }
+    }
+}
+
+const AssetInfo* AssetStore::peek(const std::string& key) const {
+    auto it = assets_.find(key);
+    return it == assets_.end() ? nullptr : &it->second;
+}
+
+const AssetInfo* AssetStore::get(const std::string& key, const char* kind) {
+    std::string why;
+    if (!validKey(key, &why)) {
+        if (reported_.insert(key).second) onError_("asset key '" + key + "' refused: " + why);
+        return nullptr;
+    }
+    auto it = assets_.find(key);
+    if (it == assets_.end() || (kind && it->second.kind != kind)) {
+        if (reported_.insert(key).second) onError_(std::string("missing ") + (kind ? kind : "asset") + " " + key);
+        return nullptr;
+    }
+    return &it->second;
+}
+
+std::string AssetStore::fullPath(const AssetInfo& a) const { return a.file.empty() ? "" : root_ + "/" + a.file; }
+
+double AssetStore::clipLength(const std::string& key) {
+    const AssetInfo* a = get(key, "audio");
+    return a ? a->length : 0;
+}
+
+void AssetStore::setClipLength(const std::string& key, double seconds) {
+    auto& a = assets_[key];
+    a.kind = "audio";
+    a.length = seconds;
+}
+
+const json* AssetStore::templateData(const std::string& key, std::string& err) {
+    if (auto it = templates_.find(key); it != templates_.end()) return &it->second;
+    if (!validKey(key, &err)) return nullptr;
+    std::string file = root_ + "/templates/" + key + ".json";
+    if (const AssetInfo* a = peek(key)) {
+        if (a->kind != "template") {
+            err = key + " is not a template";
+            return nullptr;
+        }
+        file = fullPath(*a);
+    }
+    json doc = SceneFile::parseFile(file, err);
+    if (doc.is_null()) return nullptr;
+    return &(templates_[key] = std::move(doc));
+}
+
+std::string AssetStore::scenePath(const std::string& name) const {
+    if (auto it = scenes_.find(name); it != scenes_.end()) return root_ + "/" + it->second;
+    return root_ + "/scenes/" + name + ".json";
+}
+
+std::string AssetStore::fontPath(const std::string& which) const {
+    auto it = fonts_.find(which);
+    return it == fonts_.end() ? "" : root_ + "/" + it->second;
+}
+
+} // namespace engine

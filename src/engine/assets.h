@@ -1,0 +1,60 @@
+#pragma once
+// The asset store: asset keys to files, through the generated manifest.
+// A key is a '/'-separated path without extension ("SoundFx/pop"); keys are
+// case-sensitive and never climb out of the store.
+#include "value.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AssetInfo {
+    std::string kind; // "audio", "picture", "template"
+    std::string file; // relative to the store's root; may be empty for test fixtures
+    double length = 0; // audio, seconds
+    int width = 0, height = 0; // picture, declared pixel size
+    std::string text; // voice lines: the words said
+};
+
+class AssetStore {
+public:
+    using ErrorFn = std::function<void(const std::string&)>;
+    AssetStore(std::string root, ErrorFn onError);
+
+    // No "..", no leading '/', no backslash, no empty segment.
+    static bool validKey(std::string_view key, std::string* why = nullptr);
+
+    const std::string& root() const { return root_; }
+    // The asset under key, or nullptr (one error line per missing key).
+    const AssetInfo* get(const std::string& key, const char* kind);
+    const AssetInfo* peek(const std::string& key) const;
+    std::string fullPath(const AssetInfo& a) const;
+
+    double clipLength(const std::string& key);
+    // Fixes a clip's length, so a test does not depend on generated audio.
+    void setClipLength(const std::string& key, double seconds);
+    void addAsset(const std::string& key, AssetInfo info) { assets_[key] = std::move(info); }
+
+    // Parsed template file, cached; nullptr with err set.
+    const json* templateData(const std::string& key, std::string& err);
+    std::string scenePath(const std::string& name) const;
+    const std::vector<std::string>& buildList() const { return buildList_; }
+    const std::map<std::string, AssetInfo>& all() const { return assets_; }
+    std::string fontPath(const std::string& which) const;
+
+private:
+    void loadManifest();
+    std::string root_;
+    ErrorFn onError_;
+    std::map<std::string, AssetInfo> assets_;
+    std::map<std::string, std::string> scenes_, fonts_;
+    std::vector<std::string> buildList_;
+    std::map<std::string, json> templates_;
+    std::set<std::string> reported_;
+};
+
+} // namespace engine

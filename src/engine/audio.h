@@ -1,0 +1,50 @@
+#pragma once
+// Audio players. A player has a set clip that it plays (and restarts) and can
+// play other clips once over it. Timing is the engine's: a player reports
+// playing for its clip's length on the engine clock, with or without a sound
+// card, so the headless runtime and the window behave alike.
+//
+// A clip played once over the set clip does not make the player report playing:
+// the voice's playing state is what holds back the next spoken line, and a short
+// effect mixed over it should not swallow a line of praise.
+#include "engine.h"
+
+namespace engine {
+
+// Volume groups that the settings page switches.
+enum class AudioGroup { Voice, Effects, Music };
+
+class AudioSource : public Component {
+public:
+    static void describe(Describe<AudioSource>& d);
+
+    std::string clip;        // asset key of the set clip
+    bool loop = false;
+    bool playOnAwake = false;
+    float volume = 1;
+    std::string group = "voice"; // voice, effects, music
+
+    void setClip(const std::string& key) { clip = key; }
+    void Play();
+    void PlayOneShot(const std::string& key);
+    void Stop();
+    bool isPlaying() const;
+    // Where the trace names this player: its object's path, ":2" for the second on it.
+    std::string playerName() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    double startedAt_ = 0, length_ = 0;
+    bool playing_ = false;
+    int voice_ = 0;
+};
+
+// Global switches of the audio groups (the settings page sets them).
+struct AudioMix {
+    static bool& muted(AudioGroup g);
+    static AudioGroup groupOf(const std::string& name);
+};
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// What the player's hands are doing, as the backend last saw it, and the camera
+// that maps screen pixels to the UI space.
+#include "math.h"
+
+namespace engine {
+
+// Screen coordinates: pixels, origin at the top left, y down.
+class Input {
+public:
+    int touchCount() const { return touching_ ? 1 : 0; }
+    Vec2 touchPosition() const { return touch_; } // the first touch
+    Vec2 mousePosition() const { return mouse_; }
+    bool backHeld() const { return back_; }
+
+    // Fed by the backend (SDL events, or the driver headless).
+    void setTouch(bool down, Vec2 screen) {
+        touching_ = down;
+        touch_ = screen;
+        mouse_ = screen;
+    }
+    void setMouse(Vec2 screen) { mouse_ = screen; }
+    void setBack(bool held) { back_ = held; }
+
+private:
+    bool touching_ = false, back_ = false;
+    Vec2 touch_{}, mouse_{};
+};
+
+// The UI space is kCanvasHeight units high with the origin at the centre and y up;
+// its width follows the screen's aspect ratio.
+class Camera {
+public:
+    static constexpr float kCanvasHeight = 1080;
+
+    void setScreenSize(int w, int h) {
+        w_ = w > 0 ? w : 1;
+        h_ = h > 0 ? h : 1;
+    }
+    int screenWidth() const { return w_; }
+    int screenHeight() const { return h_; }
+    float unitsPerPixel() const { return kCanvasHeight / float(h_); }
+    float canvasWidth() const { return float(w_) * unitsPerPixel(); }
+
+    Vec3 screenToWorld(Vec3 s) const {
+        const float k = unitsPerPixel();
+        return {(s.x - w_ / 2.f) * k, (h_ / 2.f - s.y) * k, s.z};
+    }
+    Vec3 worldToScreen(Vec3 w) const {
+        const float k = unitsPerPixel();
+        return {w.x / k + w_ / 2.f, h_ / 2.f - w.y / k, w.z};
+    }
+
+private:
+    int w_ = 1920, h_ = 1080;
+};
+
+} // namespace engine

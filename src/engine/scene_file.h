@@ -1,0 +1,45 @@
+#pragma once
+// Scene and template files: JSON trees of objects with their components.
+//
+//   { "objects": [ OBJECT, ... ] }                      a scene
+//   { "object": OBJECT }                               a template
+//   OBJECT = { "name": "Block", "tag": "Player", "active": true,
+//              "position": [x, y, z], "scale": [x, y, z] | s, "rotation": [x, y, z] | z,
+//              "components": [ { "type": "Label", "enabled": true, FIELD: VALUE, ... } ],
+//              "children": [ OBJECT, ... ] }
+//
+// References are object paths inside the same file ("UI Root/Panel/Button#2").
+// Building has three phases: every object is built, then every reference and
+// binding is resolved, then the lifecycle runs (by the engine, once placed).
+// All faults of a file are collected; any fault refuses the whole file.
+#include "value.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+class SceneFile {
+public:
+    struct Built {
+        std::vector<std::unique_ptr<GameObject>> roots;
+        std::vector<std::string> errors;
+        bool ok() const { return errors.empty(); }
+    };
+
+    // Reads a JSON file; on failure returns null with err "FILE:LINE:COL: ...".
+    static json parseFile(const std::string& file, std::string& err);
+    static json parseText(const std::string& text, const std::string& label, std::string& err);
+
+    // Builds the objects of a document. `label` names the file in errors.
+    static Built build(Engine& engine, const json& doc, const std::string& label, bool isTemplate);
+
+    // Resolves a path among the given roots; "name" is ambiguous where siblings share it.
+    static GameObject* resolvePath(const std::vector<GameObject*>& roots, const std::string& path, bool strict,
+                                   std::string& err);
+};
+
+} // namespace engine

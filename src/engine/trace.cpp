@@ -1,0 +1,45 @@
+#include "trace.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+void Trace::emit(double time, const std::string& kind, const std::string& text) {
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "[%.3f] ", time);
+    std::string line = stamp + kind;
+    if (!text.empty()) line += " " + text;
+    if (kind == "error") ++errors_;
+    if (echo_ && (kind == "log" || kind == "error")) std::fprintf(stderr, "%s\n", line.c_str());
+    // A sink may add or remove sinks; work on a copy.
+    auto sinks = sinks_;
+    for (auto& [id, s] : sinks) s(line);
+}
+
+int Trace::addSink(Sink s) {
+    sinks_.emplace_back(nextId_, std::move(s));
+    return nextId_++;
+}
+
+void Trace::removeSink(int id) {
+    std::erase_if(sinks_, [id](auto& p) { return p.first == id; });
+}
+
+std::string quoted(const std::string& s) { return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+std::string formatNumber(double v) {
+    if (std::isfinite(v) && v == std::round(v) && std::fabs(v) < 1e15) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.0f", v);
+        return std::string(buf) == "-0" ? "0" : buf;
+    }
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, float(v));
+    return std::string(buf, r.ptr);
+}
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The trace: every observable thing the app does, stamped with the engine's time.
+// It is how a tester proves behaviour, so event texts are stable.
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Trace {
+public:
+    // Kinds: scene, log, error, audio, spawn, destroy, active, label, picture, url,
+    // mail, alert, ad, pref, quit. `text` is what follows the kind.
+    void emit(double time, const std::string& kind, const std::string& text);
+
+    // Each event line, "[T] kind text", goes to every sink.
+    using Sink = std::function<void(const std::string& line)>;
+    int addSink(Sink s);
+    void removeSink(int id);
+    // Also echo log and error lines to stderr (the windowed app does; the driver does not).
+    void setEchoToStderr(bool on) { echo_ = on; }
+    long errorCount() const { return errors_; }
+
+private:
+    std::vector<std::pair<int, Sink>> sinks_;
+    int nextId_ = 1;
+    bool echo_ = false;
+    long errors_ = 0;
+};
+
+std::string quoted(const std::string& s); // JSON string literal
+std::string formatNumber(double v);       // shortest decimal that reads back the same float
+
+} // namespace engine

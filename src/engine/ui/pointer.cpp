@@ -1,0 +1,191 @@
+#include "pointer.h"
+
+#include "button.h"
+#include "drag_drop_item.h"
+#include "widget.h"
+
+namespace engine {
+
+Widget* PointerSystem::touchArea(GameObject& o) {
+    if (auto* w = o.getComponent<Widget>(); w && w->catchTouches) return w;
+    for (auto& c : o.children())
+        if (Widget* w = touchArea(*c)) return w;
+    return nullptr;
+}
+
+GameObject* PointerSystem::hitTest(Engine& e, Vec2 world) const {
+    GameObject* best = nullptr;
+    int bestDepth = 0;
+    // Later in tree order wins among equal depths: it is drawn on top.
+    e.forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto& c : o.components()) {
+            auto* w = dynamic_cast<Widget*>(c.get());
+            if (!w || !w->catchTouches || !w->isActiveAndEnabled() || !w->contains(world)) continue;
+            if (!best || w->depth >= bestDepth) {
+                best = &o;
+                bestDepth = w->depth;
+            }
+        }
+    });
+    return best;
+}
+
+namespace {
+// The nearest object, from o up its parents, with a live component of type T.
+template <class T> T* nearest(GameObject* o) {
+    for (; o; o = o->parent())
+        for (auto& c : o->components())
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->isActiveAndEnabled()) return t;
+    return nullptr;
+}
+
+void sendToHandlers(GameObject* o, const std::function<void(PointerHandler&)>& f) {
+    for (; o; o = o->parent()) {
+        std::vector<Ref<Component>> handlers;
+        for (auto& c : o->components())
+            if (dynamic_cast<PointerHandler*>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
+        if (handlers.empty()) continue;
+        for (auto& h : handlers)
+            if (Component* c = h.get()) f(*dynamic_cast<PointerHandler*>(c));
+        return;
+    }
+}
+} // namespace
+
+void PointerSystem::update(Engine& e) {
+    const Input& in = e.input();
+    const bool down = in.touchCount() > 0;
+    const Vec3 w3 = e.camera().screenToWorld({in.touchPosition().x, in.touchPosition().y, 0});
+    const Vec2 world{w3.x, w3.y};
+    if (down && !wasDown_)
+        press(e, world);
+    else if (down && wasDown_)
+        move(e, world);
+    else if (!down && wasDown_)
+        release(e, last_);
+    wasDown_ = down;
+    if (down) last_ = world;
+}
+
+void PointerSystem::press(Engine& e, Vec2 world) {
+    pressAt_ = world;
+    GameObject* hit = hitTest(e, world);
+    pressed_ = hit;
+    candidate_ = nullptr;
+    dragged_ = nullptr;
+    if (!hit) return;
+    sendToHandlers(hit, [](PointerHandler& h) { h.OnPress(true); });
+    if (auto* item = nearest<DragDropItem>(hit); item && item->canDrag()) candidate_ = item;
+}
+
+void PointerSystem::move(Engine&, Vec2 world) {
+    if (DragDropItem* item = dragged_.get()) {
+        item->dragTo(world);
+        return;
+    }
+    DragDropItem* item = candidate_.get();
+    if (!item) return;
+    const Vec2 d = world - pressAt_;
+    if (d.x * d.x + d.y * d.y < kDragThreshold * kDragThreshold) return;
+    candidate_ = nullptr;
+    if (!item->canDrag()) return;
+    if (GameObject* p = pressed_.get()) sendToHandlers(p, [](PointerHandler& h) { h.OnPress(false); });
+    pressed_ = nullptr; // a drag is not a click
+    dragged_ = item;
+    item->beginDrag(pressAt_);
+    if (DragDropItem* still = dragged_.get()) still->dragTo(world);
+}
+
+void PointerSystem::release(Engine& e, Vec2 world) {
+    if (DragDropItem* item = dragged_.get()) {
+        dragged_ = nullptr;
+        item->endDrag(hitTest(e, world));
+        return;
+    }
+    candidate_ = nullptr;
+    GameObject* p = pressed_.get();
+    pressed_ = nullptr;
+    if (!p) return;
+    sendToHandlers(p, [](PointerHandler& h) { h.OnPress(false); });
+    GameObject* under = hitTest(e, world);
+    // A click needs the release over the pressed object or one of its children.
+    for (GameObject* o = under; o; o = o->parent())
+        if (o == p) {
+            Ref<GameObject> keep(p);
+            sendToHandlers(p, [](PointerHandler& h) { h.OnClick(); });
+            return;
+        }
+}
+
+// ---------------------------------------------------------------- button
+
+void Button::describe(Describe<Button>& d) {
+    d.field("onClick", &Button::onClick)
+        .field("isEnabled", &Button::isEnabled)
+        .field("pressScale", &Button::pressScale);
+}
+
+void Button::OnPress(bool down) {
+    if (!isEnabled || pressScale == 1) return;
+    GameObject& o = gameObject();
+    if (down && !held_) {
+        restScale_ = o.localScale;
+        o.localScale = restScale_ * pressScale;
+        held_ = true;
+    } else if (!down && held_) {
+        o.localScale = restScale_;
+        held_ = false;
+    }
+}
+
+void Button::OnClick() {
+    if (!isEnabled) return;
+    // Copy: a binding may load a scene or change this button.
+    auto bindings = onClick;
+    for (auto& b : bindings) b.fire();
+}
+
+// ---------------------------------------------------------------- drag item
+
+void DragDropItem::describe(Describe<DragDropItem>&) {}
+
+void DragDropItem::setCatchTouches(bool on) {
+    for (auto* w : gameObject().getComponents<Widget>()) w->catchTouches = on;
+}
+
+void DragDropItem::Start() { prepared_ = true; }
+
+bool DragDropItem::canDrag() const { return isActiveAndEnabled() && prepared_ && !dragged_ && PointerSystem::touchArea(gameObject()); }
+
+void DragDropItem::beginDrag(Vec2 world) {
+    dragged_ = true;
+    const Vec3 at = gameObject().worldPosition();
+    grabOffset_ = {at.x - world.x, at.y - world.y, 0};
+    OnDragDropStart();
+}
+
+void DragDropItem::OnDragDropStart() {
+    dragParent_ = gameObject().parent();
+    setCatchTouches(false);
+}
+
+void DragDropItem::dragTo(Vec2 world) {
+    if (!dragged_) return;
+    GameObject& o = gameObject();
+    const float z = o.worldPosition().z;
+    o.setWorldPosition({world.x + grabOffset_.x, world.y + grabOffset_.y, z});
+}
+
+void DragDropItem::endDrag(GameObject* surface) {
+    dragged_ = false;
+    OnDragDropRelease(surface);
+}
+
+void DragDropItem::OnDragDropRelease(GameObject*) {
+    setCatchTouches(true);
+    if (GameObject* p = dragParent_.get(); p && gameObject().parent() != p) gameObject().setParent(p, true);
+    dragged_ = false;
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// From touch state to taps and drags. Each frame the pointer system compares the
+// first touch with the last frame's: a press hits the topmost widget that catches
+// touches under the point; a release over the same object is a click; a press on
+// a drag item that moves further than kDragThreshold starts a drag.
+#include "../engine.h"
+
+namespace engine {
+
+class Widget;
+class DragDropItem;
+
+// Implemented by components that react to presses and clicks of their object.
+class PointerHandler {
+public:
+    virtual ~PointerHandler() = default;
+    virtual void OnPress(bool /*down*/) {}
+    virtual void OnClick() {}
+};
+
+class PointerSystem {
+public:
+    static constexpr float kDragThreshold = 8; // UI units
+
+    void update(Engine& e);
+    // The topmost touch-catching object under a world point, or nullptr.
+    GameObject* hitTest(Engine& e, Vec2 world) const;
+    // The widget whose rectangle a tap on this object aims at (itself or its first descendant).
+    static Widget* touchArea(GameObject& o);
+    DragDropItem* dragging() const { return dragged_.get(); }
+
+private:
+    void press(Engine& e, Vec2 world);
+    void move(Engine& e, Vec2 world);
+    void release(Engine& e, Vec2 world);
+
+    bool wasDown_ = false;
+    Vec2 pressAt_{}, last_{};
+    Ref<GameObject> pressed_;
+    Ref<DragDropItem> candidate_, dragged_;
+};
+
+} // namespace engine

@@ -1,0 +1,242 @@
+"""Asset pipeline: builds a tiny source tree into a temp dir and checks the
+manifest, incremental rebuilds and the refusal of bad input."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+TOOL = os.path.join(ROOT, "tools", "assets", "kubiko_assets.py")
+sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
+import synth  # noqa: E402
+
+ENV = {k: os.environ.get(k, d) for k, d in (
+    ("KUBIKO_ESPEAK", "espeak-ng"), ("KUBIKO_SOX", "sox"), ("KUBIKO_SOXI", "soxi"),
+    ("KUBIKO_FONT_REGULAR", "/usr/share/fonts/truetype/andika/Andika-Regular.ttf"),
+    ("KUBIKO_FONT_BOLD", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"))}
+
+SVG = ('<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+       '<rect x="0" y="0" width="10" height="10" fill="#F00"/>{extra}\n</svg>\n')
+LINES = "@voice en-us+f3 speed=135 pitch=62\n# praise\nLines/a\tYes!\n\nLines/b\tNo.\n"
+# Noisy on purpose: Vorbis overshoots the normalised peak on noise.
+RECIPE = "sound length=0.3 peak=-1\nnoise dur=0.2 release=0.05 lowpass=400 lowpass_to=4000 gain=0.9\n"
+
+
+def write(root, rel, text):
+    path = os.path.join(root, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+class Tree(unittest.TestCase):
+    """A fresh fixture source tree per test: 2 lines, 1 recipe, 1 svg, 1 template, scenes."""
+
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="kubiko-assets-test-")
+        self.src = os.path.join(self.tmp, "assets")
+        self.out = os.path.join(self.tmp, "out")
+        write(self.src, "lines.tsv", LINES)
+        write(self.src, "sfx/SoundFx/swish.sfx", RECIPE)
+        write(self.src, "art/Games/Blocks/block_red.svg", SVG.format(w=200, h=120, extra=""))
+        write(self.src, "templates/Prefabs/Fireworks.json", '{"sparks": 20}\n')
+        write(self.src, "scenes/MainMenu.json", '{"root": {}}\n')
+        write(self.src, "scenes/build.json", '["MainMenu"]\n')
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def build(self, *extra):
+        cmd = [sys.executable, TOOL, "--source", self.src, "--out", self.out,
+               "--espeak", ENV["KUBIKO_ESPEAK"], "--sox", ENV["KUBIKO_SOX"],
+               "--soxi", ENV["KUBIKO_SOXI"], "--font-regular", ENV["KUBIKO_FONT_REGULAR"],
+               "--font-bold", ENV["KUBIKO_FONT_BOLD"], *extra]
+        return subprocess.run(cmd, capture_output=True, text=True, timeout=60)
+
+    def manifest(self):
+        with open(os.path.join(self.out, "manifest.json"), encoding="utf-8") as f:
+            return json.load(f)
+
+    def mtimes(self):
+        out = {}
+        for d, _, files in os.walk(self.out):
+            for name in files:
+                p = os.path.join(d, name)
+                out[os.path.relpath(p, self.out)] = os.stat(p).st_mtime_ns
+        return out
+
+
+class BuildTest(Tree):
+    def test_manifest_lists_every_output_with_measured_metadata(self):
+        r = self.build()
+        self.assertEqual(r.returncode, 0, r.stderr)
+        m = self.manifest()
+        self.assertEqual(sorted(m["assets"]), ["Games/Blocks/block_red", "Lines/a", "Lines/b",
+                                               "Prefabs/Fireworks", "SoundFx/swish"])
+        a = m["assets"]
+        self.assertEqual(a["Games/Blocks/block_red"], {"kind": "picture", "width": 200, "height": 120,
+                                                       "file": "pictures/Games/Blocks/block_red.svg"})
+        self.assertEqual(a["Prefabs/Fireworks"], {"kind": "template",
+                                                  "file": "templates/Prefabs/Fireworks.json"})
+        self.assertEqual((a["Lines/a"]["kind"], a["Lines/a"]["file"], a["Lines/a"]["text"]),
+                         ("audio", "audio/Lines/a.ogg", "Yes!"))
+        self.assertAlmostEqual(a["SoundFx/swish"]["length"], 0.3, delta=0.01)
+        self.assertTrue(0.2 < a["Lines/b"]["length"] < 3.0, a["Lines/b"])
+        self.assertEqual(m["scenes"], {"MainMenu": "scenes/MainMenu.json"})
+        self.assertEqual(m["fonts"], {"regular": "fonts/Andika-Regular.ttf", "bold": "fonts/Andika-Bold.ttf"})
+        # Every file the manifest names exists, plus the scene build list.
+        files = [e["file"] for e in a.values()] + list(m["scenes"].values()) + list(m["fonts"].values())
+        for rel in files + ["scenes/build.json"]:
+            self.assertTrue(os.path.isfile(os.path.join(self.out, rel)), rel)
+        # Sorted keys, so the file is byte-stable across runs and machines.
+        with open(os.path.join(self.out, "manifest.json"), encoding="utf-8") as f:
+            keys = [line.split('"')[1] for line in f if line.startswith('    "')]
+        self.assertEqual(keys, sorted(keys))
+
+    def test_audio_is_mono_22050_and_never_clips(self):
+        self.assertEqual(self.build().returncode, 0)
+        for rel in ("audio/SoundFx/swish.ogg", "audio/Lines/a.ogg"):
+            path = os.path.join(self.out, rel)
+            info = subprocess.run([ENV["KUBIKO_SOXI"], path], capture_output=True, text=True).stdout
+            self.assertRegex(info, r"Channels\s*:\s*1")
+            self.assertRegex(info, r"Sample Rate\s*:\s*22050")
+            stat = subprocess.run([ENV["KUBIKO_SOX"], path, "-n", "stat"], capture_output=True,
+                                  text=True).stderr
+            peak = max(abs(float(l.split(":")[1])) for l in stat.splitlines()
+                       if l.startswith(("Maximum amplitude", "Minimum amplitude")))
+            self.assertLess(peak, 0.95, rel)
+            self.assertGreater(peak, 0.7, rel)  # normalised, not left quiet
+
+    def test_rebuild_redoes_only_what_changed(self):
+        self.assertEqual(self.build().returncode, 0)
+        before = self.mtimes()
+        r = self.build()
+        self.assertIn("0 rebuilt", r.stdout)
+        self.assertEqual(self.mtimes(), before)
+
+        write(self.src, "lines.tsv", LINES.replace("No.", "Not yet."))
+        r = self.build()
+        self.assertIn("1 rebuilt", r.stdout)
+        self.assertEqual(self.manifest()["assets"]["Lines/b"]["text"], "Not yet.")
+
+        # Voice settings are part of every line's identity.
+        write(self.src, "lines.tsv", LINES.replace("pitch=62", "pitch=70"))
+        self.assertIn("2 rebuilt", self.build().stdout)
+
+    def test_removed_source_leaves_no_stale_output(self):
+        self.assertEqual(self.build().returncode, 0)
+        os.unlink(os.path.join(self.src, "sfx/SoundFx/swish.sfx"))
+        self.assertEqual(self.build().returncode, 0)
+        self.assertNotIn("SoundFx/swish", self.manifest()["assets"])
+        self.assertFalse(os.path.exists(os.path.join(self.out, "audio/SoundFx/swish.ogg")))
+
+    def test_missing_template_and_scene_folders_are_fine(self):
+        shutil.rmtree(os.path.join(self.src, "templates"))
+        shutil.rmtree(os.path.join(self.src, "scenes"))
+        self.assertEqual(self.build().returncode, 0)
+        self.assertEqual(self.manifest()["scenes"], {})
+        self.assertFalse(os.path.exists(os.path.join(self.out, "scenes")))
+
+    def test_keys_differing_only_in_case_stay_distinct(self):
+        write(self.src, "art/Test/Cure.svg", SVG.format(w=10, h=10, extra=""))
+        write(self.src, "art/Test/cure.svg", SVG.format(w=20, h=20, extra=""))
+        self.assertEqual(self.build().returncode, 0)
+        a = self.manifest()["assets"]
+        self.assertEqual((a["Test/Cure"]["width"], a["Test/cure"]["width"]), (10, 20))
+
+
+class BadInputTest(Tree):
+    # (file to write, its text, what stderr must say)
+    CASES = [
+        ("lines.tsv", "Lines/ok\tHi\nLines/../x\tHi\n", "assets/lines.tsv:2: key contains '..'"),
+        ("lines.tsv", "/Lines/x\tHi\n", "assets/lines.tsv:1: key starts with '/'"),
+        ("lines.tsv", "Lines\\x\tHi\n", "assets/lines.tsv:1: key contains a backslash"),
+        ("lines.tsv", "Lines//x\tHi\n", "assets/lines.tsv:1: key has an empty segment"),
+        ("lines.tsv", "# c\nLines/x Hi there\n", "assets/lines.tsv:2: expected KEY<TAB>WORDS"),
+        ("lines.tsv", "Lines/x\t\n", "assets/lines.tsv:1: no words"),
+        ("lines.tsv", "Lines/x\tHi\nLines/x\tHo\n", "assets/lines.tsv:2: duplicate key 'Lines/x' (first at line 1)"),
+        ("lines.tsv", "Lines/x\t\xff\n", None),  # replaced below by raw bytes
+        ("lines.tsv", "@voice en-us speed=fast\n", "assets/lines.tsv:1: voice setting speed=fast"),
+        ("art/Lines/a.svg", SVG.format(w=10, h=10, extra=""), "duplicate key 'Lines/a'"),
+        ("art/x.svg", '<svg width="10mm" height="10" viewBox="0 0 10 10"/>', "assets/art/x.svg:1: width/height must be plain"),
+        ("art/x.svg", '<svg width="10" height="10" viewBox="0 0 20 20"/>', "assets/art/x.svg:1: viewBox must be '0 0 10 10'"),
+        ("art/x.svg", '<svg width="10" height="10" viewBox="0 0 10 10">\n<text>hi</text></svg>', "assets/art/x.svg:2: <text> is not supported"),
+        ("art/x.svg", '<svg width="10" height="10" viewBox="0 0 10 10">\n<rect fill="url(a.svg#p)"/></svg>', "assets/art/x.svg:2: external reference"),
+        ("art/x.svg", '<svg width="10" height="10"', "assets/art/x.svg:1: not well-formed XML"),
+        ("sfx/a.sfx", "sound length=1\ntone freq=loud\n", "assets/sfx/a.sfx:2: freq=loud is not a number"),
+        ("sfx/a.sfx", "sound length=1\nbeep freq=1\n", "assets/sfx/a.sfx:2: unknown element 'beep'"),
+        ("sfx/a.sfx", "tone freq=100\n", "assets/sfx/a.sfx:1: first element must be 'sound"),
+        ("sfx/a.sfx", "sound length=1\nseq notes=\"C5 H9\"\n", "assets/sfx/a.sfx:2: bad note 'H9'"),
+        ("sfx/a.sfx", "sound length=1\ntone freq=100 wave=sinus\n", "assets/sfx/a.sfx:2: unknown wave 'sinus'"),
+        ("sfx/a.sfx", "sound length=1\n| C5\n", "assets/sfx/a.sfx:2: '|' continuation"),
+        ("templates/T.json", '{\n  "a": 1,\n}\n', "assets/templates/T.json:3: invalid JSON"),
+        ("scenes/S.json", "[", "assets/scenes/S.json:1: invalid JSON"),
+    ]
+
+    def test_bad_sources_fail_with_one_clear_line(self):
+        for rel, text, expected in self.CASES:
+            with self.subTest(file=rel, expected=expected):
+                self.tearDown()
+                self.setUp()
+                if expected is None:
+                    with open(os.path.join(self.src, rel), "wb") as f:
+                        f.write(b"Lines/x\t\xff\n")
+                    expected = "assets/lines.tsv:1: not UTF-8 text"
+                else:
+                    write(self.src, rel, text)
+                r = self.build()
+                self.assertEqual(r.returncode, 1, r.stdout)
+                self.assertIn(expected, r.stderr)
+                self.assertNotIn("Traceback", r.stderr)
+                # Refused before any work: nothing half-built is left behind.
+                self.assertFalse(os.path.exists(os.path.join(self.out, "manifest.json")))
+
+    def test_missing_tools_and_fonts_are_named(self):
+        for extra, expected in ((["--espeak", "/nonexistent/espeak-ng"], "cannot run /nonexistent/espeak-ng"),
+                                (["--font-bold", "/nonexistent/b.ttf"], "bold font not found")):
+            with self.subTest(expected=expected):
+                r = self.build(*extra)
+                self.assertEqual(r.returncode, 1)
+                self.assertIn(expected, r.stderr)
+                self.assertNotIn("Traceback", r.stderr)
+
+
+class SynthTest(unittest.TestCase):
+    def recipe(self, text):
+        fd, path = tempfile.mkstemp(suffix=".sfx")
+        with os.fdopen(fd, "w") as f:
+            f.write(textwrap.dedent(text))
+        self.addCleanup(os.unlink, path)
+        return synth.parse(path)
+
+    def test_loop_folds_tail_onto_start(self):
+        # The last note rings past the end; in a loop it must sound at the start.
+        text = """\
+            sound length=1 bpm=60 loop={loop}
+            seq wave=sine step=0.5 release=0.4 notes=". A4"
+            """
+        looped = synth.render(*self.recipe(text.format(loop="yes")))
+        plain = synth.render(*self.recipe(text.format(loop="no")))
+        self.assertEqual(len(looped), synth.RATE)
+        self.assertEqual(len(plain), synth.RATE)
+        self.assertGreater(max(abs(v) for v in looped[:2000]), 0.1)
+        self.assertEqual(max(abs(v) for v in plain[:2000]), 0.0)
+        self.assertLess(abs(plain[-1]), 1e-6)  # one-shots fade, never cut with a click
+
+    def test_same_recipe_renders_identical_samples(self):
+        text = "sound length=0.2 seed=4\nnoise dur=0.1\ncrackle dur=0.2 rate=100\n"
+        self.assertEqual(synth.render(*self.recipe(text)), synth.render(*self.recipe(text)))
+
+    def test_note_names(self):
+        for name, hz in (("A4", 440.0), ("C4", 261.63), ("A#4", 466.16), ("Bb3", 233.08), ("C6", 1046.5)):
+            self.assertAlmostEqual(synth.note_freq(name), hz, places=1)
+        self.assertIsNone(synth.note_freq("H2"))
+
+
+if __name__ == "__main__":
+    unittest.main()
