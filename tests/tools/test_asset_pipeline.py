@@ -10,6 +10,8 @@ import tempfile
 import textwrap
 import unittest
 
+# The build must not leave __pycache__ in the source tree.
+sys.dont_write_bytecode = True
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 TOOL = os.path.join(ROOT, "tools", "assets", "kubiko_assets.py")
 sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))

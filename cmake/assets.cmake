@@ -1,0 +1,65 @@
+# Builds Kubiko's assets (voice lines, effects, music, pictures, fonts,
+# templates, scenes, manifest.json) into ${KUBIKO_ASSET_OUT}.
+#
+# The tool keeps a content hash per output, so it runs on every build but only
+# redoes what changed; with nothing changed it only hashes sources (well under
+# a second) and espeak-ng/sox never run.
+
+if(NOT DEFINED KUBIKO_SOURCE_DIR)
+  set(KUBIKO_SOURCE_DIR "${CMAKE_SOURCE_DIR}")
+endif()
+set(KUBIKO_ASSET_OUT "${CMAKE_BINARY_DIR}/assets" CACHE PATH "Where the built assets go")
+
+find_package(Python3 3.8 REQUIRED COMPONENTS Interpreter)
+
+find_program(KUBIKO_ESPEAK espeak-ng)
+find_program(KUBIKO_SOX sox)
+find_program(KUBIKO_SOXI soxi)
+foreach(_tool KUBIKO_ESPEAK KUBIKO_SOX KUBIKO_SOXI)
+  if(NOT ${_tool})
+    message(FATAL_ERROR "Kubiko assets: ${_tool} not found; install the espeak-ng and sox packages "
+                        "(and libsox-fmt-all for OGG Vorbis)")
+  endif()
+endforeach()
+
+find_file(KUBIKO_FONT_REGULAR Andika-Regular.ttf
+  PATHS /usr/share/fonts/truetype/andika /usr/share/fonts/truetype/andika-sil
+        /usr/share/fonts/andika /usr/local/share/fonts
+  NO_DEFAULT_PATH)
+find_file(KUBIKO_FONT_BOLD Andika-Bold.ttf
+  PATHS /usr/share/fonts/truetype/andika /usr/share/fonts/truetype/andika-sil
+        /usr/share/fonts/andika /usr/local/share/fonts
+  NO_DEFAULT_PATH)
+if(NOT KUBIKO_FONT_REGULAR OR NOT KUBIKO_FONT_BOLD)
+  message(FATAL_ERROR "Kubiko assets: Andika fonts not found; install the fonts-sil-andika package "
+                      "(or set KUBIKO_FONT_REGULAR / KUBIKO_FONT_BOLD)")
+endif()
+
+# OGG Vorbis support comes from a sox format plugin that may be missing.
+execute_process(COMMAND "${KUBIKO_SOX}" -h OUTPUT_VARIABLE _sox_help ERROR_QUIET)
+if(NOT _sox_help MATCHES "vorbis|ogg")
+  message(FATAL_ERROR "Kubiko assets: sox cannot write OGG Vorbis; install libsox-fmt-all")
+endif()
+
+set(KUBIKO_ASSET_TOOL "${KUBIKO_SOURCE_DIR}/tools/assets/kubiko_assets.py")
+set(KUBIKO_ASSET_COMMAND
+  "${Python3_EXECUTABLE}" "${KUBIKO_ASSET_TOOL}"
+    --source "${KUBIKO_SOURCE_DIR}/assets"
+    --out "${KUBIKO_ASSET_OUT}"
+    --font-regular "${KUBIKO_FONT_REGULAR}"
+    --font-bold "${KUBIKO_FONT_BOLD}"
+    --espeak "${KUBIKO_ESPEAK}" --sox "${KUBIKO_SOX}" --soxi "${KUBIKO_SOXI}")
+
+add_custom_target(kubiko_assets ALL
+  COMMAND ${KUBIKO_ASSET_COMMAND}
+  WORKING_DIRECTORY "${KUBIKO_SOURCE_DIR}"
+  COMMENT "Building Kubiko assets into ${KUBIKO_ASSET_OUT}"
+  VERBATIM)
+
+if(BUILD_TESTING)
+  add_test(NAME kubiko_asset_pipeline
+    COMMAND "${Python3_EXECUTABLE}" -m unittest discover -s "${KUBIKO_SOURCE_DIR}/tests/tools" -p "test_*.py" -v)
+  set_tests_properties(kubiko_asset_pipeline PROPERTIES
+    TIMEOUT 60
+    ENVIRONMENT "KUBIKO_ESPEAK=${KUBIKO_ESPEAK};KUBIKO_SOX=${KUBIKO_SOX};KUBIKO_SOXI=${KUBIKO_SOXI};KUBIKO_FONT_REGULAR=${KUBIKO_FONT_REGULAR};KUBIKO_FONT_BOLD=${KUBIKO_FONT_BOLD}")
+endif()

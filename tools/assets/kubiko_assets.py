@@ -1,0 +1,543 @@
+#!/usr/bin/env python3
+"""Build Kubiko's source assets into what the engine loads.
+
+    kubiko_assets.py --source ASSETS_DIR --out OUT_DIR --font-regular TTF --font-bold TTF
+
+Every output remembers a hash of everything that made it (source bytes, tool
+version, voice settings) in OUT_DIR/.kubiko-assets-state.json, so a run with
+nothing changed only hashes sources and exits: espeak-ng and sox never rerun.
+Errors are printed one per line as `file:line: what`; the exit code is 1.
+"""
+
+import argparse
+import concurrent.futures
+import hashlib
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import xml.parsers.expat
+
+# The build must not leave __pycache__ in the source tree.
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import synth  # noqa: E402
+
+# Bump when the processing of an output kind changes, so old outputs rebuild.
+PIPELINE = {"voice": 2, "sfx": 1, "copy": 1}
+STATE_FILE = ".kubiko-assets-state.json"
+
+DEFAULT_VOICE = {"voice": "en-us+f3", "speed": 135, "pitch": 62, "gap": 2, "amplitude": 100}
+# Trim espeak's lead-in/out so lines can be chained tightly, keep a tiny pad.
+VOICE_SOX = ["silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%",
+             "reverse", "pad", "0.03", "0.08", "norm", "-1"]
+OGG_QUALITY = "3"
+# Decoded peak that still leaves a margin below full scale (-0.5 dBFS).
+CLIP_LIMIT = 0.944
+
+# Only what nanosvg (SDL2_image's SVG loader) draws faithfully.
+SVG_ELEMENTS = {"svg", "g", "path", "rect", "circle", "ellipse", "line", "polyline",
+                "polygon", "defs", "linearGradient", "stop", "title", "desc", "metadata"}
+
+
+class BuildError(Exception):
+    pass
+
+
+def rel(path, root):
+    try:
+        return os.path.relpath(path, root)
+    except ValueError:
+        return path
+
+
+def check_key(key, where):
+    """Keys become file paths on every platform: refuse anything that could
+    escape the output tree or mean different files on different systems."""
+    why = None
+    if not key:
+        why = "empty key"
+    elif key.startswith("/"):
+        why = "key starts with '/'"
+    elif "\\" in key:
+        why = "key contains a backslash"
+    elif ".." in key:
+        why = "key contains '..'"
+    elif any(seg == "" for seg in key.split("/")):
+        why = "key has an empty segment"
+    elif any(seg == "." for seg in key.split("/")):
+        why = "key has a '.' segment"
+    elif any(ord(c) < 32 or ord(c) == 127 for c in key):
+        why = "key contains a control character"
+    elif any(seg != seg.strip() for seg in key.split("/")):
+        why = "key segment starts or ends with whitespace"
+    if why:
+        raise BuildError(f"{where}: {why}: '{key}'")
+
+
+def sha(*parts):
+    h = hashlib.sha256()
+    for p in parts:
+        h.update(p if isinstance(p, bytes) else str(p).encode())
+        h.update(b"\0")
+    return h.hexdigest()
+
+
+def file_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def walk(root, ext):
+    """Files under root ending in ext, sorted, as (key, path). Missing root = none."""
+    out = []
+    if not os.path.isdir(root):
+        return out
+    for d, dirs, files in os.walk(root):
+        dirs.sort()
+        for name in sorted(files):
+            if name.endswith(ext) and not name.startswith("."):
+                path = os.path.join(d, name)
+                key = os.path.relpath(path, root)[: -len(ext)].replace(os.sep, "/")
+                out.append((key, path))
+    return out
+
+
+def atomic_write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    fd, tmp = tempfile.mkstemp(dir=os.path.dirname(path), prefix=".tmp-")
+    try:
+        with os.fdopen(fd, "wb") as f:
+            f.write(data)
+        os.replace(tmp, path)
+    except BaseException:
+        if os.path.exists(tmp):
+            os.unlink(tmp)
+        raise
+
+
+def write_if_changed(path, data):
+    """Unchanged content keeps its mtime, so nothing downstream sees a change."""
+    try:
+        if file_bytes(path) == data:
+            return
+    except OSError:
+        pass
+    atomic_write(path, data)
+
+
+def run(cmd, where, stdin=None, with_stderr=False):
+    try:
+        r = subprocess.run(cmd, input=stdin, capture_output=True)
+    except OSError as e:
+        raise BuildError(f"{where}: cannot run {cmd[0]}: {e.strerror}")
+    if r.returncode != 0:
+        msg = (r.stderr or r.stdout).decode(errors="replace").strip().splitlines()
+        raise BuildError(f"{where}: {os.path.basename(cmd[0])} failed: "
+                         f"{msg[-1] if msg else 'exit ' + str(r.returncode)}")
+    out = r.stdout + (r.stderr if with_stderr else b"")
+    return out.decode(errors="replace")
+
+
+# ---- sources ---------------------------------------------------------------
+
+def parse_voice(args, where):
+    voice = dict(DEFAULT_VOICE)
+    for arg in args:
+        k, eq, v = arg.partition("=")
+        if not eq:
+            voice["voice"] = arg
+            continue
+        if k not in ("speed", "pitch", "gap", "amplitude"):
+            raise BuildError(f"{where}: unknown voice setting '{k}'")
+        try:
+            voice[k] = int(v)
+        except ValueError:
+            raise BuildError(f"{where}: voice setting {k}={v} is not a whole number")
+    if not all(c.isalnum() or c in "+-_" for c in voice["voice"]):
+        raise BuildError(f"{where}: bad voice name '{voice['voice']}'")
+    return voice
+
+
+def read_lines(path, shown):
+    """lines.tsv: `KEY<TAB>WORDS`, `#` comments, blank lines, and an optional
+    `@voice NAME speed=N pitch=N gap=N amplitude=N` line for all that follow."""
+    entries, seen, errors = [], {}, []
+    voice = dict(DEFAULT_VOICE)
+    with open(path, "rb") as f:
+        raw_lines = f.read().split(b"\n")
+    for no, raw in enumerate(raw_lines, 1):
+        where = f"{shown}:{no}"
+        try:
+            line = raw.decode("utf-8").rstrip("\r")
+        except UnicodeDecodeError:
+            errors.append(f"{where}: not UTF-8 text")
+            continue
+        if not line.strip() or line.lstrip().startswith("#"):
+            continue
+        try:
+            if line.startswith("@voice"):
+                voice = parse_voice(line.split()[1:], where)
+                continue
+            if "\t" not in line:
+                raise BuildError(f"{where}: expected KEY<TAB>WORDS (no TAB found)")
+            key, words = line.split("\t", 1)
+            if "\t" in words:
+                raise BuildError(f"{where}: more than one TAB (WORDS must be one column)")
+            words = words.strip()
+            check_key(key, where)
+            if not words:
+                raise BuildError(f"{where}: no words for key '{key}'")
+            if key in seen:
+                raise BuildError(f"{where}: duplicate key '{key}' (first at line {seen[key]})")
+            seen[key] = no
+            entries.append((key, words, dict(voice), where))
+        except BuildError as e:
+            errors.append(str(e))
+    if errors:
+        raise BuildError("\n".join(errors))
+    return entries
+
+
+def svg_size(path, where):
+    """Width/height of the root, checking the features our rasteriser handles."""
+    info = {}
+    parser = xml.parsers.expat.ParserCreate()
+
+    def start(name, attrs):
+        line = parser.CurrentLineNumber
+        local = name.split(":")[-1]
+        if not info:
+            if local != "svg":
+                raise BuildError(f"{where}:{line}: root element is <{name}>, not <svg>")
+            try:
+                w, h = int(attrs["width"]), int(attrs["height"])
+            except KeyError:
+                raise BuildError(f"{where}:{line}: <svg> needs width and height")
+            except ValueError:
+                raise BuildError(f"{where}:{line}: width/height must be plain whole pixels, "
+                                 f"got '{attrs['width']}' x '{attrs['height']}'")
+            vb = attrs.get("viewBox", "").replace(",", " ").split()
+            if vb != ["0", "0", str(w), str(h)]:
+                raise BuildError(f"{where}:{line}: viewBox must be '0 0 {w} {h}', "
+                                 f"got '{attrs.get('viewBox', '')}'")
+            if w <= 0 or h <= 0:
+                raise BuildError(f"{where}:{line}: width/height must be positive")
+            info.update(width=w, height=h)
+        if local not in SVG_ELEMENTS:
+            raise BuildError(f"{where}:{line}: <{name}> is not supported by our SVG renderer")
+        for a, v in attrs.items():
+            if a.endswith("href") and not v.startswith("#"):
+                raise BuildError(f"{where}:{line}: external reference '{v}' is not allowed")
+            if "url(" in v and "url(#" not in v.replace(" ", ""):
+                raise BuildError(f"{where}:{line}: external reference in {a} is not allowed")
+
+    parser.StartElementHandler = start
+    try:
+        parser.Parse(file_bytes(path), True)
+    except xml.parsers.expat.ExpatError as e:
+        raise BuildError(f"{where}:{e.lineno}: not well-formed XML ({xml.parsers.expat.errors.messages.get(e.code, e)})")
+    if not info:
+        raise BuildError(f"{where}:1: no <svg> root")
+    return info
+
+
+def check_json(path, where):
+    try:
+        json.loads(file_bytes(path).decode("utf-8"))
+    except UnicodeDecodeError:
+        raise BuildError(f"{where}:1: not UTF-8 text")
+    except json.JSONDecodeError as e:
+        raise BuildError(f"{where}:{e.lineno}: invalid JSON ({e.msg}, column {e.colno})")
+
+
+# ---- jobs ------------------------------------------------------------------
+
+class Job:
+    """One output file. `make(tmp_path)` writes it; `meta` goes to the manifest."""
+
+    def __init__(self, key, kind, out_rel, digest, make, where, meta=None):
+        self.key, self.kind, self.out_rel, self.digest = key, kind, out_rel, digest
+        self.make, self.where, self.meta = make, where, dict(meta or {})
+
+
+class Builder:
+    def __init__(self, a):
+        self.src = os.path.abspath(a.source)
+        self.out = os.path.abspath(a.out)
+        self.top = os.path.dirname(self.src)
+        self.espeak, self.sox, self.soxi = a.espeak, a.sox, a.soxi
+        self.jobs, self.keys, self.errors = [], {}, []
+        self.scenes = {}
+        self.fonts = {"regular": a.font_regular, "bold": a.font_bold}
+        self.jobs_n = a.jobs or os.cpu_count() or 2
+        self._espeak_version = None
+
+    def shown(self, path):
+        return rel(path, self.top)
+
+    def claim(self, key, where):
+        check_key(key, where)
+        if key in self.keys:
+            raise BuildError(f"{where}: duplicate key '{key}' (also from {self.keys[key]})")
+        self.keys[key] = where
+
+    def espeak_version(self):
+        if self._espeak_version is None:
+            self._espeak_version = run([self.espeak, "--version"], "espeak-ng").strip()
+        return self._espeak_version
+
+    # Each collector adds jobs; errors are gathered so one run reports them all.
+    def collect(self):
+        for fn in (self.collect_lines, self.collect_sfx, self.collect_pictures,
+                   self.collect_templates, self.collect_scenes, self.collect_fonts):
+            try:
+                fn()
+            except BuildError as e:
+                self.errors.extend(str(e).splitlines())
+
+    def guarded(self, items, fn):
+        for item in items:
+            try:
+                fn(*item)
+            except BuildError as e:
+                self.errors.append(str(e))
+
+    def collect_lines(self):
+        path = os.path.join(self.src, "lines.tsv")
+        if not os.path.exists(path):
+            return
+        entries = read_lines(path, self.shown(path))
+        version = self.espeak_version() if entries else ""
+
+        def add(key, words, voice, where):
+            self.claim(key, where)
+            digest = sha("voice", PIPELINE["voice"], version, json.dumps(voice, sort_keys=True),
+                         words, VOICE_SOX, OGG_QUALITY)
+            self.jobs.append(Job(key, "audio", f"audio/{key}.ogg", digest,
+                                 lambda out, w=words, v=voice, wh=where: self.speak(w, v, out, wh),
+                                 where, {"text": words}))
+        self.guarded(entries, add)
+
+    def collect_sfx(self):
+        tool = file_bytes(os.path.join(HERE, "synth.py"))
+
+        def add(key, path):
+            where = self.shown(path)
+            self.claim(key, where)
+            try:
+                sound, elements = synth.parse(path)
+            except synth.RecipeError as e:
+                raise BuildError(str(e).replace(path, where, 1))
+            speaks = any(e["kind"] == "speak" for e in elements)
+            digest = sha("sfx", PIPELINE["sfx"], tool, file_bytes(path), sound["peak"],
+                         OGG_QUALITY, self.espeak_version() if speaks else "")
+            self.jobs.append(Job(key, "audio", f"audio/{key}.ogg", digest,
+                                 lambda out, p=path, s=sound, w=where: self.synthesise(p, s, out, w),
+                                 where))
+        self.guarded(walk(os.path.join(self.src, "sfx"), ".sfx"), add)
+
+    def collect_pictures(self):
+        def add(key, path):
+            where = self.shown(path)
+            self.claim(key, where)
+            size = svg_size(path, where)
+            self.jobs.append(self.copy_job(key, "picture", f"pictures/{key}.svg", path, where, size))
+        self.guarded(walk(os.path.join(self.src, "art"), ".svg"), add)
+
+    def collect_templates(self):
+        def add(key, path):
+            where = self.shown(path)
+            self.claim(key, where)
+            check_json(path, where)
+            self.jobs.append(self.copy_job(key, "template", f"templates/{key}.json", path, where))
+        self.guarded(walk(os.path.join(self.src, "templates"), ".json"), add)
+
+    def collect_scenes(self):
+        def add(name, path):
+            where = self.shown(path)
+            check_key(name, where)
+            check_json(path, where)
+            out_rel = f"scenes/{name}.json"
+            self.jobs.append(self.copy_job(None, "scene", out_rel, path, where))
+            if name != "build":
+                self.scenes[name] = out_rel
+        self.guarded(walk(os.path.join(self.src, "scenes"), ".json"), add)
+
+    def collect_fonts(self):
+        for role, path in sorted(self.fonts.items()):
+            if not path or not os.path.isfile(path):
+                raise BuildError(f"font: {role} font not found at '{path}' "
+                                 "(install the fonts-sil-andika package)")
+            out_rel = f"fonts/{os.path.basename(path)}"
+            self.fonts[role] = out_rel
+            self.jobs.append(self.copy_job(None, "font", out_rel, path, path))
+
+    def copy_job(self, key, kind, out_rel, path, where, meta=None):
+        data = file_bytes(path)
+        return Job(key, kind, out_rel, sha("copy", PIPELINE["copy"], data),
+                   lambda out: atomic_write(out, data), where, meta)
+
+    # ---- makers (run in worker threads; each writes `out` or raises) ----
+
+    def speak(self, words, voice, out, where):
+        with tempfile.TemporaryDirectory() as tmp:
+            wav = os.path.join(tmp, "line.wav")
+            run([self.espeak, "-v", voice["voice"], "-s", str(voice["speed"]),
+                 "-p", str(voice["pitch"]), "-g", str(voice["gap"]), "-a", str(voice["amplitude"]),
+                 "-w", wav, "--stdin"], where, stdin=words.encode())
+            self.encode(wav, out, VOICE_SOX, where)
+
+    def synthesise(self, path, sound, out, where):
+        with tempfile.TemporaryDirectory() as tmp:
+            wav = os.path.join(tmp, "fx.wav")
+            env = dict(os.environ, KUBIKO_ESPEAK=self.espeak)
+            r = subprocess.run([sys.executable, os.path.join(HERE, "synth.py"), path, wav],
+                               capture_output=True, env=env)
+            if r.returncode != 0:
+                msg = r.stderr.decode(errors="replace").strip().splitlines()
+                raise BuildError((msg[-1] if msg else f"{where}: synth failed").replace(path, where, 1))
+            self.encode(wav, out, ["norm", str(sound["peak"])], where)
+
+    def encode(self, wav, out, effects, where):
+        """Encode to OGG; Vorbis can overshoot the normalised peak on noisy
+        sounds, so measure the decoded file and back off until it cannot clip."""
+        tmp = out + ".tmp.ogg"
+        backoff = 0.0
+        try:
+            for _ in range(4):
+                fx = list(effects)
+                if backoff:
+                    fx += ["gain", f"{-backoff:.2f}"]
+                run([self.sox, wav, "-r", str(synth.RATE), "-c", "1", "-C", OGG_QUALITY,
+                     "-t", "ogg", tmp] + fx, where)
+                peak = self.peak(tmp, where)
+                if peak <= CLIP_LIMIT:
+                    break
+                backoff += 20 * math.log10(peak / CLIP_LIMIT) + 0.2 if peak < 1.0 else 1.0
+            else:
+                raise BuildError(f"{where}: still clips after lowering the level")
+            os.replace(tmp, out)
+        finally:
+            if os.path.exists(tmp):
+                os.unlink(tmp)
+
+    def peak(self, path, where):
+        text = run([self.sox, path, "-n", "stat"], where, with_stderr=True)
+        values = [abs(float(l.split(":")[1])) for l in text.splitlines()
+                  if l.startswith(("Maximum amplitude", "Minimum amplitude"))]
+        if not values:
+            raise BuildError(f"{where}: sox stat gave no peak for {path}")
+        return max(values)
+
+    def length(self, out, where):
+        try:
+            return round(float(run([self.soxi, "-D", out], where).strip()), 3)
+        except ValueError:
+            raise BuildError(f"{where}: soxi gave no length for {out}")
+
+    # ---- the run ----
+
+    def load_state(self):
+        try:
+            with open(os.path.join(self.out, STATE_FILE), encoding="utf-8") as f:
+                state = json.load(f)
+            return state["outputs"] if state.get("version") == 1 else {}
+        except (OSError, ValueError, KeyError, TypeError):
+            return {}
+
+    def build(self):
+        self.collect()
+        if self.errors:
+            return False
+        old = self.load_state()
+        new, todo = {}, []
+        for job in self.jobs:
+            prev = old.get(job.out_rel)
+            if (isinstance(prev, dict) and prev.get("hash") == job.digest
+                    and os.path.isfile(os.path.join(self.out, job.out_rel))):
+                new[job.out_rel] = prev
+            else:
+                todo.append(job)
+
+        def do(job):
+            out = os.path.join(self.out, job.out_rel)
+            os.makedirs(os.path.dirname(out), exist_ok=True)
+            job.make(out)
+            entry = {"hash": job.digest}
+            if job.kind == "audio":
+                entry["length"] = self.length(out, job.where)
+            return entry
+
+        with concurrent.futures.ThreadPoolExecutor(self.jobs_n) as pool:
+            futures = {pool.submit(do, j): j for j in todo}
+            for fut in concurrent.futures.as_completed(futures):
+                job = futures[fut]
+                try:
+                    new[job.out_rel] = fut.result()
+                except BuildError as e:
+                    self.errors.append(str(e))
+                except OSError as e:
+                    self.errors.append(f"{job.where}: cannot write {job.out_rel}: {e.strerror}")
+
+        # Remove outputs we made earlier whose source is gone, so nothing stale ships.
+        for out_rel in sorted(set(old) - set(new)):
+            if out_rel in {j.out_rel for j in todo}:
+                continue
+            try:
+                os.unlink(os.path.join(self.out, out_rel))
+            except OSError:
+                pass
+        self.save_state(new)
+        if self.errors:
+            return False
+        self.write_manifest(new)
+        print(f"kubiko-assets: {len(todo)} rebuilt, {len(self.jobs) - len(todo)} up to date")
+        return True
+
+    def save_state(self, outputs):
+        data = json.dumps({"version": 1, "outputs": outputs}, sort_keys=True, indent=0).encode()
+        write_if_changed(os.path.join(self.out, STATE_FILE), data)
+
+    def write_manifest(self, state):
+        lines = []
+        for job in sorted((j for j in self.jobs if j.key is not None), key=lambda j: j.key):
+            entry = {"kind": job.kind, "file": job.out_rel}
+            if job.kind == "audio":
+                entry["length"] = state[job.out_rel]["length"]
+            entry.update(job.meta)
+            lines.append(f"    {json.dumps(job.key)}: {json.dumps(entry, ensure_ascii=False)}")
+        scenes = ", ".join(f"{json.dumps(k)}: {json.dumps(v)}" for k, v in sorted(self.scenes.items()))
+        fonts = ", ".join(f"{json.dumps(k)}: {json.dumps(v)}" for k, v in sorted(self.fonts.items()))
+        text = ("{\n  \"assets\": {\n" + ",\n".join(lines) + ("\n" if lines else "")
+                + "  },\n  \"scenes\": {" + scenes + "},\n  \"fonts\": {" + fonts + "}\n}\n")
+        write_if_changed(os.path.join(self.out, "manifest.json"), text.encode("utf-8"))
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--source", required=True, help="the assets/ source folder")
+    ap.add_argument("--out", required=True, help="output folder (build tree)")
+    ap.add_argument("--font-regular", default="/usr/share/fonts/truetype/andika/Andika-Regular.ttf")
+    ap.add_argument("--font-bold", default="/usr/share/fonts/truetype/andika/Andika-Bold.ttf")
+    ap.add_argument("--espeak", default="espeak-ng")
+    ap.add_argument("--sox", default="sox")
+    ap.add_argument("--soxi", default="soxi")
+    ap.add_argument("--jobs", type=int, default=0)
+    a = ap.parse_args(argv)
+    b = Builder(a)
+    try:
+        ok = b.build()
+    except BuildError as e:
+        b.errors.append(str(e))
+        ok = False
+    for err in b.errors:
+        print(f"error: {err}", file=sys.stderr)
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
