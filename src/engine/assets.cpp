@@ -39,7 +39,9 @@ void AssetStore::loadManifest() {
     json m = fs::exists(file) ? SceneFile::parseFile(file, err) : json::object();
     if (m.is_null()) onError_("asset manifest unreadable: " + err);
     if (m.is_object()) try {
-        for (auto& [key, a] : m.value("assets", json::object()).items()) {
+        const json assets = m.value("assets", json::object()), scenes = m.value("scenes", json::object()),
+                   fonts = m.value("fonts", json::object());
+        for (auto& [key, a] : assets.items()) {
             std::string why;
             if (!validKey(key, &why)) {
                 onError_(file + ": asset key '" + key + "' refused: " + why);
@@ -58,9 +60,9 @@ void AssetStore::loadManifest() {
             }
             assets_[key] = std::move(info);
         }
-        for (auto& [name, f] : m.value("scenes", json::object()).items())
+        for (auto& [name, f] : scenes.items())
             if (f.is_string() && validKey(f.get<std::string>())) scenes_[name] = f.get<std::string>();
-        for (auto& [name, f] : m.value("fonts", json::object()).items())
+        for (auto& [name, f] : fonts.items())
             if (f.is_string() && validKey(f.get<std::string>())) fonts_[name] = f.get<std::string>();
     } catch (const json::exception& e) {
         onError_(file + ": " + e.what());

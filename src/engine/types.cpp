@@ -1,6 +1,7 @@
 #include "types.h"
 
 #include "audio.h"
+#include "relay.h"
 #include "ui/button.h"
 #include "ui/drag_drop_item.h"
 #include "ui/widget.h"
@@ -14,6 +15,7 @@ void registerEngineTypes(Registry& r) {
     r.add<DragDropItem>("DragDropItem");
     r.add<Label>("Label");
     r.add<Picture>("Picture");
+    r.add<Relay>("Relay");
     r.add<Sprite>("Sprite");
     r.add<Widget>("Widget");
 }

@@ -1,0 +1,26 @@
+#pragma once
+// Scene-data glue: calls a list of bindings now, after a delay, or one by one
+// with the delay between them. Lets a scene say "after 2 s, play this line"
+// without code.
+#include "engine.h"
+
+namespace engine {
+
+class Relay : public Component {
+public:
+    static void describe(Describe<Relay>& d);
+
+    std::vector<Binding> bindings;
+    float delay = 1;
+    bool fireOnStart = false;
+
+    void Fire();      // every binding now
+    void FireLater(); // every binding after `delay`
+    void FireSteps(); // binding by binding, `delay` apart, the first after `delay`
+    void Start() override;
+
+private:
+    Sequence steps();
+};
+
+} // namespace engine

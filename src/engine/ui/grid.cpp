@@ -1,0 +1,44 @@
+#include "grid.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Grid::describe(Describe<Grid>& d) {
+    d.field("cellWidth", &Grid::cellWidth)
+        .field("cellHeight", &Grid::cellHeight)
+        .field("maxPerLine", &Grid::maxPerLine)
+        .field("arrangement", &Grid::arrangement)
+        .field("hideInactive", &Grid::hideInactive)
+        .field("sorted", &Grid::sorted)
+        .op("Reposition", &Grid::reposition);
+}
+
+void Grid::reposition() {
+    std::vector<GameObject*> items;
+    for (auto& c : gameObject().children())
+        if (!c->destroyed() && (c->activeSelf() || !hideInactive)) items.push_back(c.get());
+    if (sorted)
+        std::stable_sort(items.begin(), items.end(),
+                         [](GameObject* a, GameObject* b) { return a->name() < b->name(); });
+    if (items.empty()) return;
+
+    const bool vertical = arrangement == "vertical";
+    if (!vertical && arrangement != "horizontal")
+        engine().error("Grid on '" + gameObject().path() + "': unknown arrangement '" + arrangement +
+                       "', laid out horizontally");
+    const int n = int(items.size());
+    const int perLine = maxPerLine > 0 ? std::min(maxPerLine, n) : n;
+    const int lines = (n + perLine - 1) / perLine;
+    // Cell (along, across): along the line, then line after line.
+    const int cols = vertical ? lines : perLine, rows = vertical ? perLine : lines;
+    const float x0 = -(cols - 1) * cellWidth / 2, y0 = (rows - 1) * cellHeight / 2;
+    for (int i = 0; i < n; ++i) {
+        const int along = i % perLine, across = i / perLine;
+        const int col = vertical ? across : along, row = vertical ? along : across;
+        items[i]->localPosition.x = x0 + col * cellWidth;
+        items[i]->localPosition.y = y0 - row * cellHeight;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,84 @@
+// The headless binary speaks the driver protocol on standard input/output.
+// What: a fixture scene with three buttons: play at once, play after a delayed
+// call, and a timed sequence of two steps. Actions: taps by path and by point.
+// Expected: the exact transcript, with simulated times to the frame.
+#include "support.h"
+
+#include <array>
+#include <cstdio>
+
+using namespace testing_support;
+
+namespace {
+
+std::string runBinary(const std::string& script, const std::string& args) {
+    TempDir tmp;
+    tmp.write("script.txt", script);
+    const std::string cmd = std::string(KUBIKO_BINARY) + " --headless --prefs " + tmp.file("prefs.json") + " " + args +
+                            " < " + tmp.file("script.txt") + " 2>&1";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        std::array<char, 4096> buf;
+        size_t n;
+        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+        pclose(p);
+    }
+    return out;
+}
+
+TEST(HeadlessBinary, TapsDelayedCallsAndSequencesShowInTheTraceWithExactTimes) {
+    const std::string script = R"(# comment lines and blank lines are skipped
+
+tap UI Root/Bell
+wait 1
+tap "UI Root/Later"
+wait 3
+tapat 400 0
+wait 1.5
+time
+quit
+)";
+    const std::string expected = R"([0.000] scene Demo
+[0.017] audio UI Root/Speaker play SoundFx/pop
+ok
+ok
+ok
+[3.550] audio UI Root/Speaker play SoundFx/pop
+ok
+ok
+[4.583] audio UI Root/Speaker play SoundFx/pop
+[5.083] audio UI Root/Speaker stop
+ok
+= 5.600
+ok
+[5.600] quit
+ok
+)";
+    EXPECT_EQ(runBinary(script, std::string("--assets ") + KUBIKO_FIXTURES + "/driver_demo"), expected);
+}
+
+TEST(HeadlessBinary, BadCommandsAnswerErrorAndTheSessionGoesOn) {
+    const std::string script = "bogus\ntap Nowhere\nwait soon\nframes -3\nget UI Root/Bell Widget.nope\n"
+                               "set UI Root/Bell Widget.depth \"deep\"\ncall UI Root/Speaker AudioSource.Play 3\n"
+                               "\"unterminated\nfind NoSuchType\nscene\n";
+    const std::string out = runBinary(script, std::string("--assets ") + KUBIKO_FIXTURES + "/driver_demo");
+    EXPECT_EQ(out, "[0.000] scene Demo\n"
+                   "error: unknown command 'bogus'\n"
+                   "error: no object 'Nowhere'\n"
+                   "error: expected a number for seconds, got 'soon'\n"
+                   "error: frames must be a whole number from 0\n"
+                   "error: Widget has no field nope\n"
+                   "error: expected a number, got \"deep\"\n"
+                   "error: AudioSource.Play takes no argument\n"
+                   "error: unknown command '\"unterminated'\n"
+                   "error: unknown component type NoSuchType\n"
+                   "= Demo\n"
+                   "ok\n");
+}
+
+TEST(HeadlessBinary, BadOptionIsOneClearLine) {
+    const std::string out = runBinary("", "--frobnicate");
+    EXPECT_EQ(out.substr(0, out.find('\n')), "kubiko: unknown option --frobnicate");
+}
+
+} // namespace
