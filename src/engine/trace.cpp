@@ -15,6 +15,7 @@ void Trace::emit(double time, const std::string& kind, const std::string& text) 
     if (!text.empty()) line += " " + text;
     if (kind == "error") ++errors_;
     if (echo_ && (kind == "log" || kind == "error")) std::fprintf(stderr, "%s\n", line.c_str());
+    if (sinks_.empty() && backlog_.size() < 1000) backlog_.push_back(line);
     // A sink may add or remove sinks; work on a copy.
     auto sinks = sinks_;
     for (auto& [id, s] : sinks) s(line);
@@ -22,6 +23,9 @@ void Trace::emit(double time, const std::string& kind, const std::string& text) 
 
 int Trace::addSink(Sink s) {
     sinks_.emplace_back(nextId_, std::move(s));
+    auto backlog = std::move(backlog_);
+    backlog_.clear();
+    for (auto& line : backlog) sinks_.back().second(line);
     return nextId_++;
 }
 

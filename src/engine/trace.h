@@ -14,7 +14,8 @@ public:
     // mail, alert, ad, pref, quit. `text` is what follows the kind.
     void emit(double time, const std::string& kind, const std::string& text);
 
-    // Each event line, "[T] kind text", goes to every sink.
+    // Each event line, "[T] kind text", goes to every sink. The first sink added
+    // also receives what happened before it, so start-up errors are not lost.
     using Sink = std::function<void(const std::string& line)>;
     int addSink(Sink s);
     void removeSink(int id);
@@ -24,6 +25,7 @@ public:
 
 private:
     std::vector<std::pair<int, Sink>> sinks_;
+    std::vector<std::string> backlog_; // what happened before anyone listened (start-up)
     int nextId_ = 1;
     bool echo_ = false;
     long errors_ = 0;

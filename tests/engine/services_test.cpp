@@ -1,0 +1,164 @@
+// Preferences, asset keys, audio players and the random source.
+#include "engine/audio.h"
+#include "engine/probe.h"
+#include "support.h"
+
+using namespace testing_support;
+
+namespace {
+
+std::string errors(const std::vector<std::string>& lines) {
+    std::string s;
+    for (auto& l : lines)
+        if (l.find("] error ") != std::string::npos) s += l + "\n";
+    return s;
+}
+
+TEST(Prefs, ValuesSurviveARestartAndACrashBetweenWriteAndRename) {
+    TempDir d;
+    const std::string file = d.file("sub/prefs.json");
+    std::vector<std::string> errs;
+    auto onError = [&](const std::string& e) { errs.push_back(e); };
+    {
+        engine::Prefs p(file, onError);
+        EXPECT_FALSE(p.has("reviewed"));
+        p.set("reviewed", 1);
+        p.set("musicOn", 0);
+    }
+    {
+        engine::Prefs p(file, onError);
+        EXPECT_EQ(p.get("reviewed"), 1);
+        p.crashBeforeRename = true;
+        p.set("reviewed", 7); // the process "dies" here: the new file is written, never renamed
+        p.remove("musicOn");
+    }
+    engine::Prefs after(file, onError);
+    EXPECT_EQ(after.get("reviewed"), 1);
+    EXPECT_TRUE(after.has("musicOn"));
+    EXPECT_TRUE(errs.empty());
+}
+
+TEST(Prefs, ACorruptFileGivesOneErrorAndAnEmptyStoreAndIsKeptUntilTheNextWrite) {
+    const char* bad[] = {"{\"reviewed\": 1", "[1, 2]", "{\"reviewed\": \"yes\"}", "\x01\x02garbage", ""};
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        TempDir d;
+        d.write("prefs.json", text);
+        std::vector<std::string> errs;
+        engine::Prefs p(d.file("prefs.json"), [&](const std::string& e) { errs.push_back(e); });
+        EXPECT_EQ(errs.size(), 1u);
+        EXPECT_FALSE(p.has("reviewed"));
+        std::ifstream in(d.file("prefs.json"), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+        p.set("reviewed", 1);
+        engine::Prefs again(d.file("prefs.json"), [&](const std::string& e) { errs.push_back(e); });
+        EXPECT_EQ(again.get("reviewed"), 1);
+    }
+}
+
+TEST(Prefs, ChangesShowInTheTrace) {
+    Harness h;
+    h.options.prefsFile = h.dir.file("prefs.json");
+    auto& e = h.start(false);
+    e.prefs().set("reviewed", 1);
+    e.prefs().remove("reviewed");
+    EXPECT_EQ(h.ok("frames 0"), (std::vector<std::string>{"[0.000] pref reviewed 1", "[0.000] pref reviewed null"}));
+}
+
+TEST(AssetStore, UnsafeKeysAreRefused) {
+    const char* bad[] = {"../etc/passwd", "/etc/passwd", "Lines\\x", "a//b", "a/./b", "", "a/..", "SoundFx/"};
+    for (const char* k : bad) EXPECT_FALSE(engine::AssetStore::validKey(k)) << k;
+    const char* good[] = {"SoundFx/Cure", "SoundFx/cure", "Lines/GameWin/welldone3-03_REDO", "Prefabs/Fireworks",
+                          "a..b/c"};
+    for (const char* k : good) EXPECT_TRUE(engine::AssetStore::validKey(k)) << k;
+}
+
+TEST(AssetStore, KeysAreCaseSensitiveAndAMissingAssetIsOneErrorLine) {
+    Harness h;
+    h.dir.write("manifest.json", R"({"assets": {
+        "SoundFx/Cure": {"kind": "audio", "file": "", "length": 1.5},
+        "SoundFx/cure": {"kind": "audio", "file": "", "length": 0.5},
+        "Evil/one": {"kind": "audio", "file": "../../outside.ogg", "length": 1}}})");
+    auto& e = h.start(false);
+    EXPECT_EQ(e.assets().clipLength("SoundFx/Cure"), 1.5);
+    EXPECT_EQ(e.assets().clipLength("SoundFx/cure"), 0.5);
+    EXPECT_EQ(e.assets().clipLength("SoundFx/CURE"), 0);
+    EXPECT_EQ(e.assets().clipLength("SoundFx/CURE"), 0); // reported once
+    EXPECT_EQ(e.assets().peek("Evil/one"), nullptr);     // a manifest file path may not climb out either
+    const std::string errs = errors(h.ok("frames 0"));
+    EXPECT_NE(errs.find("file of 'Evil/one' refused"), std::string::npos) << errs;
+    EXPECT_NE(errs.find("missing audio SoundFx/CURE"), std::string::npos) << errs;
+    EXPECT_EQ(std::count(errs.begin(), errs.end(), '\n'), 2) << errs;
+}
+
+const char* kAudioScene = R"({"objects": [{"name": "Voice", "components": [
+    {"type": "AudioSource", "clip": "Lines/long"}, {"type": "AudioSource", "clip": "Music/loop", "loop": true}]}]})";
+
+TEST(Audio, PlayingLastsTheClipOnTheEngineClockAndOneShotsDoNotCount) {
+    Harness h;
+    h.scene("S", kAudioScene);
+    h.buildList({"S"});
+    auto& e = h.start();
+    e.assets().setClipLength("Lines/long", 1.0);
+    e.assets().setClipLength("SoundFx/pop", 5.0);
+    e.assets().setClipLength("Music/loop", 30.0);
+    h.ok("frames 0");
+    auto* voice = e.findPath("Voice")->getComponents<engine::AudioSource>()[0];
+    auto* music = e.findPath("Voice")->getComponents<engine::AudioSource>()[1];
+    EXPECT_FALSE(voice->isPlaying());
+    voice->PlayOneShot("SoundFx/pop");
+    EXPECT_FALSE(voice->isPlaying());
+    voice->Play();
+    music->Play();
+    EXPECT_EQ(h.ok("frames 0"), (std::vector<std::string>{"[0.000] audio Voice oneshot SoundFx/pop",
+                                                          "[0.000] audio Voice play Lines/long",
+                                                          "[0.000] audio Voice:2 play Music/loop"}));
+    h.ok("wait 0.95");
+    EXPECT_TRUE(voice->isPlaying());
+    h.ok("wait 0.05");
+    EXPECT_FALSE(voice->isPlaying());
+    EXPECT_TRUE(music->isPlaying());
+    music->Stop();
+    EXPECT_FALSE(music->isPlaying());
+    // Playing again restarts the clip from now.
+    h.ok("wait 2");
+    voice->Play();
+    h.ok("wait 0.5");
+    EXPECT_TRUE(voice->isPlaying());
+}
+
+TEST(Random, ASeedGivesTheSameNumbersEverywhere) {
+    engine::Random r(42);
+    std::vector<int> ints;
+    for (int i = 0; i < 8; ++i) ints.push_back(r.range(0, 10));
+    // Fixed: a change here changes every seeded game.
+    EXPECT_EQ(ints, (std::vector<int>{2, 2, 9, 3, 6, 4, 4, 7}));
+    engine::Random a(7), b(7);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(a.range(-5.f, 5.f), b.range(-5.f, 5.f));
+}
+
+TEST(Random, RangesKeepTheirEnds) {
+    engine::Random r(3);
+    int seen[3] = {};
+    for (int i = 0; i < 3000; ++i) {
+        const int v = r.range(1, 4);
+        ASSERT_GE(v, 1);
+        ASSERT_LT(v, 4);
+        ++seen[v - 1];
+    }
+    for (int n : seen) EXPECT_GT(n, 900);
+    EXPECT_EQ(r.range(5, 5), 5);
+    EXPECT_EQ(r.range(5, 2), 5);
+    float lo = 1, hi = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const float f = r.range(0.f, 1.f);
+        lo = std::min(lo, f);
+        hi = std::max(hi, f);
+    }
+    EXPECT_GE(lo, 0.f);
+    EXPECT_LE(hi, 1.f);
+    EXPECT_LT(lo, 0.001f);
+    EXPECT_GT(hi, 0.999f);
+}
+
+} // namespace
