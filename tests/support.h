@@ -62,11 +62,16 @@ public:
     }
     // Starts the engine as the app does: the first scene of the build list at time 0.
     engine::Engine& start(bool loadFirst = true) {
+        stop();
         engine = std::make_unique<engine::Engine>(registry, options);
         driver = std::make_unique<engine::Driver>(*engine);
         if (loadFirst && !engine->buildList().empty()) engine->loadScene(0);
         engine->applyPendingLoad();
         return *engine;
+    }
+    void stop() {
+        driver.reset();
+        engine.reset();
     }
     void scene(const std::string& name, const std::string& json) { dir.write("scenes/" + name + ".json", json); }
     void templ(const std::string& key, const std::string& json) { dir.write("templates/" + key + ".json", json); }

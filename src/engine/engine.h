@@ -30,8 +30,11 @@
 // in the next Start step. Awake runs when an object is first active in the
 // hierarchy; OnEnable/OnDisable follow the component's enabled switch and the
 // object's active state together.
+#include "assets.h"
+#include "backend/backend.h"
 #include "input.h"
 #include "object.h"
+#include "prefs.h"
 #include "random.h"
 #include "registry.h"
 #include "sequence.h"
@@ -46,9 +49,6 @@
 
 namespace engine {
 
-class AssetStore;
-class Prefs;
-class Backend;
 class SceneFile;
 class PointerSystem;
 

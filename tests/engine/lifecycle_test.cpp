@@ -94,7 +94,7 @@ TEST_F(LifecycleTest, StaticsResetWhenAnEngineStarts) {
     static int resets = 0;
     h.registry.onEngineStart([] { ++resets; });
     h.start();
-    h.engine.reset();
+    h.stop();
     h.start();
     EXPECT_EQ(resets, 2);
 }
