@@ -16,10 +16,7 @@ void AudioSource::describe(Describe<AudioSource>& d) {
         .op("PlayOneShot", &AudioSource::PlayOneShot);
 }
 
-bool& AudioMix::muted(AudioGroup g) {
-    static bool m[3] = {false, false, false};
-    return m[int(g)];
-}
+bool& AudioMix::muted(AudioGroup g) { return Engine::current().groupMuted(int(g)); }
 
 AudioGroup AudioMix::groupOf(const std::string& name) {
     if (name == "music") return AudioGroup::Music;

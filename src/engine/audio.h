@@ -41,7 +41,7 @@ private:
     int voice_ = 0;
 };
 
-// Global switches of the audio groups (the settings page sets them).
+// The running engine's switches of the audio groups (the settings page sets them).
 struct AudioMix {
     static bool& muted(AudioGroup g);
     static AudioGroup groupOf(const std::string& name);

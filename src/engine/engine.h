@@ -148,6 +148,8 @@ public:
     Backend& backend() { return *backend_; }
     PointerSystem& pointer() { return *pointer_; }
     const EngineOptions& options() const { return options_; }
+    // Switches of the audio groups (voice, effects, music), as the settings page sets them.
+    bool& groupMuted(int group) { return groupMuted_[group]; }
 
     // Sequence waits read the engine's clock through this.
     void setSequenceWake(Sequence::Handle h, double seconds);
@@ -215,6 +217,7 @@ private:
     double time_ = 0, dt_ = 1.0 / 60;
     uint64_t frame_ = 0;
     bool quit_ = false;
+    bool groupMuted_[3] = {false, false, false};
     bool inFrame_ = false;
 };
 

@@ -7,15 +7,15 @@
 namespace engine {
 
 class Grid : public Component {
-public:
+  public:
     static void describe(Describe<Grid>& d);
 
     float cellWidth = 100;
     float cellHeight = 100;
-    int maxPerLine = 0;                    // 0: everything on one line
+    int maxPerLine = 0;                     // 0: everything on one line
     std::string arrangement = "horizontal"; // horizontal: rows, left to right; vertical: columns, top down
-    bool hideInactive = true;              // inactive children take no cell
-    bool sorted = false;                   // by name rather than by order in the tree
+    bool hideInactive = true;               // inactive children take no cell
+    bool sorted = false;                    // by name rather than by order in the tree
 
     void OnEnable() override { reposition(); }
     // Sets the children's local x and y; z is left as it is.

@@ -23,7 +23,9 @@ void Tween::Awake() {
     }
 }
 
-void Tween::OnEnable() { delayLeft_ = delay; }
+void Tween::OnEnable() {
+    delayLeft_ = delay;
+}
 
 void Tween::Update() {
     double dt = engine().deltaTime();
@@ -56,7 +58,9 @@ void Tween::advance(double seconds) {
     if (once && phase_ >= 1) setEnabled(false);
 }
 
-float Tween::factor() const { return float(phase_ <= 1 ? phase_ : 2 - phase_); }
+float Tween::factor() const {
+    return float(phase_ <= 1 ? phase_ : 2 - phase_);
+}
 
 void Tween::playForward() {
     if (phase_ > 1) phase_ = 2 - phase_; // a ping-pong on its way back turns round

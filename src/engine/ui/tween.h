@@ -10,8 +10,10 @@
 
 namespace engine {
 
+class Widget;
+
 class Tween : public Component {
-public:
+  public:
     static void describe(Describe<Tween>& d);
 
     float duration = 1;
@@ -29,18 +31,20 @@ public:
     // 0 at `from`, 1 at `to`.
     float factor() const;
 
-protected:
+  protected:
     virtual void apply(float t) = 0;
     // Exact at both ends: t = 0 gives a, t = 1 gives b.
     static float mix(float a, float b, float t) { return a * (1 - t) + b * t; }
-    static Vec3 mix(Vec3 a, Vec3 b, float t) { return {mix(a.x, b.x, t), mix(a.y, b.y, t), mix(a.z, b.z, t)}; }
+    static Vec3 mix(Vec3 a, Vec3 b, float t) {
+        return {mix(a.x, b.x, t), mix(a.y, b.y, t), mix(a.z, b.z, t)};
+    }
     static Color mix(Color a, Color b, float t) {
         return {mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t), mix(a.a, b.a, t)};
     }
     // The object's widget, or nullptr with one error line.
-    class Widget* widget();
+    Widget* widget();
 
-private:
+  private:
     void advance(double seconds);
     double phase_ = 0; // durations played: [0, 1] once and loop, [0, 2] pingpong
     double delayLeft_ = 0;
@@ -48,50 +52,50 @@ private:
 };
 
 class TweenPosition : public Tween {
-public:
+  public:
     static void describe(Describe<TweenPosition>& d);
     Vec3 from{}, to{};
 
-protected:
+  protected:
     void apply(float t) override { gameObject().localPosition = mix(from, to, t); }
 };
 
 class TweenScale : public Tween {
-public:
+  public:
     static void describe(Describe<TweenScale>& d);
     Vec3 from{1, 1, 1}, to{1, 1, 1};
 
-protected:
+  protected:
     void apply(float t) override { gameObject().localScale = mix(from, to, t); }
 };
 
 // Local Euler angles in degrees.
 class TweenRotation : public Tween {
-public:
+  public:
     static void describe(Describe<TweenRotation>& d);
     Vec3 from{}, to{};
 
-protected:
+  protected:
     void apply(float t) override { gameObject().localRotation = mix(from, to, t); }
 };
 
 // The widget's own alpha.
 class TweenAlpha : public Tween {
-public:
+  public:
     static void describe(Describe<TweenAlpha>& d);
     float from = 1, to = 1;
 
-protected:
+  protected:
     void apply(float t) override;
 };
 
 // The widget's tint.
 class TweenColor : public Tween {
-public:
+  public:
     static void describe(Describe<TweenColor>& d);
     Color from{}, to{};
 
-protected:
+  protected:
     void apply(float t) override;
 };
 

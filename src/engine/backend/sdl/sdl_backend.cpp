@@ -1,0 +1,374 @@
+#include "sdl_backend.h"
+
+#include "engine/assets.h"
+#include "engine/engine.h"
+#include "sdl_audio.h"
+#include "sdl_draw.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+namespace engine {
+
+namespace {
+
+constexpr int kFallbackHz = 60;
+// A renderer that claims vsync yet shows frames faster than this is not waiting for the display.
+constexpr double kVsyncImplausibleSeconds = 0.004;
+
+int64_t realtimeNanos() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+bool initVideo(bool offscreen, std::string& why) {
+    // With no display at all, SDL's offscreen driver still renders; dummy is the last resort.
+    if (offscreen && !std::getenv("SDL_VIDEODRIVER")) {
+        for (const char* driver : {"offscreen", "dummy"}) {
+            setenv("SDL_VIDEODRIVER", driver, 1);
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+            why = SDL_GetError();
+        }
+        unsetenv("SDL_VIDEODRIVER");
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+    why = SDL_GetError();
+    return false;
+}
+
+bool allowedUrl(const std::string& url) {
+    // Store and mail links only: a URL from data must not reach other scheme handlers or files.
+    for (const char* scheme : {"https://", "http://", "mailto:"})
+        if (url.rfind(scheme, 0) == 0) return url.find_first_of("\r\n") == std::string::npos;
+    return false;
+}
+
+} // namespace
+
+SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (!initVideo(opts_.offscreen, error_)) {
+        error_ = "no video: " + error_;
+        return;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (opts_.offscreen) flags |= SDL_WINDOW_HIDDEN;
+    else if (opts_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(opts_.width, 1), std::max(opts_.height, 1), flags);
+    if (!window_) {
+        error_ = std::string("no window: ") + SDL_GetError();
+        return;
+    }
+    if (opts_.offscreen) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        error_ = std::string("no renderer: ") + SDL_GetError();
+        return;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (opts_.offscreen) vsync_ = false;
+    IMG_Init(IMG_INIT_PNG);
+    if (!TTF_WasInit()) TTF_Init();
+    draw_ = std::make_unique<SdlDraw>(renderer_);
+}
+
+SdlBackend::~SdlBackend() {
+    audio_.reset();
+    draw_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Quit();
+}
+
+void SdlBackend::attach(Engine& e) {
+    engine_ = &e;
+    if (!ok()) return;
+    updateSizes(e);
+    setIcon(e);
+    if (opts_.mute) {
+        e.log("sound off (--mute)");
+    } else {
+        std::string why;
+        audio_ = SdlAudio::open([&e](const std::string& m) { e.error(m); }, why);
+        if (!audio_) e.log("no sound device (" + why + "): the game runs silent");
+    }
+}
+
+void SdlBackend::setIcon(Engine& e) {
+    if (opts_.iconKey.empty()) return;
+    const AssetInfo* a = e.assets().peek(opts_.iconKey);
+    if (!a || a->file.empty()) return;
+    SDL_RWops* rw = SDL_RWFromFile(e.assets().fullPath(*a).c_str(), "rb");
+    if (!rw) return;
+    SDL_Surface* s = IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, 128, 128) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (!s) return;
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+}
+
+AudioOut* SdlBackend::audio() { return audio_.get(); }
+
+void SdlBackend::updateSizes(Engine& e) {
+    int dw = 1, dh = 1;
+    SDL_GetWindowSize(window_, &winW_, &winH_);
+    if (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0) {
+        dw = winW_;
+        dh = winH_;
+    }
+    if ((dw != drawW_ || dh != drawH_) && draw_) draw_->dropSizedPictures();
+    drawW_ = std::max(dw, 1);
+    drawH_ = std::max(dh, 1);
+    winW_ = std::max(winW_, 1);
+    winH_ = std::max(winH_, 1);
+    e.camera().setScreenSize(drawW_, drawH_);
+}
+
+Vec2 SdlBackend::toDrawable(float x, float y) const {
+    return {x * float(drawW_) / float(winW_), y * float(drawH_) / float(winH_)};
+}
+
+double SdlBackend::frameSeconds(double fixedStep) {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double real =
+        lastCounter_ ? double(now - lastCounter_) / double(SDL_GetPerformanceFrequency()) : fixedStep;
+    lastCounter_ = frameStartCounter_ = now;
+    if (paused_) return 0;
+    if (opts_.fixedStep) return fixedStep;
+    return std::clamp(real, 0.0, 0.1);
+}
+
+void SdlBackend::applyPausing(Engine&) {
+    const bool want = opts_.pauseWhenAway && (minimised_ || unfocused_);
+    if (want == paused_) return;
+    paused_ = want;
+    if (audio_) audio_->setPaused(want);
+}
+
+void SdlBackend::handleEvent(const SDL_Event& ev, Engine& e) {
+    Input& in = e.input();
+    switch (ev.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        closed_ = true;
+        e.quit();
+        break;
+    case SDL_APP_WILLENTERBACKGROUND: minimised_ = true; break;
+    case SDL_APP_DIDENTERFOREGROUND: minimised_ = false; break;
+    case SDL_WINDOWEVENT:
+        switch (ev.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            unfocused_ = true;
+            // The release may never come to us now: let go of what the mouse held.
+            if (mouseDown_) {
+                mouseDown_ = false;
+                in.setTouch(false, in.touchPosition());
+            }
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            if (draw_) draw_->dropSizedPictures();
+            updateSizes(e);
+            break;
+        default: break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        // Touches come as finger events; SDL's mouse copies of them are skipped.
+        if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
+        mouseDown_ = true;
+        in.setTouch(true, toDrawable(float(ev.button.x), float(ev.button.y)));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        mouseDown_ = false;
+        in.setTouch(false, toDrawable(float(ev.button.x), float(ev.button.y)));
+        break;
+    case SDL_MOUSEMOTION:
+        if (ev.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
+        if (mouseDown_)
+            in.setTouch(true, toDrawable(float(ev.motion.x), float(ev.motion.y)));
+        else
+            in.setMouse(toDrawable(float(ev.motion.x), float(ev.motion.y)));
+        break;
+    case SDL_FINGERDOWN:
+        // The first finger is the touch; others join no gesture.
+        if (fingerDown_ || mouseDown_) break;
+        fingerDown_ = true;
+        finger_ = ev.tfinger.fingerId;
+        in.setTouch(true, {ev.tfinger.x * float(drawW_), ev.tfinger.y * float(drawH_)});
+        break;
+    case SDL_FINGERMOTION:
+        if (fingerDown_ && ev.tfinger.fingerId == finger_)
+            in.setTouch(true, {ev.tfinger.x * float(drawW_), ev.tfinger.y * float(drawH_)});
+        break;
+    case SDL_FINGERUP:
+        if (!fingerDown_ || ev.tfinger.fingerId != finger_) break;
+        fingerDown_ = false;
+        in.setTouch(false, {ev.tfinger.x * float(drawW_), ev.tfinger.y * float(drawH_)});
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (ev.key.repeat) break;
+        if (ev.key.keysym.scancode == SDL_SCANCODE_ESCAPE || ev.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+            in.setBack(ev.type == SDL_KEYDOWN);
+        break;
+    default: break;
+    }
+    applyPausing(e);
+}
+
+void SdlBackend::beginFrame(Engine& e) {
+    if (!ok()) return;
+    updateSizes(e);
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) pending_.push_back(ev);
+    // A press and its release in one frame would cancel out; the second change waits a frame.
+    bool touchChanged = false, backChanged = false;
+    while (!pending_.empty()) {
+        const Input before = e.input();
+        const bool mouse = mouseDown_, finger = fingerDown_;
+        const SDL_FingerID id = finger_;
+        handleEvent(pending_.front(), e);
+        const bool touchNow = e.input().touchCount() != before.touchCount();
+        const bool backNow = e.input().backHeld() != before.backHeld();
+        if ((touchNow && touchChanged) || (backNow && backChanged)) {
+            e.input() = before;
+            mouseDown_ = mouse;
+            fingerDown_ = finger;
+            finger_ = id;
+            break;
+        }
+        touchChanged |= touchNow;
+        backChanged |= backNow;
+        pending_.pop_front();
+    }
+}
+
+void SdlBackend::render(Engine& e) {
+    if (draw_) draw_->draw(e);
+}
+
+void SdlBackend::present(Engine& e) {
+    if (!ok()) return;
+    // Out of focus the frame still shows, still; minimised there is nothing to show.
+    if (!minimised_) render(e);
+    lastWorkMicros_ =
+        double(SDL_GetPerformanceCounter() - frameStartCounter_) * 1e6 / double(SDL_GetPerformanceFrequency());
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t step = freq / kFallbackHz;
+    if (!opts_.offscreen && (!vsync_ || paused_)) {
+        // Fixed pacing: on a grid of 1/60 s; one that fell behind starts again from now.
+        const uint64_t now = SDL_GetPerformanceCounter();
+        if (nextPresent_ == 0 || now > nextPresent_ + step) nextPresent_ = now;
+        else if (now < nextPresent_) SDL_Delay(Uint32((nextPresent_ - now) * 1000 / freq));
+        nextPresent_ += step;
+    }
+    if (!minimised_) SDL_RenderPresent(renderer_);
+    if (!firstPresentNs_) firstPresentNs_ = realtimeNanos();
+    if (vsync_ && !opts_.offscreen) {
+        // Watch that vsync really waits; some drivers claim it and return at once.
+        const uint64_t now = SDL_GetPerformanceCounter();
+        if (lastPresent_) {
+            const double dt = double(now - lastPresent_) / double(freq);
+            quickPresents_ = dt < kVsyncImplausibleSeconds ? quickPresents_ + 1 : 0;
+            if (quickPresents_ >= 30) {
+                vsync_ = false;
+                e.log("display does not pace frames: falling back to a 60 Hz timer");
+            }
+        }
+        lastPresent_ = now;
+    }
+}
+
+SDL_Surface* SdlBackend::readPixels() {
+    if (!ok()) return nullptr;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+bool SdlBackend::savePng(const std::string& file, std::string& why) {
+    SDL_Surface* s = readPixels();
+    if (!s) {
+        why = std::string("cannot read the frame: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(s);
+    if (!rgb) {
+        why = SDL_GetError();
+        return false;
+    }
+    const bool saved = IMG_SavePNG(rgb, file.c_str()) == 0;
+    if (!saved) why = IMG_GetError();
+    SDL_FreeSurface(rgb);
+    return saved;
+}
+
+void SdlBackend::openUrl(const std::string& url) {
+    if (!allowedUrl(url)) {
+        if (engine_) engine_->error("link not opened, only http, https and mailto links are: " + url);
+        return;
+    }
+    if (opts_.offscreen) return;
+    if (SDL_OpenURL(url.c_str()) != 0 && engine_) engine_->error("link not opened: " + std::string(SDL_GetError()));
+}
+
+void SdlBackend::showAlert(const std::string& title, const std::string& message, const std::string& button) {
+    if (opts_.offscreen || !window_) return;
+    SDL_MessageBoxButtonData b{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0,
+                               button.empty() ? "OK" : button.c_str()};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), message.c_str(), 1, &b,
+                                 nullptr};
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0 && engine_)
+        engine_->log("alert not shown (" + std::string(SDL_GetError()) + "): " + title);
+    // A modal box stops the loop; do not count its time as a frame.
+    lastCounter_ = SDL_GetPerformanceCounter();
+    nextPresent_ = 0;
+}
+
+bool SdlBackend::pictureSize(const std::string& file, int& w, int& h) {
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) return false;
+    w = s->w;
+    h = s->h;
+    SDL_FreeSurface(s);
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+// The game in a window: SDL2 video, input, sound and outside services behind
+// the engine's Backend interface. Game code never sees this header.
+#include "engine/backend/backend.h"
+#include "engine/math.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SdlAudio;
+class SdlDraw;
+
+struct SdlOptions {
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool mute = false;
+    // Hidden window and software renderer: screenshots, tests and benchmarks with no display.
+    bool offscreen = false;
+    // Every frame covers exactly the engine's fixed step (scripted sessions, screenshots).
+    bool fixedStep = false;
+    // Stop time and sound while minimised or out of focus; off for a watched scripted session.
+    bool pauseWhenAway = true;
+    std::string title = "Kubiko";
+    std::string iconKey; // picture asset for the window icon; empty: none
+};
+
+class SdlBackend : public Backend {
+public:
+    explicit SdlBackend(SdlOptions options);
+    ~SdlBackend() override;
+    // False when no window could be made; error() says why.
+    bool ok() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+    void attach(Engine& e) override;
+    double frameSeconds(double fixedStep) override;
+    void beginFrame(Engine& e) override;
+    void present(Engine& e) override;
+    AudioOut* audio() override;
+
+    void openUrl(const std::string& url) override;
+    void showAlert(const std::string& title, const std::string& message, const std::string& button) override;
+    void quit() override { closed_ = true; }
+    bool pictureSize(const std::string& file, int& w, int& h) override;
+
+    // The window was closed, or the game quit.
+    bool closed() const { return closed_; }
+    bool paused() const { return paused_; }
+    bool vsync() const { return vsync_; }
+
+    // One platform event into the engine's input state (tests feed their own).
+    void handleEvent(const SDL_Event& ev, Engine& e);
+    // Window coordinates (points) to drawable pixels, which the camera works in.
+    Vec2 toDrawable(float x, float y) const;
+    // Draws the current frame into the back buffer without showing it.
+    void render(Engine& e);
+    // The back buffer as a surface (caller frees), or nullptr.
+    SDL_Surface* readPixels();
+    bool savePng(const std::string& file, std::string& why);
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Microseconds the last frame spent in update and draw (present and waiting excluded).
+    double lastFrameMicros() const { return lastWorkMicros_; }
+    // When the first frame was shown, on the CLOCK_REALTIME scale in nanoseconds (0: not yet).
+    int64_t firstPresentNanos() const { return firstPresentNs_; }
+
+private:
+    void updateSizes(Engine& e);
+    void applyPausing(Engine& e);
+    void setIcon(Engine& e);
+
+    SdlOptions opts_;
+    std::string error_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDraw> draw_;
+    std::unique_ptr<SdlAudio> audio_;
+    bool audioTried_ = false;
+    Engine* engine_ = nullptr;
+
+    bool closed_ = false, paused_ = false, minimised_ = false, unfocused_ = false;
+    bool vsync_ = false;
+    bool mouseDown_ = false;
+    SDL_FingerID finger_ = 0;
+    bool fingerDown_ = false;
+    int winW_ = 1, winH_ = 1, drawW_ = 1, drawH_ = 1;
+    // Events past a second change of touch or Back in one frame wait for the next frame,
+    // so a quick click is still a press and a release the engine can see.
+    std::deque<SDL_Event> pending_;
+    uint64_t lastCounter_ = 0, frameStartCounter_ = 0, nextPresent_ = 0, lastPresent_ = 0;
+    int quickPresents_ = 0;
+    double lastWorkMicros_ = 0;
+    int64_t firstPresentNs_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,416 @@
+#include "sdl_draw.h"
+
+#include "engine/assets.h"
+#include "engine/ui/particles.h"
+#include "engine/ui/widget.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+namespace {
+
+// A picture asked at the same exact size for this many frames gets a raster of
+// exactly that size: sharp, and drawn without scaling. Moving sizes use buckets.
+constexpr int kSettleFrames = 8;
+// Sized rasters and text textures not drawn for this many frames are let go.
+constexpr uint64_t kUnusedFrames = 180;
+constexpr int kMaxRaster = 4096;
+constexpr int kMaxFontPx = 400;
+
+Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+bool isSvg(const std::string& file) {
+    if (file.size() < 4) return false;
+    std::string ext = file.substr(file.size() - 4);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return ext == ".svg";
+}
+
+SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, const std::vector<Uint32>& argb) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, argb.data(), w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+bool fullyOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!c) return false;
+    bool opaque = true;
+    SDL_LockSurface(c);
+    for (int y = 0; y < c->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(c->pixels) + y * c->pitch);
+        for (int x = 0; x < c->w; ++x)
+            if ((row[x] >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(c);
+    SDL_FreeSurface(c);
+    return opaque;
+}
+
+int alignOf(const std::string& a) {
+    if (a.find("left") != std::string::npos || a.find("Left") != std::string::npos) return TTF_WRAPPED_ALIGN_LEFT;
+    if (a.find("right") != std::string::npos || a.find("Right") != std::string::npos) return TTF_WRAPPED_ALIGN_RIGHT;
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+} // namespace
+
+SdlDraw::SdlDraw(SDL_Renderer* r) : r_(r) {
+    white_ = makeTexture(r_, 1, 1, {0xffffffffu});
+    std::vector<Uint32> checker(16);
+    for (int i = 0; i < 16; ++i) checker[size_t(i)] = ((i / 4 + i % 4) % 2) ? 0xffff00ffu : 0xff808080u;
+    checker_ = makeTexture(r_, 4, 4, checker);
+    if (checker_) SDL_SetTextureScaleMode(checker_, SDL_ScaleModeNearest);
+    constexpr int kDot = 32;
+    std::vector<Uint32> dot(kDot * kDot);
+    for (int y = 0; y < kDot; ++y)
+        for (int x = 0; x < kDot; ++x) {
+            const float dx = x + 0.5f - kDot / 2.f, dy = y + 0.5f - kDot / 2.f;
+            const float d = std::sqrt(dx * dx + dy * dy) / (kDot / 2.f);
+            const Uint32 a = byte(std::clamp((1.f - d) * 4.f, 0.f, 1.f));
+            dot[size_t(y * kDot + x)] = (a << 24) | 0xffffffu;
+        }
+    dot_ = makeTexture(r_, kDot, kDot, dot);
+    if (!TTF_WasInit()) TTF_Init();
+}
+
+SdlDraw::~SdlDraw() {
+    for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.tex);
+    for (auto& [k, c] : texts_) SDL_DestroyTexture(c.tex);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    for (SDL_Texture* t : {white_, checker_, dot_})
+        if (t) SDL_DestroyTexture(t);
+}
+
+int SdlDraw::sizeBucket(float pixels) {
+    // 8, 10, 12, 14, 16, 20, 24, 28, 32, 40...: at most a quarter more than asked.
+    if (!(pixels > 8)) return 8;
+    int base = 8;
+    while (base * 2 < pixels) base *= 2;
+    for (int q = 5; q <= 8; ++q)
+        if (float(base * q / 4) >= pixels) return std::min(base * q / 4, kMaxRaster);
+    return std::min(base * 2, kMaxRaster);
+}
+
+int SdlDraw::textBucket(float pixels) { return std::clamp(int(std::lround(pixels)), 1, kMaxFontPx); }
+
+void SdlDraw::dropSizedPictures() {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (it->first.second != 0) {
+            SDL_DestroyTexture(it->second.tex);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    settle_.clear();
+}
+
+void SdlDraw::evictUnused() {
+    auto sweep = [&](auto& cache, auto keep) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (!keep(it->first) && it->second.used + kUnusedFrames < frame_) {
+                SDL_DestroyTexture(it->second.tex);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    sweep(pictures_, [](const auto& k) { return k.second == 0; });
+    sweep(texts_, [](const auto&) { return false; });
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (fontUsed_[it->first] + kUnusedFrames * 4 < frame_) {
+            TTF_CloseFont(it->second);
+            fontUsed_.erase(it->first);
+            it = fonts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = measures_.begin(); it != measures_.end();)
+        it = it->second.used + kUnusedFrames < frame_ ? measures_.erase(it) : std::next(it);
+    for (auto it = settle_.begin(); it != settle_.end();)
+        it = it->second.seen + kUnusedFrames < frame_ ? settle_.erase(it) : std::next(it);
+}
+
+SdlDraw::Target SdlDraw::place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, float rotationZ, bool flipX,
+                               bool flipY) const {
+    const float ppu = 1.f / cam.unitsPerPixel();
+    const Vec3 c = cam.worldToScreen(worldCentre);
+    const float w = worldSize.x * ppu, h = worldSize.y * ppu;
+    Target t;
+    t.rect = {c.x - w / 2, c.y - h / 2, w, h};
+    t.angle = -rotationZ; // the UI turns counter-clockwise with y up; SDL clockwise with y down
+    t.flip = SDL_RendererFlip((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    return t;
+}
+
+void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_FPoint* centre) {
+    if (!t) return;
+    const Uint8 a = byte(c.a);
+    if (a == 0) return;
+    SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(t, a);
+    if (at.angle == 0 && at.flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(r_, t, nullptr, &at.rect);
+    else
+        SDL_RenderCopyExF(r_, t, nullptr, &at.rect, double(at.angle), centre, at.flip);
+}
+
+SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, float pxH, bool settle) {
+    const AssetInfo* a = e.assets().get(key, "picture");
+    if (!a || a->file.empty()) return nullptr;
+    if (unreadable_.count(key)) return nullptr;
+    const std::string path = e.assets().fullPath(*a);
+    auto fail = [&](const std::string& why) -> SDL_Texture* {
+        unreadable_[key] = true;
+        e.error("picture " + key + " unreadable (" + path + "): " + why);
+        return nullptr;
+    };
+    auto keep = [&](std::pair<std::string, int> k, SDL_Surface* s) -> SDL_Texture* {
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+        const bool opaque = fullyOpaque(s);
+        SDL_FreeSurface(s);
+        if (!t) return fail(SDL_GetError());
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        pictures_[k] = Cached{t, w, h, frame_, opaque};
+        return t;
+    };
+    if (!isSvg(path)) {
+        auto k = std::make_pair(key, 0);
+        if (auto it = pictures_.find(k); it != pictures_.end()) {
+            it->second.used = frame_;
+            last_ = &it->second;
+            return it->second.tex;
+        }
+        SDL_Surface* s = IMG_Load(path.c_str());
+        if (!s) return fail(IMG_GetError());
+        SDL_Texture* t = keep(k, s);
+        last_ = t ? &pictures_[k] : nullptr;
+        return t;
+    }
+    // The longest side of the raster, keeping the picture's own proportions.
+    const float nw = a->width > 0 ? float(a->width) : std::max(pxW, 1.f);
+    const float nh = a->height > 0 ? float(a->height) : std::max(pxH, 1.f);
+    const float need = std::max(pxW / nw, pxH / nh) * std::max(nw, nh);
+    if (!(need >= 1)) return nullptr;
+    const int exact = std::min(int(std::ceil(need - 0.01f)), kMaxRaster);
+    int side = sizeBucket(need);
+    if (settle) {
+        Settle& st = settle_[key];
+        st.streak = st.side == exact && st.seen + 1 >= frame_ ? st.streak + 1 : 0;
+        st.side = exact;
+        st.seen = frame_;
+        if (st.streak >= kSettleFrames || pictures_.count({key, -exact})) side = -exact;
+    }
+    auto k = std::make_pair(key, side);
+    if (auto it = pictures_.find(k); it != pictures_.end()) {
+        it->second.used = frame_;
+        last_ = &it->second;
+        return it->second.tex;
+    }
+    auto data = svgData_.find(path);
+    if (data == svgData_.end()) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return fail("cannot open the file");
+        data = svgData_.emplace(path, std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {})).first;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data->second.data(), int(data->second.size()));
+    const int px = std::abs(side);
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, px, px) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!s) return fail(IMG_GetError());
+    SDL_Texture* t = keep(k, s);
+    last_ = t ? &pictures_[k] : nullptr;
+    return t;
+}
+
+void SdlDraw::drawPicture(Engine& e, const Picture& p) {
+    const Vec3 s = p.gameObject().worldScale();
+    const Color c = p.finalColor();
+    if (c.a <= 0) return;
+    Target t = place(e.camera(), p.gameObject().worldPosition(), p.worldSize(), p.gameObject().worldRotationZ(),
+                     p.flipX != (s.x < 0), s.y < 0);
+    if (!(t.rect.w >= 0.5f && t.rect.h >= 0.5f)) return;
+    // Off screen, even turned: nothing to draw.
+    const float rad = std::hypot(t.rect.w, t.rect.h) / 2, cx = t.rect.x + t.rect.w / 2, cy = t.rect.y + t.rect.h / 2;
+    const Camera& cam = e.camera();
+    if (cx + rad < 0 || cy + rad < 0 || cx - rad > float(cam.screenWidth()) || cy - rad > float(cam.screenHeight()))
+        return;
+    if (p.picture.empty()) {
+        drawTexture(white_, t, c);
+        return;
+    }
+    last_ = nullptr;
+    SDL_Texture* tex = picture(e, p.picture, t.rect.w, t.rect.h, true);
+    if (!tex) {
+        drawTexture(checker_, t, {1, 1, 1, c.a});
+        return;
+    }
+    if (last_) {
+        // A raster of the drawn size lands on whole pixels, so it is copied unscaled.
+        if (std::fabs(float(last_->w) - t.rect.w) < 1.5f && std::fabs(float(last_->h) - t.rect.h) < 1.5f) {
+            t.rect = {std::round(cx - last_->w / 2.f), std::round(cy - last_->h / 2.f), float(last_->w),
+                      float(last_->h)};
+        }
+        SDL_SetTextureBlendMode(tex, last_->opaque && c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    drawTexture(tex, t, c);
+}
+
+TTF_Font* SdlDraw::font(Engine& e, bool bold, int px) {
+    const auto k = std::make_pair(bold, px);
+    fontUsed_[k] = frame_;
+    if (auto it = fonts_.find(k); it != fonts_.end()) return it->second;
+    TTF_Font* f = nullptr;
+    std::string tried;
+    for (const char* which : {bold ? "bold" : "regular", bold ? "regular" : "bold"}) {
+        const std::string path = e.assets().fontPath(which);
+        if (path.empty()) continue;
+        if ((f = TTF_OpenFont(path.c_str(), px))) break;
+        tried += (tried.empty() ? "" : "; ") + path + ": " + TTF_GetError();
+    }
+    if (!f) {
+        fontUsed_.erase(k);
+        if (!fontMissingReported_) {
+            fontMissingReported_ = true;
+            e.error("labels not drawn: no usable font in the asset manifest" + (tried.empty() ? "" : " (" + tried + ")"));
+        }
+        return nullptr;
+    }
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    fonts_[k] = f;
+    return f;
+}
+
+void SdlDraw::drawLabel(Engine& e, const Label& l) {
+    if (l.text.empty()) return;
+    const Color c = l.finalColor();
+    if (c.a <= 0) return;
+    const Camera& cam = e.camera();
+    const float ppu = 1.f / cam.unitsPerPixel();
+    const Vec3 s = l.gameObject().worldScale();
+    const float exact = l.fontSize * ppu * std::fabs(s.y);
+    if (!(exact >= 2)) return;
+    const int px = textBucket(exact);
+    const float k = exact / float(px);
+    const float rectW = l.worldSize().x * ppu;
+    const int align = alignOf(l.alignment);
+    TTF_Font* f = font(e, l.bold, px);
+    if (!f) return;
+
+    // Too wide for its rectangle: wrapped at the rectangle's width; new lines always break.
+    int wrap = -1;
+    if (l.text.find('\n') != std::string::npos) wrap = 0;
+    int tw = 0, th = 0;
+    auto measured = measures_.find({l.text, px, l.bold});
+    if (measured == measures_.end()) {
+        TTF_SizeUTF8(f, l.text.c_str(), &tw, &th);
+        measured = measures_.emplace(std::make_tuple(l.text, px, l.bold), Measure{tw, frame_}).first;
+    }
+    measured->second.used = frame_;
+    if (float(measured->second.width) * k > rectW + 1 && rectW >= 1) wrap = std::max(1, int(rectW / k));
+
+    const auto key = std::make_tuple(l.text, px, l.bold, wrap, wrap >= 0 ? align : 0);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        const SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* surf = nullptr;
+        if (wrap >= 0) {
+            TTF_SetFontWrappedAlign(f, align);
+            surf = TTF_RenderUTF8_Blended_Wrapped(f, l.text.c_str(), white, Uint32(wrap));
+        } else {
+            surf = TTF_RenderUTF8_Blended(f, l.text.c_str(), white);
+        }
+        if (!surf) return;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r_, surf);
+        Cached cached{t, surf->w, surf->h, frame_, false};
+        SDL_FreeSurface(surf);
+        if (!t) return;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        it = texts_.emplace(key, cached).first;
+    }
+    it->second.used = frame_;
+    const Cached& tx = it->second;
+    const Vec3 centre = cam.worldToScreen(l.gameObject().worldPosition());
+    const float w = float(tx.w) * k, h = float(tx.h) * k;
+    float x0 = centre.x - w / 2;
+    if (align == TTF_WRAPPED_ALIGN_LEFT) x0 = centre.x - rectW / 2;
+    if (align == TTF_WRAPPED_ALIGN_RIGHT) x0 = centre.x + rectW / 2 - w;
+    float y0 = centre.y - h / 2;
+    if (std::fabs(k - 1) < 0.002f) {
+        x0 = std::round(x0);
+        y0 = std::round(y0);
+    }
+    Target t{{x0, y0, w, h}, -l.gameObject().worldRotationZ(), SDL_FLIP_NONE};
+    const SDL_FPoint pivot{centre.x - x0, centre.y - y0};
+    drawTexture(tx.tex, t, c, &pivot);
+}
+
+void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
+    const auto& ps = b.particles();
+    if (ps.empty()) return;
+    SDL_Texture* tex = dot_;
+    const std::string& key = b.pictureKey();
+    if (!key.empty()) {
+        // One raster for the whole burst, at its biggest particle's size.
+        float biggest = 1;
+        const float ppu = 1.f / e.camera().unitsPerPixel();
+        for (auto& p : ps) biggest = std::max({biggest, p.size.x * ppu, p.size.y * ppu});
+        tex = picture(e, key, biggest, biggest, false);
+        if (!tex) tex = checker_;
+        else SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+    for (auto& p : ps) {
+        const Target t = place(e.camera(), p.position, p.size, p.rotation, false, false);
+        if (t.rect.w >= 0.5f && t.rect.h >= 0.5f) drawTexture(tex, t, p.color);
+    }
+}
+
+void SdlDraw::draw(Engine& e) {
+    ++frame_;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, kSky.r, kSky.g, kSky.b, kSky.a);
+    SDL_RenderClear(r_);
+
+    items_.clear();
+    size_t order = 0;
+    e.forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto& c : o.components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* l = dynamic_cast<const Label*>(c.get()))
+                items_.push_back({l->depth, order++, l, 1});
+            else if (auto* p = dynamic_cast<const Picture*>(c.get()))
+                items_.push_back({p->depth, order++, p, 0});
+            else if (auto* b = dynamic_cast<const ParticleBurst*>(c.get()))
+                items_.push_back({b->depth, order++, b, 2});
+        }
+    });
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    for (const Item& it : items_) {
+        switch (it.kind) {
+        case 0: drawPicture(e, *static_cast<const Picture*>(it.c)); break;
+        case 1: drawLabel(e, *static_cast<const Label*>(it.c)); break;
+        default: drawParticles(e, *static_cast<const ParticleBurst*>(it.c)); break;
+        }
+    }
+    if (frame_ % 60 == 0) evictUnused();
+}
+
+} // namespace engine

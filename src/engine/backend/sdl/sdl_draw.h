@@ -1,0 +1,97 @@
+#pragma once
+// Draws the scene's widgets with an SDL renderer: pictures (SVG rasterised at
+// the size they are shown, PNG as they are), labels through SDL2_ttf, particles.
+#include "engine/engine.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace engine {
+
+class Widget;
+class Label;
+class Picture;
+class ParticleBurst;
+
+class SdlDraw {
+public:
+    explicit SdlDraw(SDL_Renderer* r);
+    ~SdlDraw();
+    SdlDraw(const SdlDraw&) = delete;
+    SdlDraw& operator=(const SdlDraw&) = delete;
+
+    // Clears and draws every active widget by depth, then tree order.
+    void draw(Engine& e);
+    // Pictures rasterised for the old window size are of no use after a resize.
+    void dropSizedPictures();
+
+    // The rasterised size bucket for a wanted longest side in pixels (never smaller).
+    static int sizeBucket(float pixels);
+    // Font pixel sizes step more finely; the texture is scaled by what is left.
+    static int textBucket(float pixels);
+
+    static constexpr SDL_Color kSky{135, 206, 235, 255};
+    size_t cachedTextures() const { return pictures_.size() + texts_.size(); }
+
+private:
+    struct Cached {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        uint64_t used = 0;
+        bool opaque = false; // drawn without blending when not faded
+    };
+    struct Settle { // how long a picture has been asked at one exact size
+        int side = 0, streak = 0;
+        uint64_t seen = 0;
+    };
+    struct Measure {
+        int width = 0;
+        uint64_t used = 0;
+    };
+    struct Target { // a widget's rectangle on screen
+        SDL_FRect rect;
+        float angle; // clockwise degrees, as SDL turns
+        SDL_RendererFlip flip;
+    };
+    Target place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, float rotationZ, bool flipX, bool flipY) const;
+    void drawPicture(Engine& e, const Picture& p);
+    void drawLabel(Engine& e, const Label& l);
+    void drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_FPoint* centre = nullptr);
+    // The texture of a picture key for a target size, or nullptr (drawn as the placeholder).
+    // With `settle`, a size held for a few frames gets a raster of exactly that size.
+    SDL_Texture* picture(Engine& e, const std::string& key, float pxW, float pxH, bool settle);
+    TTF_Font* font(Engine& e, bool bold, int px);
+    void evictUnused();
+    void drawParticles(Engine& e, const ParticleBurst& b);
+
+    SDL_Renderer* r_;
+    SDL_Texture* white_ = nullptr;   // 1x1, tinted for plain rectangles
+    SDL_Texture* checker_ = nullptr; // the missing-picture placeholder
+    SDL_Texture* dot_ = nullptr;     // a soft round dot: particles without a picture
+    std::map<std::string, std::vector<uint8_t>> svgData_; // file bytes, read once
+    std::map<std::pair<std::string, int>, Cached> pictures_; // key, size bucket (0: a bitmap's own size)
+    std::map<std::string, bool> unreadable_;
+    std::map<std::tuple<std::string, int, bool, int, int>, Cached> texts_; // text, px, bold, wrap, align
+    std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+    std::map<std::pair<bool, int>, uint64_t> fontUsed_;
+    std::map<std::tuple<std::string, int, bool>, Measure> measures_;
+    std::map<std::string, Settle> settle_;
+    const Cached* last_ = nullptr; // the cache entry picture() answered from
+    bool fontMissingReported_ = false;
+    uint64_t frame_ = 0;
+    struct Item {
+        int depth;
+        size_t order;
+        const Component* c;
+        int kind; // 0 picture, 1 label, 2 particles
+    };
+    std::vector<Item> items_;
+};
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// A burst of particles each time its object is switched on. Particles live in
+// world space: once thrown they no longer follow the object. The renderer draws
+// particles() with pictureKey() (empty: a round dot) at `depth`, like widgets.
+//
+// Particles draw from a generator of their own, seeded from the engine's seed,
+// the object's path and the frame: effects never take numbers from the game's
+// random source, so a firework cannot change what a game draws next.
+#include "../engine.h"
+
+namespace engine {
+
+class ParticleBurst : public Component {
+  public:
+    static void describe(Describe<ParticleBurst>& d);
+
+    struct Particle {
+        Vec3 position; // world space
+        Vec2 size;
+        Color color;
+        float rotation;  // degrees about z
+        float age, life; // seconds
+        Vec3 velocity;   // world units per second
+    };
+    static constexpr int kMaxParticles = 500;
+
+    int count = 20;
+    float speedMin = 200, speedMax = 400;
+    float lifetime = 1;
+    float gravity = 0; // units/s^2, pulling down
+    float sizeStart = 24, sizeEnd = 0;
+    std::vector<Color> colors; // each particle takes one; none: white
+    std::string picture;       // asset key; empty: a round dot
+    float spread = 360;        // degrees, centred on direction
+    float direction = 90;      // degrees, 0 = right, 90 = up
+    bool emitOnStart = false;  // first burst at Start rather than at the first switch-on
+    bool destroyWhenDone = false;
+    int depth = 0;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override { particles_.clear(); }
+
+    // Throws a burst now.
+    void emit();
+    const std::vector<Particle>& particles() const { return particles_; }
+    const std::string& pictureKey() const { return picture; }
+    int bursts() const { return bursts_; }
+
+  private:
+    std::vector<Particle> particles_;
+    Random random_;
+    int bursts_ = 0;
+    bool waitForStart_ = false;
+};
+
+} // namespace engine
