@@ -36,7 +36,8 @@ struct Scene {
 
 std::string errors(const std::vector<std::string>& lines) {
     std::string s;
-    for (auto& l : grep(lines, " error ")) s += l + "\n";
+    for (auto& l : grep(lines, " error "))
+        s += l + "\n";
     return s;
 }
 
@@ -49,19 +50,36 @@ struct TweenKind {
     std::function<std::vector<float>(GameObject&)> read;
 };
 
-std::vector<float> v3(Vec3 v) { return {v.x, v.y, v.z}; }
+std::vector<float> v3(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
 
 const std::vector<TweenKind>& tweenKinds() {
     static const std::vector<TweenKind> kinds = {
-        {"TweenPosition", R"("from": [10.3, -4.1, 0], "to": [-250.7, 33.3, 1])", {10.3f, -4.1f, 0}, {-250.7f, 33.3f, 1},
+        {"TweenPosition",
+         R"("from": [10.3, -4.1, 0], "to": [-250.7, 33.3, 1])",
+         {10.3f, -4.1f, 0},
+         {-250.7f, 33.3f, 1},
          [](GameObject& o) { return v3(o.localPosition); }},
-        {"TweenScale", R"("from": [0.1, 0.1, 0.1], "to": [1.3, -1.75, 1.3])", {0.1f, 0.1f, 0.1f}, {1.3f, -1.75f, 1.3f},
+        {"TweenScale",
+         R"("from": [0.1, 0.1, 0.1], "to": [1.3, -1.75, 1.3])",
+         {0.1f, 0.1f, 0.1f},
+         {1.3f, -1.75f, 1.3f},
          [](GameObject& o) { return v3(o.localScale); }},
-        {"TweenRotation", R"("from": [0, 0, -15.5], "to": [0, 0, 15.7])", {0, 0, -15.5f}, {0, 0, 15.7f},
+        {"TweenRotation",
+         R"("from": [0, 0, -15.5], "to": [0, 0, 15.7])",
+         {0, 0, -15.5f},
+         {0, 0, 15.7f},
          [](GameObject& o) { return v3(o.localRotation); }},
-        {"TweenAlpha", R"("from": 0.1, "to": 0.7)", {0.1f}, {0.7f},
+        {"TweenAlpha",
+         R"("from": 0.1, "to": 0.7)",
+         {0.1f},
+         {0.7f},
          [](GameObject& o) { return std::vector<float>{o.getComponent<engine::Widget>()->alpha}; }},
-        {"TweenColor", R"("from": [1, 0, 0, 1], "to": [0.2, 0.4, 0.6, 0.3])", {1, 0, 0, 1}, {0.2f, 0.4f, 0.6f, 0.3f},
+        {"TweenColor",
+         R"("from": [1, 0, 0, 1], "to": [0.2, 0.4, 0.6, 0.3])",
+         {1, 0, 0, 1},
+         {0.2f, 0.4f, 0.6f, 0.3f},
          [](GameObject& o) {
              const engine::Color c = o.getComponent<engine::Widget>()->color;
              return std::vector<float>{c.r, c.g, c.b, c.a};
@@ -77,13 +95,15 @@ std::string tweenObject(const TweenKind& k, const std::string& extra) {
 
 std::vector<float> halfway(const TweenKind& k) {
     std::vector<float> v;
-    for (size_t i = 0; i < k.from.size(); ++i) v.push_back((k.from[i] + k.to[i]) / 2);
+    for (size_t i = 0; i < k.from.size(); ++i)
+        v.push_back((k.from[i] + k.to[i]) / 2);
     return v;
 }
 
 void expectNear(const std::vector<float>& got, const std::vector<float>& want, const std::string& what) {
     ASSERT_EQ(got.size(), want.size()) << what;
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-3) << what << " [" << i << "]";
+    for (size_t i = 0; i < got.size(); ++i)
+        EXPECT_NEAR(got[i], want[i], 1e-3) << what << " [" << i << "]";
 }
 
 // 0.7 s is 42 frames: the factor only adds up to whole durations within rounding.
@@ -107,8 +127,10 @@ TEST(Tween, EveryKindAndStyleLandsExactlyOnItsEndsAfterWholeDurations) {
                 s.frames(c.frames - done);
                 done = c.frames;
                 const std::string at = what + " after " + std::to_string(c.frames) + " frames";
-                if (c.expected == 'h') expectNear(k.read(o), halfway(k), at);
-                else EXPECT_EQ(k.read(o), c.expected == 't' ? k.to : k.from) << at;
+                if (c.expected == 'h')
+                    expectNear(k.read(o), halfway(k), at);
+                else
+                    EXPECT_EQ(k.read(o), c.expected == 't' ? k.to : k.from) << at;
             }
             EXPECT_EQ(o.getComponent<engine::Tween>()->enabled(), style != "once") << what;
         }
@@ -172,7 +194,8 @@ TEST(Tween, TypesAreFoundUnderTheirBaseAndFaultsAreOneErrorLineEach) {
                {"name": "B", "components": [{"type": "TweenScale", "style": "bounce", "duration": 0.5}]})");
     EXPECT_EQ(s.h.ok("find Tween"), (std::vector<std::string>{"= A", "= B"}));
     std::vector<std::string> lines = s.loaded;
-    for (auto& l : s.frames(60)) lines.push_back(l);
+    for (auto& l : s.frames(60))
+        lines.push_back(l);
     const std::string errs = errors(lines);
     EXPECT_NE(errs.find("TweenAlpha on 'A': the object has no widget"), std::string::npos) << errs;
     EXPECT_NE(errs.find("TweenScale on 'B': unknown style 'bounce', played once"), std::string::npos) << errs;
@@ -184,14 +207,16 @@ TEST(Tween, TypesAreFoundUnderTheirBaseAndFaultsAreOneErrorLineEach) {
 
 std::vector<std::pair<float, float>> positions(GameObject& grid) {
     std::vector<std::pair<float, float>> out;
-    for (auto& c : grid.children()) out.push_back({c->localPosition.x, c->localPosition.y});
+    for (auto& c : grid.children())
+        out.push_back({c->localPosition.x, c->localPosition.y});
     return out;
 }
 
 std::string gridScene(const std::string& fields) {
     std::string kids;
     for (const char* n : {"C", "A", "E", "B", "D"})
-        kids += std::string(kids.empty() ? "" : ", ") + R"({"name": ")" + n + R"(", "position": [999, 999, 3]})";
+        kids +=
+            std::string(kids.empty() ? "" : ", ") + R"({"name": ")" + n + R"(", "position": [999, 999, 3]})";
     return R"({"name": "G", "position": [400, 0, 0], "components": [{"type": "Grid", "cellWidth": 100,
                "cellHeight": 50, )" +
            fields + R"(}], "children": [)" + kids + "]}";
@@ -201,7 +226,8 @@ TEST(Grid, LaysOutRowsOrColumnsCentredOnItselfWhenSwitchedOn) {
     using P = std::vector<std::pair<float, float>>;
     const std::pair<const char*, P> cases[] = {
         {R"("maxPerLine": 2)", {{-50, 50}, {50, 50}, {-50, 0}, {50, 0}, {-50, -50}}},
-        {R"("maxPerLine": 2, "arrangement": "vertical")", {{-100, 25}, {-100, -25}, {0, 25}, {0, -25}, {100, 25}}},
+        {R"("maxPerLine": 2, "arrangement": "vertical")",
+         {{-100, 25}, {-100, -25}, {0, 25}, {0, -25}, {100, 25}}},
         {R"("maxPerLine": 0)", {{-200, 0}, {-100, 0}, {0, 0}, {100, 0}, {200, 0}}},
         {R"("maxPerLine": 9, "arrangement": "vertical")", {{0, 100}, {0, 50}, {0, 0}, {0, -50}, {0, -100}}},
     };
@@ -230,7 +256,8 @@ TEST(Grid, RepositionSkipsInactiveChildrenAndCanSortByName) {
 
 // ---------------------------------------------------------------- animator
 
-const char* kFrames = R"({"assets": {"f/a": {"kind": "picture", "file": ""}, "f/b": {"kind": "picture", "file": ""},
+const char* kFrames =
+    R"({"assets": {"f/a": {"kind": "picture", "file": ""}, "f/b": {"kind": "picture", "file": ""},
                           "f/c": {"kind": "picture", "file": ""}}})";
 
 TEST(Animator, FramesStepAtFpsAndOnlyTheFirstIsTraced) {
@@ -240,10 +267,12 @@ TEST(Animator, FramesStepAtFpsAndOnlyTheFirstIsTraced) {
                     std::string(loop ? "true" : "false") + R"(, "frames": ["f/a", "f/b", "f/c"]}]})",
                 kFrames);
         auto* sprite = s.at("Dancer").getComponent<engine::Sprite>();
-        EXPECT_EQ(s.h.ok("set Dancer Animator.enabled true"), (std::vector<std::string>{"[0.000] picture Dancer f/a"}));
+        EXPECT_EQ(s.h.ok("set Dancer Animator.enabled true"),
+                  (std::vector<std::string>{"[0.000] picture Dancer f/a"}));
         std::vector<std::string> seen, trace;
         for (int i = 0; i < 5; ++i) {
-            for (auto& l : s.frames(6)) trace.push_back(l);
+            for (auto& l : s.frames(6))
+                trace.push_back(l);
             seen.push_back(sprite->picture);
         }
         EXPECT_EQ(seen, loop ? (std::vector<std::string>{"f/b", "f/c", "f/a", "f/b", "f/c"})
@@ -292,7 +321,8 @@ TEST(Animator, LeavesAloneWhatItDoesNotMove) {
 
 // ---------------------------------------------------------------- particles
 
-const char* kBurst = R"({"name": "Holder", "position": [100, 0, 0], "children": [{"name": "Fx", "active": false,
+const char* kBurst =
+    R"({"name": "Holder", "position": [100, 0, 0], "children": [{"name": "Fx", "active": false,
     "position": [10, 5, 0], "components": [{"type": "ParticleBurst", "count": 30, "lifetime": 0.5,
     "colors": [[1, 0, 0, 1], [0, 0, 1, 1]]}]}]})";
 
@@ -329,9 +359,9 @@ TEST(ParticleBurst, ParticlesFlyFallAndShrink) {
     ASSERT_EQ(fx->particles().size(), 3u);
     const auto& p = fx->particles()[0];
     EXPECT_NEAR(p.velocity.x, 0, 1e-3);
-    EXPECT_NEAR(p.velocity.y, 0, 1e-3);             // 100 up, 0.5 s of 200 down
-    EXPECT_NEAR(p.position.y, 25, 1);               // 100 * 0.5 - 200 * 0.5^2 / 2
-    EXPECT_NEAR(p.size.x, 10, 1e-3);                // half its life
+    EXPECT_NEAR(p.velocity.y, 0, 1e-3); // 100 up, 0.5 s of 200 down
+    EXPECT_NEAR(p.position.y, 25, 1);   // 100 * 0.5 - 200 * 0.5^2 / 2
+    EXPECT_NEAR(p.size.x, 10, 1e-3);    // half its life
     EXPECT_EQ(fx->particles()[2].position, p.position);
 }
 
@@ -375,7 +405,8 @@ TEST(ParticleBurst, DoesNotTouchTheGameRandomSequence) {
             s.frames(3);
         }
         std::vector<int> out;
-        for (int i = 0; i < 8; ++i) out.push_back(s.e.random().range(0, 1000));
+        for (int i = 0; i < 8; ++i)
+            out.push_back(s.e.random().range(0, 1000));
         return out;
     };
     EXPECT_EQ(draws(true), draws(false));
