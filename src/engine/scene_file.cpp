@@ -184,6 +184,9 @@ json SceneFile::parseText(const std::string& text, const std::string& label, std
         if (auto p = msg.find(": "); p != std::string::npos) msg = msg.substr(p + 2);
         err = label + ":" + lineCol(text, e.byte > 0 ? e.byte - 1 : 0) + ": bad JSON: " + msg;
         return nullptr;
+    } catch (const json::exception& e) { // a number out of range, for one
+        err = label + ": bad JSON: " + e.what();
+        return nullptr;
     }
 }
 
