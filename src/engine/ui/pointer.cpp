@@ -184,7 +184,9 @@ void DragDropItem::endDrag(GameObject* surface) {
 
 void DragDropItem::OnDragDropRelease(GameObject*) {
     setCatchTouches(true);
-    if (GameObject* p = dragParent_.get(); p && gameObject().parent() != p) gameObject().setParent(p, true);
+    // An item destroyed by its own release hook stays detached.
+    if (GameObject* p = dragParent_.get(); p && !gameObject().destroyed() && gameObject().parent() != p)
+        gameObject().setParent(p, true);
     dragged_ = false;
 }
 
