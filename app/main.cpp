@@ -1,25 +1,46 @@
-// kubiko: the game. With --headless it runs on simulated time with no window and
-// no sound card, and speaks the automation protocol on standard input/output.
+// kubiko: the game. With no flags it opens a window; with --headless it runs on
+// simulated time with no window and no sound card, and speaks the automation
+// protocol on standard input/output (--driver speaks it in the window too);
+// --screenshot renders a scene offscreen into a PNG.
 #include "engine/backend/backend.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "game_types.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
+#include <poll.h>
 #include <unistd.h>
+
+#if KUBIKO_HAVE_SDL
+#include "engine/backend/sdl/sdl_backend.h"
+#endif
 
 namespace {
 
 struct Args {
     bool headless = false;
+    bool fullscreen = false, mute = false, driver = false;
+    int width = 0, height = 0; // 0: the mode's default
+    std::string screenshot, scene;
+    double after = 1;
     engine::EngineOptions engine;
     std::string error;
 };
+
+const char* kUsage =
+    "usage: kubiko [--fullscreen] [--size WxH] [--mute] [--driver] [--scene NAME]\n"
+    "       kubiko --screenshot FILE.png --scene NAME [--after SECONDS] [--size WxH]\n"
+    "       kubiko --headless\n"
+    "  every form also takes [--seed N] [--prefs FILE] [--config FILE] [--assets DIR]\n";
 
 std::string defaultAssetRoot(const char* argv0) {
     std::error_code ec;
@@ -55,6 +76,29 @@ Args parse(int argc, char** argv) {
             a.engine.configFile = value("a file");
         } else if (f == "--assets") {
             a.engine.assetRoot = value("a folder");
+        } else if (f == "--fullscreen") {
+            a.fullscreen = true;
+        } else if (f == "--mute") {
+            a.mute = true;
+        } else if (f == "--driver") {
+            a.driver = true;
+        } else if (f == "--size") {
+            const std::string v = value("WIDTHxHEIGHT");
+            int w = 0, h = 0;
+            char tail = 0;
+            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384)
+                a.error = "--size needs WIDTHxHEIGHT, each from 64 to 16384 (got '" + v + "')";
+            a.width = w;
+            a.height = h;
+        } else if (f == "--screenshot") {
+            a.screenshot = value("a PNG file");
+        } else if (f == "--scene") {
+            a.scene = value("a scene name");
+        } else if (f == "--after") {
+            const std::string v = value("seconds");
+            char* end = nullptr;
+            a.after = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end || !(a.after >= 0) || a.after > 3600) a.error = "--after needs seconds from 0 to 3600";
         } else if (f == "--help" || f == "-h") {
             a.error = "help";
         } else {
@@ -62,7 +106,18 @@ Args parse(int argc, char** argv) {
         }
         if (!a.error.empty()) break;
     }
+    if (a.error.empty() && !a.screenshot.empty() && a.scene.empty()) a.error = "--screenshot needs --scene NAME";
+    if (a.error.empty() && a.headless && (!a.screenshot.empty() || a.driver || a.fullscreen))
+        a.error = "--headless has no window: --screenshot, --driver and --fullscreen do not go with it";
     return a;
+}
+
+void loadFirstScene(engine::Engine& eng, const std::string& scene) {
+    if (!scene.empty())
+        eng.loadScene(scene);
+    else if (!eng.buildList().empty())
+        eng.loadScene(0);
+    eng.applyPendingLoad();
 }
 
 int runHeadless(Args& args) {
@@ -70,8 +125,7 @@ int runHeadless(Args& args) {
     registerAllTypes(registry);
     engine::Engine eng(registry, args.engine);
     engine::Driver driver(eng);
-    if (!eng.buildList().empty()) eng.loadScene(0);
-    eng.applyPendingLoad();
+    loadFirstScene(eng, args.scene);
     std::string line;
     while (!driver.done() && !eng.quitRequested() && std::getline(std::cin, line)) {
         for (auto& out : driver.run(line)) std::cout << out << '\n';
@@ -80,6 +134,154 @@ int runHeadless(Args& args) {
     return 0;
 }
 
+#if KUBIKO_HAVE_SDL
+
+// Benchmarks ask for per-frame timings through KUBIKO_FRAME_STATS=FILE.
+class FrameStats {
+public:
+    FrameStats() {
+        if (const char* f = std::getenv("KUBIKO_FRAME_STATS")) file_ = f;
+    }
+    void frame(const engine::SdlBackend& b) {
+        if (!file_.empty()) micros_.push_back(b.lastFrameMicros());
+    }
+    void write(const engine::SdlBackend& b) const {
+        if (file_.empty()) return;
+        std::ofstream out(file_);
+        out << "first_present_ns " << b.firstPresentNanos() << '\n';
+        for (double us : micros_) out << "frame_us " << us << '\n';
+    }
+
+private:
+    std::string file_;
+    std::vector<double> micros_;
+};
+
+// Lines typed or piped on standard input, read without ever blocking the frame loop.
+class StdinLines {
+public:
+    bool next(std::string& line) {
+        while (true) {
+            if (auto nl = buf_.find('\n'); nl != std::string::npos) {
+                line = buf_.substr(0, nl);
+                buf_.erase(0, nl + 1);
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                return true;
+            }
+            if (eof_) {
+                if (buf_.empty()) return false;
+                line.swap(buf_);
+                buf_.clear();
+                return true;
+            }
+            pollfd p{0, POLLIN, 0};
+            if (::poll(&p, 1, 0) <= 0 || !(p.revents & (POLLIN | POLLHUP))) return false;
+            char chunk[4096];
+            const ssize_t n = ::read(0, chunk, sizeof chunk);
+            if (n <= 0) eof_ = true;
+            else buf_.append(chunk, size_t(n));
+        }
+    }
+    bool eof() const { return eof_ && buf_.empty(); }
+
+private:
+    std::string buf_;
+    bool eof_ = false;
+};
+
+engine::SdlOptions sdlOptions(const Args& args) {
+    engine::SdlOptions o;
+    o.fullscreen = args.fullscreen;
+    o.mute = args.mute;
+    o.iconKey = "UI/app_icon";
+    if (args.width > 0) {
+        o.width = args.width;
+        o.height = args.height;
+    }
+    return o;
+}
+
+int runWindow(Args& args) {
+    engine::SdlOptions o = sdlOptions(args);
+    // A scripted session runs on the same fixed step as the headless one, shown as it goes.
+    o.fixedStep = args.driver;
+    o.pauseWhenAway = !args.driver;
+    auto backend = std::make_unique<engine::SdlBackend>(o);
+    if (!backend->ok()) {
+        std::fprintf(stderr, "kubiko: %s (try --headless)\n", backend->error().c_str());
+        return 1;
+    }
+    engine::SdlBackend& sdl = *backend;
+    engine::Registry registry;
+    registerAllTypes(registry);
+    engine::Engine eng(registry, args.engine, std::move(backend));
+    eng.traceLog().setEchoToStderr(true);
+    std::unique_ptr<engine::Driver> driver;
+    if (args.driver) driver = std::make_unique<engine::Driver>(eng);
+    loadFirstScene(eng, args.scene);
+    FrameStats stats;
+    StdinLines input;
+    while (!eng.quitRequested() && !sdl.closed() && !(driver && driver->done())) {
+        std::string line;
+        // At most one command a frame, so the window keeps drawing between them.
+        if (driver && input.next(line)) {
+            for (auto& out : driver->run(line)) std::cout << out << '\n';
+            std::cout.flush();
+            continue;
+        }
+        eng.step();
+        stats.frame(sdl);
+    }
+    stats.write(sdl);
+    return 0;
+}
+
+int runScreenshot(Args& args) {
+    engine::SdlOptions o = sdlOptions(args);
+    o.offscreen = true;
+    o.fixedStep = true;
+    o.pauseWhenAway = false;
+    o.mute = true;
+    o.iconKey.clear();
+    if (args.width <= 0) {
+        o.width = 1920;
+        o.height = 1080;
+    }
+    auto backend = std::make_unique<engine::SdlBackend>(o);
+    if (!backend->ok()) {
+        std::fprintf(stderr, "kubiko: screenshot: %s\n", backend->error().c_str());
+        return 1;
+    }
+    engine::SdlBackend& sdl = *backend;
+    engine::Registry registry;
+    registerAllTypes(registry);
+    engine::Engine eng(registry, args.engine, std::move(backend));
+    eng.traceLog().setEchoToStderr(true);
+    const long errorsBefore = eng.traceLog().errorCount();
+    loadFirstScene(eng, args.scene);
+    if (eng.sceneName() != args.scene) {
+        if (eng.traceLog().errorCount() == errorsBefore)
+            std::fprintf(stderr, "kubiko: screenshot: scene %s not loaded\n", args.scene.c_str());
+        return 1;
+    }
+    FrameStats stats;
+    const long frames = std::lround(args.after * eng.options().frameRate);
+    for (long i = 0; i < frames && !eng.quitRequested(); ++i) {
+        eng.step();
+        stats.frame(sdl);
+    }
+    stats.write(sdl);
+    sdl.render(eng);
+    std::string why;
+    if (!sdl.savePng(args.screenshot, why)) {
+        std::fprintf(stderr, "kubiko: screenshot: cannot write %s: %s\n", args.screenshot.c_str(), why.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -87,8 +289,15 @@ int main(int argc, char** argv) {
     if (!args.error.empty()) {
         std::FILE* out = args.error == "help" ? stdout : stderr;
         if (args.error != "help") std::fprintf(stderr, "kubiko: %s\n", args.error.c_str());
-        std::fprintf(out, "usage: kubiko [--headless] [--seed N] [--prefs FILE] [--config FILE] [--assets DIR]\n");
+        std::fputs(kUsage, out);
         return args.error == "help" ? 0 : 2;
     }
-    return runHeadless(args);
+    if (args.headless) return runHeadless(args);
+#if KUBIKO_HAVE_SDL
+    if (!args.screenshot.empty()) return runScreenshot(args);
+    return runWindow(args);
+#else
+    std::fprintf(stderr, "kubiko: built without SDL: only --headless runs\n");
+    return 2;
+#endif
 }

@@ -33,6 +33,8 @@ public:
     virtual void openUrl(const std::string&) {}
     virtual void showAlert(const std::string&, const std::string&, const std::string&) {}
     virtual void quit() {}
+    // True when a person sees the app in a window (not headless, not offscreen).
+    virtual bool windowed() const { return false; }
     // Pixel size of a picture file, when the backend can read it; false otherwise.
     virtual bool pictureSize(const std::string&, int&, int&) { return false; }
 };

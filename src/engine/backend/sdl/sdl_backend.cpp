@@ -27,9 +27,11 @@ int64_t realtimeNanos() {
 }
 
 bool initVideo(bool offscreen, std::string& why) {
-    // With no display at all, SDL's offscreen driver still renders; dummy is the last resort.
-    if (offscreen && !std::getenv("SDL_VIDEODRIVER")) {
-        for (const char* driver : {"offscreen", "dummy"}) {
+    // The dummy driver gives the software renderer a plain framebuffer and loads no GL
+    // stack (the offscreen one brings up EGL: a third of a second and 90 MB more).
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (offscreen && (!chosen || !*chosen)) {
+        for (const char* driver : {"dummy", "offscreen"}) {
             setenv("SDL_VIDEODRIVER", driver, 1);
             if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
             why = SDL_GetError();
@@ -279,7 +281,10 @@ void SdlBackend::render(Engine& e) {
 void SdlBackend::present(Engine& e) {
     if (!ok()) return;
     // Out of focus the frame still shows, still; minimised there is nothing to show.
-    if (!minimised_) render(e);
+    if (!minimised_) {
+        render(e);
+        SDL_RenderFlush(renderer_); // the renderer batches: the drawing happens here
+    }
     lastWorkMicros_ =
         double(SDL_GetPerformanceCounter() - frameStartCounter_) * 1e6 / double(SDL_GetPerformanceFrequency());
     const uint64_t freq = SDL_GetPerformanceFrequency();

@@ -48,6 +48,7 @@ public:
     void openUrl(const std::string& url) override;
     void showAlert(const std::string& title, const std::string& message, const std::string& button) override;
     void quit() override { closed_ = true; }
+    bool windowed() const override { return !opts_.offscreen; }
     bool pictureSize(const std::string& file, int& w, int& h) override;
 
     // The window was closed, or the game quit.

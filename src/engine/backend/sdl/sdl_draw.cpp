@@ -59,6 +59,21 @@ bool fullyOpaque(SDL_Surface* s) {
     return opaque;
 }
 
+constexpr int kMaxDot = 64;
+
+// A soft round dot of the given pixel size, white, for tinting.
+SDL_Texture* makeDot(SDL_Renderer* r, int n) {
+    std::vector<Uint32> dot(size_t(n * n));
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = x + 0.5f - n / 2.f, dy = y + 0.5f - n / 2.f;
+            const float d = std::sqrt(dx * dx + dy * dy) / (n / 2.f);
+            const Uint32 a = byte(std::clamp((1.f - d) * float(std::max(n, 8)) / 8.f, 0.f, 1.f));
+            dot[size_t(y * n + x)] = (a << 24) | 0xffffffu;
+        }
+    return makeTexture(r, n, n, dot);
+}
+
 int alignOf(const std::string& a) {
     if (a.find("left") != std::string::npos || a.find("Left") != std::string::npos) return TTF_WRAPPED_ALIGN_LEFT;
     if (a.find("right") != std::string::npos || a.find("Right") != std::string::npos) return TTF_WRAPPED_ALIGN_RIGHT;
@@ -73,16 +88,7 @@ SdlDraw::SdlDraw(SDL_Renderer* r) : r_(r) {
     for (int i = 0; i < 16; ++i) checker[size_t(i)] = ((i / 4 + i % 4) % 2) ? 0xffff00ffu : 0xff808080u;
     checker_ = makeTexture(r_, 4, 4, checker);
     if (checker_) SDL_SetTextureScaleMode(checker_, SDL_ScaleModeNearest);
-    constexpr int kDot = 32;
-    std::vector<Uint32> dot(kDot * kDot);
-    for (int y = 0; y < kDot; ++y)
-        for (int x = 0; x < kDot; ++x) {
-            const float dx = x + 0.5f - kDot / 2.f, dy = y + 0.5f - kDot / 2.f;
-            const float d = std::sqrt(dx * dx + dy * dy) / (kDot / 2.f);
-            const Uint32 a = byte(std::clamp((1.f - d) * 4.f, 0.f, 1.f));
-            dot[size_t(y * kDot + x)] = (a << 24) | 0xffffffu;
-        }
-    dot_ = makeTexture(r_, kDot, kDot, dot);
+    dot_ = makeDot(r_, kMaxDot);
     if (!TTF_WasInit()) TTF_Init();
 }
 
@@ -91,6 +97,8 @@ SdlDraw::~SdlDraw() {
     for (auto& [k, c] : texts_) SDL_DestroyTexture(c.tex);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     for (SDL_Texture* t : {white_, checker_, dot_})
+        if (t) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : dots_)
         if (t) SDL_DestroyTexture(t);
 }
 
@@ -162,12 +170,45 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_F
     if (!t) return;
     const Uint8 a = byte(c.a);
     if (a == 0) return;
-    SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
-    SDL_SetTextureAlphaMod(t, a);
-    if (at.angle == 0 && at.flip == SDL_FLIP_NONE)
+    if (at.angle == 0 && at.flip == SDL_FLIP_NONE) {
+        SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+        SDL_SetTextureAlphaMod(t, a);
         SDL_RenderCopyF(r_, t, nullptr, &at.rect);
-    else
-        SDL_RenderCopyExF(r_, t, nullptr, &at.rect, double(at.angle), centre, at.flip);
+        return;
+    }
+    // Turned or mirrored: two textured triangles. The software renderer's own turn
+    // builds a new surface each call, many times slower.
+    verts_.clear();
+    indices_.clear();
+    addQuad(at, c, centre);
+    flushQuads(t);
+}
+
+void SdlDraw::addQuad(const Target& at, Color c, const SDL_FPoint* centre) {
+    const SDL_FPoint pivot = centre ? *centre : SDL_FPoint{at.rect.w / 2, at.rect.h / 2};
+    const float px = at.rect.x + pivot.x, py = at.rect.y + pivot.y;
+    const float rad = at.angle * 3.14159265358979f / 180.f, cs = std::cos(rad), sn = std::sin(rad);
+    const SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (at.flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+    if (at.flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+    const float xs[4] = {-pivot.x, at.rect.w - pivot.x, at.rect.w - pivot.x, -pivot.x};
+    const float ys[4] = {-pivot.y, -pivot.y, at.rect.h - pivot.y, at.rect.h - pivot.y};
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    const int base = int(verts_.size());
+    // Clockwise on screen (y down), as SDL turns.
+    for (int i = 0; i < 4; ++i)
+        verts_.push_back({{px + xs[i] * cs - ys[i] * sn, py + xs[i] * sn + ys[i] * cs}, col, {us[i], vs[i]}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void SdlDraw::flushQuads(SDL_Texture* t) {
+    if (verts_.empty()) return;
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_RenderGeometry(r_, t, verts_.data(), int(verts_.size()), indices_.data(), int(indices_.size()));
+    verts_.clear();
+    indices_.clear();
 }
 
 SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, float pxH, bool settle) {
@@ -376,10 +417,29 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
         if (!tex) tex = checker_;
         else SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
+    // One batch of quads for the whole burst.
+    verts_.clear();
+    indices_.clear();
+    const bool turn = tex != dot_; // a dot looks the same at any angle
     for (auto& p : ps) {
-        const Target t = place(e.camera(), p.position, p.size, p.rotation, false, false);
-        if (t.rect.w >= 0.5f && t.rect.h >= 0.5f) drawTexture(tex, t, p.color);
+        if (byte(p.color.a) == 0) continue;
+        const Target t = place(e.camera(), p.position, p.size, turn ? p.rotation : 0, false, false);
+        if (!(t.rect.w >= 0.5f && t.rect.h >= 0.5f)) continue;
+        if (tex == dot_ && t.rect.w <= kMaxDot && std::fabs(t.rect.w - t.rect.h) < 0.5f) {
+            // A dot raster of the drawn size copies unscaled: the fastest path in software.
+            const int n = std::max(1, int(std::lround(t.rect.w)));
+            SDL_Texture*& d = dots_[size_t(n)];
+            if (!d) d = makeDot(r_, n);
+            Target at = t;
+            at.rect = {std::round(t.rect.x + (t.rect.w - float(n)) / 2), std::round(t.rect.y + (t.rect.h - float(n)) / 2),
+                       float(n), float(n)};
+            drawTexture(d, at, p.color);
+        } else if (t.angle == 0)
+            drawTexture(tex, t, p.color);
+        else
+            addQuad(t, p.color, nullptr);
     }
+    if (tex) flushQuads(tex);
 }
 
 void SdlDraw::draw(Engine& e) {

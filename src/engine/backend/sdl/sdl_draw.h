@@ -63,6 +63,9 @@ private:
     void drawPicture(Engine& e, const Picture& p);
     void drawLabel(Engine& e, const Label& l);
     void drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_FPoint* centre = nullptr);
+    // Quads gathered and drawn in one call (turned pictures, particles).
+    void addQuad(const Target& at, Color c, const SDL_FPoint* centre);
+    void flushQuads(SDL_Texture* t);
     // The texture of a picture key for a target size, or nullptr (drawn as the placeholder).
     // With `settle`, a size held for a few frames gets a raster of exactly that size.
     SDL_Texture* picture(Engine& e, const std::string& key, float pxW, float pxH, bool settle);
@@ -74,6 +77,7 @@ private:
     SDL_Texture* white_ = nullptr;   // 1x1, tinted for plain rectangles
     SDL_Texture* checker_ = nullptr; // the missing-picture placeholder
     SDL_Texture* dot_ = nullptr;     // a soft round dot: particles without a picture
+    std::vector<SDL_Texture*> dots_ = std::vector<SDL_Texture*>(65, nullptr); // dots by pixel size
     std::map<std::string, std::vector<uint8_t>> svgData_; // file bytes, read once
     std::map<std::pair<std::string, int>, Cached> pictures_; // key, size bucket (0: a bitmap's own size)
     std::map<std::string, bool> unreadable_;
@@ -92,6 +96,8 @@ private:
         int kind; // 0 picture, 1 label, 2 particles
     };
     std::vector<Item> items_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> indices_;
 };
 
 } // namespace engine

@@ -1,0 +1,411 @@
+// The window front end, rendered offscreen: pixels where pictures, labels and
+// tinted widgets must be, window input reaching the UI, sound voices, screenshots.
+#if KUBIKO_HAVE_SDL
+#include "engine/backend/sdl/sdl_audio.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/backend/sdl/sdl_draw.h"
+#include "engine/probe.h"
+#include "engine/ui/widget.h"
+#include "support.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace testing_support;
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kFont = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
+constexpr int kW = 960, kH = 540; // half of the canvas: one pixel is two units
+
+std::string squareSvg(const char* fill) {
+    return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)") +
+           R"(<rect x="0" y="0" width="100" height="100" fill=")" + fill + R"("/></svg>)";
+}
+
+// Objects by where they must show on a 960x540 window (UI units, y up).
+const char* kScene = R"({"objects": [
+  {"name": "Red", "position": [-300, 200, 0],
+   "components": [{"type": "Picture", "picture": "Test/red", "size": [200, 200]}]},
+  {"name": "Tinted", "position": [300, 200, 0],
+   "components": [{"type": "Picture", "picture": "Test/white", "size": [200, 200], "color": "#0000ff"}]},
+  {"name": "Faded", "position": [-700, 200, 0],
+   "components": [{"type": "Widget", "alpha": 0.5}],
+   "children": [{"name": "Half", "components": [{"type": "Picture", "picture": "Test/red", "size": [120, 120]}]}]},
+  {"name": "Deep", "position": [-300, -250, 0],
+   "components": [{"type": "Picture", "picture": "Test/green", "size": [160, 160], "depth": 5}]},
+  {"name": "Shallow", "position": [-300, -250, 0],
+   "components": [{"type": "Picture", "picture": "Test/red", "size": [160, 160], "depth": 1}]},
+  {"name": "First", "position": [0, -250, 0],
+   "components": [{"type": "Picture", "picture": "Test/red", "size": [160, 160]}]},
+  {"name": "Second", "position": [0, -250, 0],
+   "components": [{"type": "Picture", "picture": "Test/white", "size": [160, 160]}]},
+  {"name": "Bar", "position": [300, -250, 0], "rotation": 90,
+   "components": [{"type": "Picture", "picture": "Test/white", "size": [300, 40], "color": "#000000"}]},
+  {"name": "Missing", "position": [700, -250, 0],
+   "components": [{"type": "Picture", "picture": "Test/nothing", "size": [160, 160]}]},
+  {"name": "Off", "active": false, "position": [700, 200, 0],
+   "components": [{"type": "Picture", "picture": "Test/red", "size": [160, 160]}]},
+  {"name": "Hello", "position": [0, 0, 0],
+   "components": [{"type": "Label", "text": "Hello", "fontSize": 100, "size": [500, 140], "color": "#000000"}]},
+  {"name": "Target", "components": [{"type": "Probe", "label": "target"}]},
+  {"name": "Tap", "position": [700, 200, 0],
+   "components": [{"type": "Picture", "picture": "Test/white", "size": [160, 160], "catchTouches": true,
+                   "color": "#ffff00"},
+                  {"type": "Button", "onClick": [{"target": "Target", "op": "Ping"}]}]}
+]})";
+
+struct SdlFixture : ::testing::Test {
+    TempDir dir;
+    engine::Registry registry;
+    std::unique_ptr<engine::Engine> eng;
+    engine::SdlBackend* sdl = nullptr;
+
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    void SetUp() override {
+        journal().clear();
+        dir.write("pictures/red.svg", squareSvg("#ff0000"));
+        dir.write("pictures/white.svg", squareSvg("#ffffff"));
+        dir.write("pictures/green.svg", squareSvg("#00ff00"));
+        std::filesystem::create_directories(dir.path() / "fonts");
+        std::filesystem::copy_file(kFont, dir.path() / "fonts/regular.ttf");
+        dir.write("manifest.json", R"({"assets": {
+            "Test/red": {"kind": "picture", "file": "pictures/red.svg", "width": 100, "height": 100},
+            "Test/white": {"kind": "picture", "file": "pictures/white.svg", "width": 100, "height": 100},
+            "Test/green": {"kind": "picture", "file": "pictures/green.svg", "width": 100, "height": 100}},
+          "fonts": {"regular": "fonts/regular.ttf", "bold": "fonts/regular.ttf"}})");
+        dir.write("scenes/Fixture.json", kScene);
+        engine::registerEngineTypes(registry);
+        registerGameTypes(registry);
+        registerProbe(registry);
+        registry.finalize();
+    }
+
+    void start(engine::SdlOptions o = {}) {
+        o.offscreen = true;
+        o.fixedStep = true;
+        o.pauseWhenAway = false;
+        o.mute = true;
+        o.width = kW;
+        o.height = kH;
+        auto b = std::make_unique<engine::SdlBackend>(o);
+        ASSERT_TRUE(b->ok()) << b->error();
+        sdl = b.get();
+        engine::EngineOptions eo;
+        eo.assetRoot = dir.path().string();
+        eng = std::make_unique<engine::Engine>(registry, eo, std::move(b));
+        eng->loadScene("Fixture");
+        eng->applyPendingLoad();
+        ASSERT_EQ(eng->sceneName(), "Fixture");
+        journal().clear();
+    }
+    void TearDown() override { eng.reset(); }
+
+    // The colour drawn at a UI point, as 0xRRGGBB.
+    struct Frame {
+        SDL_Surface* s = nullptr;
+        ~Frame() { SDL_FreeSurface(s); }
+        uint32_t at(int x, int y) const {
+            return static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xffffff;
+        }
+    };
+    std::unique_ptr<Frame> frame() {
+        sdl->render(*eng);
+        auto f = std::make_unique<Frame>();
+        f->s = sdl->readPixels();
+        EXPECT_NE(f->s, nullptr);
+        return f;
+    }
+    uint32_t colourAt(const Frame& f, float ux, float uy) const {
+        const engine::Vec3 p = eng->camera().worldToScreen({ux, uy, 0});
+        return f.at(int(p.x), int(p.y));
+    }
+};
+
+uint32_t rgb(SDL_Color c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
+
+// Each channel within a few steps of what is wanted.
+::testing::AssertionResult near(uint32_t got, uint32_t want, int tol = 6) {
+    for (int sh : {16, 8, 0})
+        if (std::abs(int((got >> sh) & 0xff) - int((want >> sh) & 0xff)) > tol)
+            return ::testing::AssertionFailure() << std::hex << "got #" << got << ", want #" << want;
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(SdlFixture, DrawsPicturesTintsAlphaDepthRotationAndPlaceholders) {
+    start();
+    for (int i = 0; i < 12; ++i) eng->step(); // past the settle frames: exact rasters
+    auto f = frame();
+    ASSERT_EQ(f->s->w, kW);
+    EXPECT_EQ(eng->camera().screenHeight(), kH);
+    const uint32_t sky = rgb(engine::SdlDraw::kSky);
+    struct Case {
+        const char* what;
+        float x, y;
+        uint32_t want;
+    } cases[] = {
+        {"picture centre", -300, 200, 0xff0000},
+        {"picture near its edge", -300 + 90, 200 - 90, 0xff0000},
+        {"just outside the picture", -300 + 110, 200, sky},
+        {"tinted white", 300, 200, 0x0000ff},
+        {"half alpha from the parent", -700, 200, 0xc36776}, // red over sky at 50%
+        {"higher depth drawn over, though earlier in the tree", -300, -250, 0x00ff00},
+        {"same depth: later in the tree on top", 0, -250, 0xffffff},
+        {"turned bar: along its length, now vertical", 300, -250 + 120, 0x000000},
+        {"turned bar: across it, now empty", 300 + 120, -250, sky},
+        {"inactive object draws nothing under the button", 700, 200, 0xffff00},
+        {"background", 0, 400, sky},
+    };
+    for (auto& c : cases) EXPECT_TRUE(near(colourAt(*f, c.x, c.y), c.want)) << c.what;
+
+    // The placeholder shows both of its colours.
+    bool magenta = false, grey = false;
+    for (int dx = -70; dx <= 70; dx += 10) {
+        const uint32_t p = colourAt(*f, 700 + float(dx), -250);
+        magenta |= p == 0xff00ff;
+        grey |= p == 0x808080;
+    }
+    EXPECT_TRUE(magenta && grey);
+}
+
+TEST_F(SdlFixture, LabelDrawsItsTextInsideItsRectangleAndFollowsChanges) {
+    start();
+    eng->step();
+    auto countDark = [&](const Frame& f, float x0, float x1, float y0, float y1) {
+        int n = 0;
+        for (float y = y0; y <= y1; y += 2)
+            for (float x = x0; x <= x1; x += 2) {
+                const uint32_t c = colourAt(f, x, y);
+                n += ((c >> 16) & 0xff) < 0x40 && ((c >> 8) & 0xff) < 0x40 && (c & 0xff) < 0x40;
+            }
+        return n;
+    };
+    {
+        auto f = frame();
+        EXPECT_GT(countDark(*f, -250, 250, -70, 70), 200) << "text pixels inside the label";
+        EXPECT_EQ(countDark(*f, -250, 250, 90, 150), 0) << "nothing above it";
+        // Centred: ink on both sides of the middle.
+        EXPECT_GT(countDark(*f, -250, -10, -70, 70), 50);
+        EXPECT_GT(countDark(*f, 10, 250, -70, 70), 50);
+    }
+    auto* label = eng->find("Hello")->getComponent<engine::Label>();
+    label->alignment = "left";
+    label->setText("Hi");
+    {
+        auto f = frame();
+        EXPECT_GT(countDark(*f, -250, -100, -70, 70), 30) << "left aligned text starts at the left edge";
+        EXPECT_EQ(countDark(*f, 0, 250, -70, 70), 0);
+    }
+    label->setText("");
+    EXPECT_EQ(countDark(*frame(), -250, 250, -70, 70), 0);
+}
+
+TEST_F(SdlFixture, WindowClicksReachTheUiAtTheRightPoint) {
+    start();
+    eng->step();
+    journal().clear();
+    // Window pixel (840, 170) is UI (720, 200) on a 960x540 window: inside the button.
+    SDL_Event ev{};
+    ev.type = SDL_MOUSEBUTTONDOWN;
+    ev.button.button = SDL_BUTTON_LEFT;
+    ev.button.x = 840;
+    ev.button.y = 170;
+    sdl->handleEvent(ev, *eng);
+    EXPECT_EQ(eng->input().touchCount(), 1);
+    const engine::Vec3 ui = eng->camera().screenToWorld({eng->input().touchPosition().x, eng->input().touchPosition().y, 0});
+    EXPECT_NEAR(ui.x, 720, 0.01);
+    EXPECT_NEAR(ui.y, 200, 0.01);
+
+    ev.type = SDL_MOUSEBUTTONUP;
+    sdl->handleEvent(ev, *eng);
+    EXPECT_EQ(eng->input().touchCount(), 0);
+    eng->step();
+
+    // Press and release queued in one frame still make a click: the release waits a frame.
+    journal().clear();
+    SDL_Event down{}, up{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 840;
+    down.button.y = 170;
+    up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
+    eng->step();
+    EXPECT_EQ(eng->input().touchCount(), 1) << "the press is seen this frame";
+    eng->step();
+    EXPECT_EQ(eng->input().touchCount(), 0) << "the release in the next";
+    eng->step();
+    EXPECT_EQ(journal(), std::vector<std::string>{"target Ping"});
+
+    // A finger at (0.75, 0.25) of the window; SDL's mouse copy of it is ignored.
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.75f;
+    finger.tfinger.y = 0.25f;
+    sdl->handleEvent(finger, *eng);
+    SDL_Event copy{};
+    copy.type = SDL_MOUSEMOTION;
+    copy.motion.which = SDL_TOUCH_MOUSEID;
+    copy.motion.x = 1;
+    copy.motion.y = 1;
+    sdl->handleEvent(copy, *eng);
+    finger.tfinger.fingerId = 8; // a second finger does not take over
+    finger.tfinger.x = 0.1f;
+    sdl->handleEvent(finger, *eng);
+    EXPECT_EQ(eng->input().touchPosition(), (Vec2{720, 135}));
+    finger.type = SDL_FINGERUP;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.75f;
+    sdl->handleEvent(finger, *eng);
+    EXPECT_EQ(eng->input().touchCount(), 0);
+
+    // Escape and Android's Back hold the back state.
+    SDL_Event key{};
+    for (SDL_Scancode sc : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) {
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.scancode = sc;
+        sdl->handleEvent(key, *eng);
+        EXPECT_TRUE(eng->input().backHeld());
+        key.type = SDL_KEYUP;
+        sdl->handleEvent(key, *eng);
+        EXPECT_FALSE(eng->input().backHeld());
+    }
+}
+
+TEST_F(SdlFixture, FocusLossStopsTimeOnlyWhenAskedAndClosingQuits) {
+    engine::SdlOptions o;
+    start(o);
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    sdl->handleEvent(ev, *eng);
+    EXPECT_FALSE(sdl->paused()) << "this fixture runs with pausing off";
+    eng.reset();
+
+    o = {};
+    o.offscreen = o.fixedStep = o.mute = true;
+    o.pauseWhenAway = true;
+    auto b = std::make_unique<engine::SdlBackend>(o);
+    ASSERT_TRUE(b->ok());
+    engine::SdlBackend* s = b.get();
+    engine::EngineOptions eo;
+    eo.assetRoot = dir.path().string();
+    eng = std::make_unique<engine::Engine>(registry, eo, std::move(b));
+    eng->step();
+    const double t0 = eng->time();
+    s->handleEvent(ev, *eng);
+    EXPECT_TRUE(s->paused());
+    eng->step();
+    eng->step();
+    EXPECT_EQ(eng->time(), t0) << "no time passes while minimised";
+    ev.window.event = SDL_WINDOWEVENT_RESTORED;
+    s->handleEvent(ev, *eng);
+    EXPECT_FALSE(s->paused());
+    eng->step();
+    EXPECT_DOUBLE_EQ(eng->time(), t0 + 1.0 / 60);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    s->handleEvent(quit, *eng);
+    EXPECT_TRUE(s->closed());
+    EXPECT_TRUE(eng->quitRequested());
+}
+
+TEST(SdlDrawBuckets, NeverSmallerThanAskedAndAtMostAQuarterMore) {
+    for (float px : {1.f, 7.f, 8.f, 9.f, 33.f, 100.f, 199.f, 1080.f, 2400.f, 3000.f}) {
+        const int b = engine::SdlDraw::sizeBucket(px);
+        EXPECT_GE(float(b), px);
+        if (px > 8) {
+            EXPECT_LE(float(b), px * 1.25f + 1) << px;
+        }
+    }
+    EXPECT_EQ(engine::SdlDraw::sizeBucket(100000), 4096);
+}
+
+// A mono 16-bit WAV of silence.
+std::string silenceWav(int samples) {
+    auto le = [](uint32_t v, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += char((v >> (8 * i)) & 0xff);
+        return s;
+    };
+    const uint32_t data = uint32_t(samples) * 2;
+    return "RIFF" + le(36 + data, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(22050, 4) +
+           le(44100, 4) + le(2, 2) + le(16, 2) + "data" + le(data, 4) + std::string(data, '\0');
+}
+
+TEST(SdlAudioVoices, StaleVoiceNeverStopsAReusedChannel) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempDir dir;
+    dir.write("a.wav", silenceWav(22050));
+    std::vector<std::string> errors;
+    std::string why;
+    auto audio = engine::SdlAudio::open([&](const std::string& e) { errors.push_back(e); }, why);
+    ASSERT_TRUE(audio) << why;
+    const int first = audio->play(dir.file("a.wav"), true, 1);
+    ASSERT_GT(first, 0);
+    EXPECT_TRUE(audio->voicePlaying(first));
+    audio->stop(first);
+    EXPECT_FALSE(audio->voicePlaying(first));
+    // The freed channel is taken again by the next clip; the old id must not stop it.
+    const int second = audio->play(dir.file("a.wav"), true, 0.5f);
+    ASSERT_GT(second, 0);
+    EXPECT_NE(second, first);
+    audio->stop(first);
+    EXPECT_TRUE(audio->voicePlaying(second));
+    // One-shots mix on other channels over a playing clip.
+    const int third = audio->play(dir.file("a.wav"), false, 1);
+    EXPECT_TRUE(audio->voicePlaying(second) && audio->voicePlaying(third));
+    EXPECT_NE(third & 0xff, second & 0xff);
+    EXPECT_EQ(audio->play(dir.file("missing.ogg"), false, 1), 0);
+    EXPECT_EQ(audio->play(dir.file("missing.ogg"), false, 1), 0);
+    EXPECT_EQ(errors.size(), 1u) << "one error line per unreadable file";
+    audio->setPaused(true);
+    EXPECT_TRUE(audio->voicePlaying(second)) << "paused is not stopped";
+    audio->setPaused(false);
+}
+
+int runBinary(const std::string& args, std::string& out) {
+    const std::string cmd = std::string("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY ") + KUBIKO_BINARY + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[512];
+    while (p && fgets(buf, sizeof buf, p)) out += buf;
+    return p ? WEXITSTATUS(pclose(p)) : -1;
+}
+
+TEST_F(SdlFixture, ScreenshotCommandWritesTheSceneAndRefusesUnknownScenes) {
+    // The app knows no test types: a scene of its own.
+    dir.write("scenes/Plain.json", R"({"objects": [{"name": "Red", "position": [-300, 200, 0],
+        "components": [{"type": "Picture", "picture": "Test/red", "size": [200, 200]}]}]})");
+    const std::string png = dir.file("shot.png");
+    std::string out;
+    const std::string common = " --assets " + dir.path().string() + " --prefs " + dir.file("p.json");
+    ASSERT_EQ(runBinary("--screenshot " + png + " --scene Plain --after 0.1 --size 480x270" + common, out), 0)
+        << out;
+    SDL_Surface* s = IMG_Load(png.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 480);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    // UI (-300, 200) is pixel (165, 85) at a quarter of the canvas: the red picture.
+    EXPECT_TRUE(near(static_cast<uint32_t*>(argb->pixels)[85 * (argb->pitch / 4) + 165] & 0xffffff, 0xff0000));
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(s);
+
+    out.clear();
+    EXPECT_NE(runBinary("--screenshot " + png + " --scene NoSuchScene" + common, out), 0);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_NE(out.find("NoSuchScene"), std::string::npos) << out;
+}
+
+} // namespace
+#endif
