@@ -56,6 +56,12 @@ add_custom_target(kubiko_assets ALL
   COMMENT "Building Kubiko assets into ${KUBIKO_ASSET_OUT}"
   VERBATIM)
 
+# The build settings file goes beside the manifest; the app reads it when it starts.
+add_custom_command(TARGET kubiko_assets POST_BUILD
+  COMMAND "${CMAKE_COMMAND}" -E copy_if_different
+          "${KUBIKO_SOURCE_DIR}/assets/settings.json" "${KUBIKO_ASSET_OUT}/settings.json"
+  VERBATIM)
+
 if(BUILD_TESTING)
   add_test(NAME kubiko_asset_pipeline
     COMMAND "${Python3_EXECUTABLE}" -m unittest discover -s "${KUBIKO_SOURCE_DIR}/tests/tools" -p "test_*.py" -v)

@@ -85,10 +85,11 @@ TEST(SceneChecker, EveryAssetKeyNamedByDataOrCodeExists) {
         std::string text((std::istreambuf_iterator<char>(in)), {});
         for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
             const std::string k = (*it)[1];
-            const auto after = size_t(it->position() + it->length());
-            const bool extended = after < text.size() && text.find_first_not_of(" \n", after) != std::string::npos &&
-                                  text[text.find_first_not_of(" \n", after)] == '+';
-            if (k.back() != '/' && !extended) wanted[k].insert(f.path().filename().string());
+            const auto next = text.find_first_not_of(" \n)", size_t(it->position() + it->length()));
+            const bool extended = next != std::string::npos && text[next] == '+'; // a prefix: "Games/x/flat_") + colour
+            const auto lineStart = text.rfind('\n', size_t(it->position())) + 1;
+            const bool namedPrefix = text.substr(lineStart, size_t(it->position()) - lineStart).find("Prefix") != std::string::npos;
+            if (k.back() != '/' && k.back() != '_' && !extended && !namedPrefix) wanted[k].insert(f.path().filename().string());
         }
     }
     std::string missing;

@@ -1,0 +1,59 @@
+#pragma once
+// The app controller: lives for the whole run, gives the global feedback of every
+// mini-game, holds the game list of the play cycle and throttles adverts.
+#include "engine/audio.h"
+#include "engine/engine.h"
+
+#include <string>
+#include <vector>
+
+class LevelLoader;
+class MyAdManager;
+
+class MyLumenSingleton : public engine::Component {
+  public:
+    static void describe(engine::Describe<MyLumenSingleton>& d);
+
+    engine::Ref<engine::AudioSource> userMessageAudio;
+    int reviewCounter = 0;
+    std::vector<std::string> gamesList;
+    std::vector<std::string> gamesList_reference;
+    std::string lastScoreMessage = "congrats1";
+    std::string lastMistakeMessage = "mistake1";
+    std::string lastGameWinMessage = "gameWin1";
+    engine::Ref<engine::AudioSource> music;
+    engine::Ref<engine::AudioSource> gameWinAudio;
+    engine::Ref<engine::AudioSource> magicAudioSource;
+    std::string androidPlatform = "google";
+    bool isParentGateActive = true;
+    std::string parentGateSceneToLoad;
+    static MyLumenSingleton* instance;
+    engine::Ref<LevelLoader> levelLoaderRef;
+    engine::Ref<MyAdManager> adManagerRef;
+    bool adTrigger = true;
+
+    static MyLumenSingleton* Instance() { return instance; }
+    // Forgets the single instance, the play-cycle counter and the build settings (each engine start).
+    static void ResetStatics();
+
+    void UserScoredAPoint();
+    void UserMadeAMistake();
+    void AddFireworks();
+    void MagicSoundFx();
+    void WinDance();
+    void WinDanceZozez();
+    void UserCompletedAMiniGame();
+    void MusicStart();
+    void RequestReviewAudio();
+    void ReviewLaterAudio();
+    void ShowAd();
+    void ShowAd_invoked();
+    void AdTriggerClear();
+    void ResetGameList();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnSceneLoaded() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// Components of the menu scenes around play: the build settings handed to the
+// app controller, the sound switches of the settings page, the page of other
+// apps, plain scene buttons and the theme menus.
+#include "engine/engine.h"
+#include "engine/ui/widget.h"
+
+#include <string>
+
+// On the app controller's object: gives the controller the build's store
+// platform and gate switch, and applies the saved sound switches, before anything plays.
+class ApplySettings : public engine::Component {
+  public:
+    void Awake() override;
+};
+
+// The saved music and sound switches ("musicOn", "soundOn"; absent means on) applied to the audio groups.
+void applyAudioSwitches(engine::Engine& e);
+
+// The settings page's music and sound switches.
+class AudioSettings : public engine::Component {
+  public:
+    static void describe(engine::Describe<AudioSettings>& d);
+    engine::Ref<engine::Picture> musicToggle;
+    engine::Ref<engine::Picture> soundToggle;
+
+    void ToggleMusic();
+    void ToggleSound();
+    void Start() override;
+
+  private:
+    void show();
+};
+
+// Fills its object with one big button per app of the build settings' list.
+class MoreAppsList : public engine::Component {
+  public:
+    static void describe(engine::Describe<MoreAppsList>& d);
+    float buttonSize = 260;
+
+    void Start() override;
+    // Opens the store page of entry i of the list.
+    void OpenApp(int i);
+};
+
+// A button that opens one scene by name.
+class OpenScene : public engine::Component {
+  public:
+    static void describe(engine::Describe<OpenScene>& d);
+    std::string sceneName;
+    void Open();
+};
+
+// A theme menu: lists the games of the theme whose scenes are in the build;
+// without any it shows a friendly placeholder.
+class ThemeMenu : public engine::Component {
+  public:
+    static void describe(engine::Describe<ThemeMenu>& d);
+    engine::Ref<engine::GameObject> games;       // children carry OpenScene
+    engine::Ref<engine::GameObject> placeholder; // shown while no game is there
+    void Start() override;
+};

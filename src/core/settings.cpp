@@ -1,0 +1,131 @@
+#include "settings.h"
+
+#include "engine/scene_file.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace core {
+
+namespace {
+
+std::unique_ptr<BuildSettings> cached;
+
+struct Reader {
+    engine::Engine& e;
+    const std::string& file;
+    const engine::json& doc;
+
+    void fault(const std::string& key, const std::string& why) const {
+        e.error("build settings " + file + ": " + key + " " + why + "; the default is kept");
+    }
+    void text(const engine::json& j, const std::string& path, const char* key, std::string& out) const {
+        if (!j.contains(key)) return;
+        if (j[key].is_string())
+            out = j[key].get<std::string>();
+        else
+            fault(path + key, "must be a text");
+    }
+    void flag(const char* key, bool& out) const {
+        if (!doc.contains(key)) return;
+        if (doc[key].is_boolean())
+            out = doc[key].get<bool>();
+        else
+            fault(key, "must be true or false");
+    }
+    void perStore(const engine::json& j, const std::string& path, const char* key, PerStore& out,
+                  bool packages) const {
+        if (!j.contains(key)) return;
+        if (!j[key].is_object()) {
+            fault(path + key, "must be an object with \"google\" and \"amazon\"");
+            return;
+        }
+        PerStore v = out;
+        text(j[key], path + key + ".", "google", v.google);
+        text(j[key], path + key + ".", "amazon", v.amazon);
+        if (packages) {
+            for (auto* id : {&v.google, &v.amazon})
+                if (!id->empty() && !validPackage(*id)) {
+                    fault(path + key, "holds '" + *id + "', which is not a package identifier");
+                    id->clear();
+                }
+        }
+        out = v;
+    }
+};
+
+} // namespace
+
+bool validPackage(const std::string& id) {
+    if (id.empty() || id.size() > 200) return false;
+    for (char c : id)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+              c == '_'))
+            return false;
+    return id.front() != '.' && id.back() != '.';
+}
+
+BuildSettings readBuildSettings(engine::Engine& e, const std::string& file) {
+    BuildSettings s;
+    std::string err;
+    const engine::json doc = engine::SceneFile::parseFile(file, err);
+    if (doc.is_null()) {
+        e.error("build settings not read, defaults used: " + err);
+        return s;
+    }
+    if (!doc.is_object()) {
+        e.error("build settings " + file + ": expected an object; defaults used");
+        return s;
+    }
+    s.source = file;
+    const Reader r{e, file, doc};
+    r.text(doc, "", "store", s.store);
+    r.flag("parentGate", s.parentGate);
+    r.text(doc, "", "productName", s.productName);
+    r.text(doc, "", "version", s.version);
+    r.perStore(doc, "", "package", s.package, true);
+    r.perStore(doc, "", "adUnit", s.adUnit, false);
+    r.text(doc, "", "supportAddress", s.supportAddress);
+    if (doc.contains("otherApps")) {
+        if (!doc["otherApps"].is_array()) {
+            r.fault("otherApps", "must be a list");
+        } else {
+            for (size_t i = 0; i < doc["otherApps"].size(); ++i) {
+                const auto& a = doc["otherApps"][i];
+                const std::string path = "otherApps[" + std::to_string(i) + "].";
+                if (!a.is_object()) {
+                    r.fault(path, "must be an object");
+                    continue;
+                }
+                OtherApp app;
+                r.text(a, path, "name", app.name);
+                r.text(a, path, "picture", app.picture);
+                r.perStore(a, path, "package", app.package, true);
+                s.otherApps.push_back(app);
+            }
+        }
+    }
+    return s;
+}
+
+const BuildSettings& buildSettings() {
+    if (!cached) {
+        engine::Engine& e = engine::Engine::current();
+        const std::string& given = e.options().configFile;
+        const std::string shipped = e.options().assetRoot + "/settings.json";
+        std::error_code ec;
+        if (!given.empty())
+            cached = std::make_unique<BuildSettings>(readBuildSettings(e, given));
+        else if (std::filesystem::exists(shipped, ec))
+            cached = std::make_unique<BuildSettings>(readBuildSettings(e, shipped));
+        else
+            cached = std::make_unique<BuildSettings>();
+    }
+    return *cached;
+}
+
+void resetBuildSettings() {
+    cached.reset();
+}
+
+} // namespace core

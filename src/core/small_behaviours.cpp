@@ -1,0 +1,106 @@
+#include "small_behaviours.h"
+
+#include "MyLumenSingleton.h"
+#include "catalogue.h"
+
+#include <algorithm>
+
+// ---------------------------------------------------------------- start-up
+
+void AutoLoad_MainMenu::Start() {
+    engine().startSequence(this, loadMenu());
+}
+
+engine::Sequence AutoLoad_MainMenu::loadMenu() {
+    co_await engine::wait(1.0);
+    engine().loadScene(catalogue::scene::MainMenu);
+}
+
+// ---------------------------------------------------------------- level stepper
+
+void Testing_Levels::describe(engine::Describe<Testing_Levels>& d) {
+    d.field("testLevel", &Testing_Levels::testLevel)
+        .field("level", &Testing_Levels::level)
+        .op("Up", &Testing_Levels::Up)
+        .op("Down", &Testing_Levels::Down)
+        .op("LoadTestLevel", &Testing_Levels::LoadTestLevel);
+}
+
+void Testing_Levels::Up() {
+    testLevel += 1;
+    if (testLevel == 17) testLevel = 16;
+    show();
+}
+
+void Testing_Levels::Down() {
+    testLevel -= 1;
+    if (testLevel == 0) testLevel = 1;
+    show();
+}
+
+void Testing_Levels::LoadTestLevel() {
+    engine().loadScene(testLevel);
+}
+
+void Testing_Levels::show() {
+    level.with([this](engine::Label& l) { l.setText(std::to_string(testLevel)); }, "level");
+}
+
+// ---------------------------------------------------------------- self-removing objects
+
+void HideOnAndroid::Start() {
+    engine().destroyNow(&gameObject());
+}
+
+void DestoryFireworks::Start() {
+    engine().startSequence(this, removeLater());
+}
+
+engine::Sequence DestoryFireworks::removeLater() {
+    co_await engine::wait(1.2);
+    engine().destroy(&gameObject());
+}
+
+// ---------------------------------------------------------------- advert request
+
+void ShowAd::Start() {
+    if (MyLumenSingleton* app = MyLumenSingleton::Instance())
+        app->ShowAd();
+    else
+        engine().error("ShowAd: no app controller is running; no advert asked for");
+}
+
+// ---------------------------------------------------------------- replay of an instruction
+
+void Speaker_UserMessage::describe(engine::Describe<Speaker_UserMessage>& d) {
+    d.field("userMessage", &Speaker_UserMessage::userMessage)
+        .op("Play_UserMessage", &Speaker_UserMessage::Play_UserMessage);
+}
+
+void Speaker_UserMessage::Play_UserMessage() {
+    userMessage.with([](engine::AudioSource& a) { a.Play(); }, "userMessage");
+}
+
+// ---------------------------------------------------------------- data holders
+
+void Note::describe(engine::Describe<Note>& d) {
+    d.field("text", &Note::text);
+}
+
+void ScreenSpaceTest::describe(engine::Describe<ScreenSpaceTest>& d) {
+    d.field("targetPos", &ScreenSpaceTest::targetPos).field("cam", &ScreenSpaceTest::cam);
+}
+
+void ScreenSpaceTest::Start() {
+    engine::Engine& e = engine();
+    targetPos.with(
+        [&](engine::GameObject& t) {
+            const engine::Vec3 screen = e.camera().worldToScreen(t.worldPosition());
+            e.instantiateAt(catalogue::key::Fireworks, screen, nullptr);
+        },
+        "targetPos");
+}
+
+void Rollacoaster_Particles::describe(engine::Describe<Rollacoaster_Particles>& d) {
+    d.field("particles", &Rollacoaster_Particles::particles);
+}

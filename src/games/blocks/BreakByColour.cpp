@@ -1,0 +1,73 @@
+#include "BreakByColour.h"
+
+namespace {
+// Draw 1 to 5 -> colour and instruction.
+struct Choice {
+    const char* colour;
+    const char* text;
+};
+constexpr Choice kChoices[] = {
+    {"red", "Tap the RED Blocks until they break"},     {"black", "Tap the BLACK Blocks until they break"},
+    {"blue", "Tap the BLUE Blocks until they break"},   {"green", "Tap the GREEN Blocks until they break"},
+    {"yellow", "Tap the YELLOW Blocks until they break"},
+};
+} // namespace
+
+void BreakByColor_Manager::describe(engine::Describe<BreakByColor_Manager>& d) {
+    d.field("soundfx", &BreakByColor_Manager::soundfx)
+        .field("narration", &BreakByColor_Manager::narration)
+        .field("score", &BreakByColor_Manager::score)
+        .field("winningColour", &BreakByColor_Manager::winningColour)
+        .field("gameMessage", &BreakByColor_Manager::gameMessage)
+        .op("HitSound", &BreakByColor_Manager::HitSound)
+        .op("ScoredAPoint", &BreakByColor_Manager::ScoredAPoint)
+        .op("PlayGameMessage", &BreakByColor_Manager::PlayGameMessage);
+}
+
+void BreakByColor_Manager::Start() {
+    const Choice& c = kChoices[engine().random().range(1, 6) - 1];
+    winningColour = c.colour;
+    gameMessage.with([&](engine::Label& l) { l.setText(c.text); }, "gameMessage");
+    PlayGameMessage();
+}
+
+void BreakByColor_Manager::PlayGameMessage() {
+    blocks::playClip(narration, "Lines/UserMessages/14_" + winningColour, "narration");
+}
+
+void BreakByColor_Manager::HitSound() { blocks::play(soundfx, "soundfx"); }
+
+// A block of the drawn colour has broken: chime, and praise it, or dance at the third.
+void BreakByColor_Manager::ScoredAPoint(std::string id) {
+    if (id != winningColour) return;
+    score += 1;
+    blocks::appNow("BreakByColor_Manager", [](MyLumenSingleton& a) { a.MagicSoundFx(); });
+    if (score == 3)
+        blocks::appNow("BreakByColor_Manager", [](MyLumenSingleton& a) { a.WinDance(); });
+    else
+        blocks::appLater("UserScoredAPoint", 0.5, "BreakByColor_Manager");
+}
+
+void BlockTapColor::describe(engine::Describe<BlockTapColor>& d) {
+    d.field("tapCounter", &BlockTapColor::tapCounter)
+        .field("thisTexture", &BlockTapColor::thisTexture)
+        .field("managerRef", &BlockTapColor::managerRef)
+        .field("id", &BlockTapColor::id)
+        .field("particles", &BlockTapColor::particles)
+        .op("BlockTappedButton", &BlockTapColor::BlockTappedButton);
+}
+
+void BlockTapColor::Start() {
+    thisTexture = gameObject().getComponent<engine::Picture>();
+    managerRef = mechanics::sceneController<BreakByColor_Manager>("BlockTapColor");
+}
+
+// A block of another colour is a wrong answer and stays whole.
+void BlockTapColor::BlockTappedButton() {
+    BreakByColor_Manager* m = managerRef.get();
+    if (m && id != m->winningColour) {
+        blocks::appNow("BlockTapColor", [](MyLumenSingleton& a) { a.UserMadeAMistake(); });
+        return;
+    }
+    blocks::breakStep(*this);
+}

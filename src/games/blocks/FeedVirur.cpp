@@ -1,0 +1,50 @@
+#include "FeedVirur.h"
+
+void FeedVirur_Manager::describe(engine::Describe<FeedVirur_Manager>& d) {
+    d.field("gameWin", &FeedVirur_Manager::gameWin)
+        .field("score", &FeedVirur_Manager::score)
+        .field("winningNumber", &FeedVirur_Manager::winningNumber)
+        .field("gameMessage", &FeedVirur_Manager::gameMessage)
+        .field("counter", &FeedVirur_Manager::counter)
+        .field("narration", &FeedVirur_Manager::narration)
+        .field("soundfx", &FeedVirur_Manager::soundfx)
+        .op("PlayUserMessage", &FeedVirur_Manager::PlayUserMessage)
+        .op("CorrectMatch", &FeedVirur_Manager::CorrectMatch);
+}
+
+void FeedVirur_Manager::Start() {
+    winningNumber = engine().random().range(4, 10);
+    gameMessage.with([&](engine::Label& l) { l.setText("FEED Virur " + std::to_string(winningNumber)); },
+                     "gameMessage");
+    PlayUserMessage();
+}
+
+void FeedVirur_Manager::PlayUserMessage() { engine().startSequence(this, UserMessage()); }
+
+// The instruction, then the number to give, once the instruction has been said.
+engine::Sequence FeedVirur_Manager::UserMessage() {
+    const std::string instruction = "Lines/UserMessages/4_FeedVirur";
+    blocks::playClip(narration, instruction, "narration");
+    co_await engine::wait(engine().assets().clipLength(instruction));
+    blocks::playClip(narration, "Lines/Numbers/" + std::to_string(winningNumber), "narration");
+}
+
+// One treat eaten: counted on the counter and aloud; praise, or the dance at the target.
+// Treats that still arrive before the dance are ignored.
+void FeedVirur_Manager::CorrectMatch() {
+    if (gameWin) return;
+    score += 1;
+    counter.with([&](engine::Label& l) { l.setText(std::to_string(score)); }, "counter");
+    blocks::play(soundfx, "soundfx");
+    blocks::appNow("FeedVirur_Manager", [](MyLumenSingleton& a) {
+        a.MagicSoundFx();
+        a.AddFireworks();
+    });
+    blocks::playOver(narration, "Lines/Numbers/" + std::to_string(score), "narration");
+    if (score != winningNumber) {
+        blocks::appLater("UserScoredAPoint", 0.5, "FeedVirur_Manager");
+    } else {
+        gameWin = true;
+        blocks::appLater("WinDance", 0.7, "FeedVirur_Manager");
+    }
+}

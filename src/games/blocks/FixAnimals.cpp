@@ -1,0 +1,46 @@
+#include "FixAnimals.h"
+
+void FixAnimals::describe(engine::Describe<FixAnimals>& d) {
+    d.field("soundfx", &FixAnimals::soundfx)
+        .field("score", &FixAnimals::score)
+        .field("cowBody", &FixAnimals::cowBody)
+        .field("cowHead", &FixAnimals::cowHead)
+        .field("dogBody", &FixAnimals::dogBody)
+        .field("dogHead", &FixAnimals::dogHead)
+        .op("CorrectMatch", &FixAnimals::CorrectMatch)
+        .op("HitSound", &FixAnimals::HitSound);
+}
+
+// One part in place. The flags remember the parts placed since the animal last
+// spoke, so it speaks on whichever of its two parts comes second.
+void FixAnimals::CorrectMatch(std::string id) {
+    score += 1;
+    blocks::appNow("FixAnimals", [](MyLumenSingleton& a) {
+        a.MagicSoundFx();
+        a.AddFireworks();
+    });
+    if (id == "dhead")
+        dogHead = true;
+    else if (id == "dbody")
+        dogBody = true;
+    else if (id == "chead")
+        cowHead = true;
+    else if (id == "cbody")
+        cowBody = true;
+    if (cowBody && cowHead) {
+        blocks::playOver(soundfx, "SoundFx/cow", "soundfx");
+        cowBody = false;
+    }
+    if (dogBody && dogHead) {
+        blocks::playOver(soundfx, "SoundFx/dog", "soundfx");
+        dogBody = false;
+    }
+    if (score == 4)
+        blocks::appNow("FixAnimals", [](MyLumenSingleton& a) { a.WinDance(); });
+    else
+        blocks::appLater("UserScoredAPoint", 0.5, "FixAnimals");
+}
+
+void FixAnimals::HitSound() {
+    blocks::play(soundfx, "soundfx");
+}

@@ -1,0 +1,86 @@
+#include "MatchBlocks.h"
+
+#include "engine/ui/animator.h"
+
+namespace {
+// The wobble of a selected block.
+void wobble(engine::GameObject& block, bool on) {
+    if (auto* a = block.getComponent<engine::Animator>()) a->setEnabled(on);
+}
+} // namespace
+
+void MatchBlocks_Manager::describe(engine::Describe<MatchBlocks_Manager>& d) {
+    d.field("selectedBlocks", &MatchBlocks_Manager::selectedBlocks)
+        .field("selectedBlock1", &MatchBlocks_Manager::selectedBlock1)
+        .field("selectedBlock2", &MatchBlocks_Manager::selectedBlock2)
+        .field("id1", &MatchBlocks_Manager::id1)
+        .field("id2", &MatchBlocks_Manager::id2)
+        .field("finger1Pos", &MatchBlocks_Manager::finger1Pos)
+        .field("finger2Pos", &MatchBlocks_Manager::finger2Pos)
+        .field("score", &MatchBlocks_Manager::score)
+        .field("soundfx", &MatchBlocks_Manager::soundfx)
+        .op("CheckForMatch", &MatchBlocks_Manager::CheckForMatch)
+        .op("ResetBlocks", &MatchBlocks_Manager::ResetBlocks);
+}
+
+// The first touch if a finger is down, else the mouse, at depth 0.41, in world space.
+engine::Vec3 MatchBlocks_Manager::touchPoint() const {
+    const engine::Input& in = engine().input();
+    const engine::Vec2 s = in.touchCount() > 0 ? in.touchPosition() : in.mousePosition();
+    return engine().camera().screenToWorld({s.x, s.y, 0.41f});
+}
+
+void MatchBlocks_Manager::BlockInput(engine::GameObject* block, const std::string& id) {
+    if (!block) return;
+    selectedBlocks += 1;
+    blocks::play(soundfx, "soundfx");
+    if (selectedBlocks == 1) {
+        wobble(*block, true);
+        blocks::setButton(*block, false);
+        selectedBlock1 = block;
+        id1 = id;
+        finger1Pos = touchPoint();
+    } else if (selectedBlocks == 2) {
+        blocks::setButton(*block, false);
+        selectedBlock2 = block;
+        id2 = id;
+        finger2Pos = touchPoint();
+        CheckForMatch();
+    }
+}
+
+// Same kind: fireworks at both touch points, both blocks gone, the dance at the eighth pair.
+void MatchBlocks_Manager::CheckForMatch() {
+    if (id1 == id2) {
+        engine().instantiateAt("Prefabs/Fireworks", finger1Pos);
+        engine().instantiateAt("Prefabs/Fireworks", finger2Pos);
+        blocks::appNow("MatchBlocks_Manager", [](MyLumenSingleton& a) { a.MagicSoundFx(); });
+        if (auto* b = selectedBlock1.get()) engine().destroyNow(b);
+        if (auto* b = selectedBlock2.get()) engine().destroyNow(b);
+        selectedBlocks = 0;
+        score += 1;
+        if (score == 8) blocks::appNow("MatchBlocks_Manager", [](MyLumenSingleton& a) { a.WinDance(); });
+    } else {
+        blocks::appNow("MatchBlocks_Manager", [](MyLumenSingleton& a) { a.UserMadeAMistake(); });
+        ResetBlocks();
+    }
+}
+
+// Both blocks upright and tappable again.
+void MatchBlocks_Manager::ResetBlocks() {
+    for (auto* ref : {&selectedBlock1, &selectedBlock2})
+        if (engine::GameObject* b = ref->get()) {
+            wobble(*b, false);
+            blocks::setButton(*b, true);
+            b->localRotation = {0, 0, 0};
+        }
+    selectedBlocks = 0;
+}
+
+void MatchBlock_Block::describe(engine::Describe<MatchBlock_Block>& d) {
+    d.field("id", &MatchBlock_Block::id).op("BlockPressed", &MatchBlock_Block::BlockPressed);
+}
+
+void MatchBlock_Block::BlockPressed() {
+    if (auto* m = mechanics::sceneController<MatchBlocks_Manager>("MatchBlock_Block")) m->BlockInput(&gameObject(), id);
+}

@@ -1,0 +1,68 @@
+#include "SheepShear.h"
+
+void SheepShear_Manager::describe(engine::Describe<SheepShear_Manager>& d) {
+    d.field("soundfx", &SheepShear_Manager::soundfx)
+        .field("narration", &SheepShear_Manager::narration)
+        .field("winningNumber", &SheepShear_Manager::winningNumber)
+        .field("gameMessage", &SheepShear_Manager::gameMessage)
+        .field("score", &SheepShear_Manager::score)
+        .field("scoreText", &SheepShear_Manager::scoreText)
+        .field("gameWon", &SheepShear_Manager::gameWon)
+        .op("PlayUserMessage", &SheepShear_Manager::PlayUserMessage)
+        .op("ScoredAPoint", &SheepShear_Manager::ScoredAPoint)
+        .op("HitSound", &SheepShear_Manager::HitSound);
+}
+
+void SheepShear_Manager::Start() {
+    winningNumber = engine().random().range(4, 10);
+    gameMessage.with([&](engine::Label& l) { l.setText("TAP " + std::to_string(winningNumber) + " Sheep"); },
+                     "gameMessage");
+    PlayUserMessage();
+}
+
+void SheepShear_Manager::PlayUserMessage() { engine().startSequence(this, UserMessage()); }
+
+engine::Sequence SheepShear_Manager::UserMessage() {
+    return blocks::countingInstruction(narration, "Lines/UserMessages/6_1_TapOnSheep", winningNumber,
+                                       "Lines/UserMessages/6_2_TapOnSheep");
+}
+
+void SheepShear_Manager::HitSound() { blocks::play(soundfx, "soundfx"); }
+
+// One more shorn sheep: the count on the label, the shears, chime; praise, or the dance at the target.
+void SheepShear_Manager::ScoredAPoint() {
+    if (gameWon) return;
+    score += 1;
+    scoreText.with([&](engine::Label& l) { l.setText(std::to_string(score)); }, "scoreText");
+    blocks::play(soundfx, "soundfx");
+    blocks::appNow("SheepShear_Manager", [](MyLumenSingleton& a) { a.MagicSoundFx(); });
+    if (score != winningNumber) {
+        blocks::appLater("UserScoredAPoint", 0.5, "SheepShear_Manager");
+    } else {
+        blocks::appNow("SheepShear_Manager", [](MyLumenSingleton& a) { a.WinDance(); });
+        gameWon = true;
+    }
+}
+
+void SheepTapped::describe(engine::Describe<SheepTapped>& d) {
+    d.field("thisTexture", &SheepTapped::thisTexture)
+        .field("managerRef", &SheepTapped::managerRef)
+        .field("particles", &SheepTapped::particles)
+        .op("BlockTappedButton", &SheepTapped::BlockTappedButton);
+}
+
+void SheepTapped::Start() {
+    thisTexture = gameObject().getComponent<engine::Picture>();
+    managerRef = mechanics::sceneController<SheepShear_Manager>("SheepTapped");
+}
+
+// A sheep is shorn once: shears, bare picture, wool burst, counted; then its button goes off.
+void SheepTapped::BlockTappedButton() {
+    SheepShear_Manager* m = managerRef.get();
+    if (m && m->gameWon) return;
+    managerRef.with([](SheepShear_Manager& s) { s.HitSound(); }, "managerRef");
+    thisTexture.with([](engine::Picture& p) { p.setPicture("Textures/SheepShear/sheep-shaved"); }, "thisTexture");
+    blocks::burst(particles, false);
+    managerRef.with([](SheepShear_Manager& s) { s.ScoredAPoint(); }, "managerRef");
+    blocks::setButton(gameObject(), false);
+}

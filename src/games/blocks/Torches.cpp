@@ -1,0 +1,60 @@
+#include "Torches.h"
+
+void Torch_Manager::describe(engine::Describe<Torch_Manager>& d) {
+    d.field("gameWin", &Torch_Manager::gameWin)
+        .field("score", &Torch_Manager::score)
+        .field("winningNumber", &Torch_Manager::winningNumber)
+        .field("gameMessage", &Torch_Manager::gameMessage)
+        .field("narration", &Torch_Manager::narration)
+        .op("PlayUserMessage", &Torch_Manager::PlayUserMessage)
+        .op("CorrectMatch", &Torch_Manager::CorrectMatch);
+}
+
+void Torch_Manager::Start() {
+    winningNumber = engine().random().range(4, 11);
+    gameMessage.with([&](engine::Label& l) { l.setText("Tap " + std::to_string(winningNumber) + " Torches!"); },
+                     "gameMessage");
+    PlayUserMessage();
+}
+
+void Torch_Manager::PlayUserMessage() { engine().startSequence(this, UserMessage()); }
+
+engine::Sequence Torch_Manager::UserMessage() {
+    return blocks::countingInstruction(narration, "Lines/UserMessages/3_1_TapOnTorches", winningNumber,
+                                       "Lines/UserMessages/3_2_TapOnTorches");
+}
+
+// One more lit torch: chime, fireworks, the count aloud; praise, or the dance at the target.
+void Torch_Manager::CorrectMatch() {
+    if (gameWin) return;
+    score += 1;
+    blocks::appNow("Torch_Manager", [](MyLumenSingleton& a) {
+        a.MagicSoundFx();
+        a.AddFireworks();
+    });
+    blocks::playOver(narration, "Lines/Numbers/" + std::to_string(score), "narration");
+    if (score != winningNumber) {
+        blocks::appLater("UserScoredAPoint", 0.5, "Torch_Manager");
+    } else {
+        gameWin = true;
+        blocks::appLater("WinDance", 0.7, "Torch_Manager");
+    }
+}
+
+void Torch_On::describe(engine::Describe<Torch_On>& d) {
+    d.field("managerRef", &Torch_On::managerRef).op("TorchPressed", &Torch_On::TorchPressed);
+}
+
+void Torch_On::Start() { managerRef = mechanics::sceneController<Torch_Manager>("Torch_On"); }
+
+// A torch lights once: its button goes off and it shows its flame.
+void Torch_On::TorchPressed() {
+    Torch_Manager* m = managerRef.get();
+    if (m && m->gameWin) return;
+    blocks::setButton(gameObject(), false);
+    managerRef.with([](Torch_Manager& t) { t.CorrectMatch(); }, "managerRef");
+    if (auto* p = gameObject().getComponent<engine::Picture>()) {
+        p->setPicture("Textures/Torches/torch_on");
+        p->resizeToPicture();
+    }
+}
