@@ -67,6 +67,7 @@ void Engine::step() {
     freeDestroyed();
     inFrame_ = false;
     backend_->present(*this);
+    input_.endFrame();
     time_ += dt_;
     ++frame_;
 }

@@ -8,22 +8,27 @@ namespace engine {
 // Screen coordinates: pixels, origin at the top left, y down.
 class Input {
 public:
-    int touchCount() const { return touching_ ? 1 : 0; }
+    // A finger lifted in this frame still counts, as on phones, where a touch is
+    // reported through the frame it ends in: a tap's handler can ask where it was.
+    int touchCount() const { return touching_ || lifted_ ? 1 : 0; }
+    bool fingerDown() const { return touching_; }
     Vec2 touchPosition() const { return touch_; } // the first touch
     Vec2 mousePosition() const { return mouse_; }
     bool backHeld() const { return back_; }
 
     // Fed by the backend (SDL events, or the driver headless).
     void setTouch(bool down, Vec2 screen) {
+        if (touching_ && !down) lifted_ = true;
         touching_ = down;
         touch_ = screen;
         mouse_ = screen;
     }
     void setMouse(Vec2 screen) { mouse_ = screen; }
     void setBack(bool held) { back_ = held; }
+    void endFrame() { lifted_ = false; }
 
 private:
-    bool touching_ = false, back_ = false;
+    bool touching_ = false, lifted_ = false, back_ = false;
     Vec2 touch_{}, mouse_{};
 };
 

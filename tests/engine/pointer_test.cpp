@@ -60,6 +60,13 @@ TEST_F(PointerTest, TheTopmostWidgetByDepthTakesTheTap) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"log Say front", "log Say back"}));
 }
 
+TEST_F(PointerTest, TheLiftedTouchStillCountsInTheFrameOfTheClick) {
+    h.ok("set Front Button.onClick [{\"target\": \"Log\", \"op\": \"Touches\"}]");
+    h.ok("tap Front");
+    h.ok("call Log Probe.Touches");
+    EXPECT_EQ(journal(), (std::vector<std::string>{"log touches 1", "log touches 0"}));
+}
+
 TEST_F(PointerTest, ASwitchedOffButtonTakesNoTapsAndARelaseElsewhereIsNoClick) {
     h.ok("set Front Button.isEnabled false");
     h.ok("tap Front");

@@ -32,7 +32,8 @@ public:
             .op("Later", &Probe::Later)
             .op("Steps", &Probe::Steps)
             .op("KillTarget", &Probe::KillTarget)
-            .op("KillTargetNow", &Probe::KillTargetNow);
+            .op("KillTargetNow", &Probe::KillTargetNow)
+            .op("Touches", &Probe::Touches);
     }
     std::string label;
     engine::Ref<engine::GameObject> target;
@@ -70,6 +71,7 @@ public:
         invoke("Ping", 2.8);
     }
     void Steps() { engine().startSequence(this, stepSequence()); }
+    void Touches() { note("touches " + std::to_string(engine().input().touchCount())); }
     void KillTarget() { engine().destroy(target.get()); }
     void KillTargetNow() { engine().destroyNow(target.get()); }
 

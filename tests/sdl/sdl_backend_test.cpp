@@ -225,7 +225,8 @@ TEST_F(SdlFixture, WindowClicksReachTheUiAtTheRightPoint) {
 
     ev.type = SDL_MOUSEBUTTONUP;
     sdl->handleEvent(ev, *eng);
-    EXPECT_EQ(eng->input().touchCount(), 0);
+    EXPECT_FALSE(eng->input().fingerDown());
+    EXPECT_EQ(eng->input().touchCount(), 1); // the lifted touch still counts through this frame
     eng->step();
 
     // Press and release queued in one frame still make a click: the release waits a frame.
@@ -267,7 +268,7 @@ TEST_F(SdlFixture, WindowClicksReachTheUiAtTheRightPoint) {
     finger.tfinger.fingerId = 7;
     finger.tfinger.x = 0.75f;
     sdl->handleEvent(finger, *eng);
-    EXPECT_EQ(eng->input().touchCount(), 0);
+    EXPECT_FALSE(eng->input().fingerDown());
 
     // Escape and Android's Back hold the back state.
     SDL_Event key{};

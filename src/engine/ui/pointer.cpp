@@ -55,7 +55,7 @@ void sendToHandlers(GameObject* o, const std::function<void(PointerHandler&)>& f
 
 void PointerSystem::update(Engine& e) {
     const Input& in = e.input();
-    const bool down = in.touchCount() > 0;
+    const bool down = in.fingerDown();
     const Vec3 w3 = e.camera().screenToWorld({in.touchPosition().x, in.touchPosition().y, 0});
     const Vec2 world{w3.x, w3.y};
     if (down && !wasDown_)

@@ -4,7 +4,7 @@
 #include "app_feedback.h"
 
 class FeedChickens_Manager : public engine::Component {
-public:
+  public:
     static void describe(engine::Describe<FeedChickens_Manager>& d);
 
     engine::Ref<engine::AudioSource> soundfx;

@@ -32,7 +32,15 @@ void switchOn(engine::Ref<engine::Animator>& a, const char* what) {
 }
 } // namespace
 
-void FeedDog_Manager::PlayRed() { switchOn(red, "red"); }
-void FeedDog_Manager::PlayGreen() { switchOn(green, "green"); }
-void FeedDog_Manager::PlayBlue() { switchOn(blue, "blue"); }
-void FeedDog_Manager::PlayYellow() { switchOn(yellow, "yellow"); }
+void FeedDog_Manager::PlayRed() {
+    switchOn(red, "red");
+}
+void FeedDog_Manager::PlayGreen() {
+    switchOn(green, "green");
+}
+void FeedDog_Manager::PlayBlue() {
+    switchOn(blue, "blue");
+}
+void FeedDog_Manager::PlayYellow() {
+    switchOn(yellow, "yellow");
+}

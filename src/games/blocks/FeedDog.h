@@ -5,7 +5,7 @@
 #include "engine/ui/animator.h"
 
 class FeedDog_Manager : public engine::Component {
-public:
+  public:
     static void describe(engine::Describe<FeedDog_Manager>& d);
 
     engine::Ref<engine::AudioSource> soundfx;

@@ -19,7 +19,9 @@ void FeedVirur_Manager::Start() {
     PlayUserMessage();
 }
 
-void FeedVirur_Manager::PlayUserMessage() { engine().startSequence(this, UserMessage()); }
+void FeedVirur_Manager::PlayUserMessage() {
+    engine().startSequence(this, UserMessage());
+}
 
 // The instruction, then the number to give, once the instruction has been said.
 engine::Sequence FeedVirur_Manager::UserMessage() {

@@ -5,7 +5,7 @@
 #include "engine/ui/widget.h"
 
 class FeedVirur_Manager : public engine::Component {
-public:
+  public:
     static void describe(engine::Describe<FeedVirur_Manager>& d);
 
     bool gameWin = false;
@@ -20,6 +20,6 @@ public:
     void PlayUserMessage();
     void CorrectMatch();
 
-private:
+  private:
     engine::Sequence UserMessage();
 };

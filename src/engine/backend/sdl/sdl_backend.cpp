@@ -259,7 +259,7 @@ void SdlBackend::beginFrame(Engine& e) {
         const bool mouse = mouseDown_, finger = fingerDown_;
         const SDL_FingerID id = finger_;
         handleEvent(pending_.front(), e);
-        const bool touchNow = e.input().touchCount() != before.touchCount();
+        const bool touchNow = e.input().fingerDown() != before.fingerDown();
         const bool backNow = e.input().backHeld() != before.backHeld();
         if ((touchNow && touchChanged) || (backNow && backChanged)) {
             e.input() = before;
