@@ -3,7 +3,7 @@
 #include "engine/scene_file.h"
 #include "support.h"
 
-#include <regex>
+#include <cstring>
 #include <set>
 
 using namespace testing_support;
@@ -18,12 +18,19 @@ engine::json readJson(const std::string& file) {
 }
 
 // Folders whose strings are asset keys.
-const std::regex kKey(R"(^(Lines|SoundFx|Textures|Games|Patients|Prefabs|misc|Music|UI|Backgrounds)/.*[^/]$)");
+const char* kKeyFolders[] = {"Lines/", "SoundFx/", "Textures/", "Games/", "Patients/",
+                             "Prefabs/", "misc/", "Music/", "UI/", "Backgrounds/"};
+
+bool startsAsKey(const std::string& s, size_t at = 0) {
+    for (const char* f : kKeyFolders)
+        if (s.compare(at, std::strlen(f), f) == 0) return true;
+    return false;
+}
 
 void collectKeys(const engine::json& j, std::set<std::string>& out) {
     if (j.is_string()) {
         const auto s = j.get<std::string>();
-        if (std::regex_match(s, kKey)) out.insert(s);
+        if (startsAsKey(s) && s.back() != '/') out.insert(s);
     } else if (j.is_array() || j.is_object()) {
         for (auto& v : j) collectKeys(v, out);
     }
@@ -78,18 +85,22 @@ TEST(SceneChecker, EveryAssetKeyNamedByDataOrCodeExists) {
     for (auto& [key, a] : b.manifest["assets"].items())
         if (a.value("kind", "") == "template") fromJson(kBuilt + "/" + a.value("file", ""));
     // Whole keys written as literals in the code; prefixes that get a number or colour appended end in '/'.
-    const std::regex literal("\"((Lines|SoundFx|Textures|Games|Patients|Prefabs|misc|Music|UI|Backgrounds)/[^\"\\\\]*)\"");
     for (auto& f : fs::recursive_directory_iterator(fs::path(KUBIKO_SOURCE_ASSETS).parent_path() / "src")) {
         if (f.path().extension() != ".cpp" && f.path().extension() != ".h") continue;
         std::ifstream in(f.path());
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
-            const std::string k = (*it)[1];
-            const auto next = text.find_first_not_of(" \n)", size_t(it->position() + it->length()));
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (size_t q = text.find('"'); q != std::string::npos; q = text.find('"', q + 1)) {
+            if (!startsAsKey(text, q + 1)) continue;
+            const size_t close = text.find_first_of("\"\\\n", q + 1);
+            if (close == std::string::npos || text[close] != '"') continue;
+            const std::string k = text.substr(q + 1, close - q - 1);
+            const auto next = text.find_first_not_of(" \n)", close + 1);
             const bool extended = next != std::string::npos && text[next] == '+'; // a prefix: "Games/x/flat_") + colour
-            const auto lineStart = text.rfind('\n', size_t(it->position())) + 1;
-            const bool namedPrefix = text.substr(lineStart, size_t(it->position()) - lineStart).find("Prefix") != std::string::npos;
-            if (k.back() != '/' && k.back() != '_' && !extended && !namedPrefix) wanted[k].insert(f.path().filename().string());
+            const auto lineStart = text.rfind('\n', q) + 1;
+            const bool namedPrefix = text.substr(lineStart, q - lineStart).find("Prefix") != std::string::npos;
+            if (k.back() != '/' && k.back() != '_' && !extended && !namedPrefix)
+                wanted[k].insert(f.path().filename().string());
+            q = close;
         }
     }
     std::string missing;
