@@ -53,7 +53,7 @@ struct Monkey {
     }
     std::string at(engine::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
-    void play(const std::string& scene, int actions) {
+    void play(const std::string scene, int actions) { // a copy: a reboot replaces the engine that named it
         for (int i = 0; i < actions; ++i) {
             if (h.engine->quitRequested()) {
                 boot();
