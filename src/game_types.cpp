@@ -68,7 +68,7 @@ void registerGameTypes(engine::Registry& r) {
     r.add<ShapeBoard_Manager>("ShapeBoard_Manager");
     r.add<SheepShear_Manager>("SheepShear_Manager");
     r.add<SheepTapped>("SheepTapped");
-    r.addPlain<ShowAd>("ShowAd");
+    r.add<ShowAd>("ShowAd");
     r.add<SlotID>("SlotID");
     r.add<Speaker_UserMessage>("Speaker_UserMessage");
     r.addPlain<Surface_Cookie>("Surface_Cookie");
@@ -80,6 +80,7 @@ void registerGameTypes(engine::Registry& r) {
     r.add<Torch_On>("Torch_On");
     // The statics the core keeps start afresh with each engine.
     r.onEngineStart(&MyLumenSingleton::ResetStatics);
+    r.onEngineStart([] { ShowAd::firstStartInRun = true; });
 }
 
 void registerAllTypes(engine::Registry& r) {

@@ -1,5 +1,7 @@
 #include "small_behaviours.h"
 
+#include <utility>
+
 #include "MyLumenSingleton.h"
 #include "catalogue.h"
 
@@ -63,7 +65,13 @@ engine::Sequence DestoryFireworks::removeLater() {
 
 // ---------------------------------------------------------------- advert request
 
+bool ShowAd::firstStartInRun = true;
+
+void ShowAd::describe(engine::Describe<ShowAd>& d) { d.field("onReturnOnly", &ShowAd::onReturnOnly); }
+
 void ShowAd::Start() {
+    const bool first = std::exchange(firstStartInRun, false);
+    if (onReturnOnly && first) return;
     if (MyLumenSingleton* app = MyLumenSingleton::Instance())
         app->ShowAd();
     else

@@ -49,7 +49,11 @@ class DestoryFireworks : public engine::Component {
 // A scene that shows an advert on entry carries this.
 class ShowAd : public engine::Component {
   public:
+    static void describe(engine::Describe<ShowAd>& d);
+    // The main menu shows adverts only when a child comes back to it, not on the way in.
+    bool onReturnOnly = false;
     void Start() override;
+    static bool firstStartInRun; // reset when an engine starts
 };
 
 // The speaker button of a mini-game: says the instruction again.

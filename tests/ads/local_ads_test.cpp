@@ -28,7 +28,10 @@ TEST(LocalAdverts, AdvertOverTheEndSceneTakesTouchesUntilClosed) {
     CoreWorld w;
     w.h.dir.write("settings.json", withAdverts(R"({"first": {"fill": "never"}, "second": {"fill": "always", "loadDelay": 0.5}})"));
     auto& e = w.startInMenu();
-    w.ok("wait 1.2"); // the menu asks for an advert on arrival
+    w.ok("wait 1.2");
+    EXPECT_EQ(e.findPath("Adverts/AdPanel"), nullptr); // not on the way in
+    w.ok("load MainMenu");
+    w.ok("wait 1.2"); // the menu asks for an advert when a child comes back to it
     ASSERT_NE(e.findPath("Adverts/AdPanel"), nullptr);
     w.ok("tap \"Adverts/AdPanel/Close\"");
     EXPECT_EQ(e.findPath("Adverts/AdPanel"), nullptr);
@@ -68,6 +71,7 @@ TEST(LocalAdverts, HeadlessFillsNothingUnlessAskedAndTheFirstNetworkIsTheFallbac
         CoreWorld w;
         w.h.dir.write("settings.json", shippedSettings());
         auto& e = w.startInMenu();
+        w.ok("load MainMenu");
         w.ok("wait 3");
         EXPECT_EQ(e.findPath("Adverts/AdPanel"), nullptr);
         EXPECT_EQ(grep(w.events, "log Interstitial is not ready yet").size(), 1u);
@@ -78,6 +82,7 @@ TEST(LocalAdverts, HeadlessFillsNothingUnlessAskedAndTheFirstNetworkIsTheFallbac
         w.h.dir.write("settings.json",
                       withAdverts(R"({"first": {"fill": "always", "loadDelay": 0.2}, "second": {"fill": "never"}})"));
         auto& e = w.startInMenu();
+        w.ok("load MainMenu");
         w.ok("wait 1.2");
         ASSERT_NE(e.findPath("Adverts/AdPanel"), nullptr);
         EXPECT_EQ(grep(w.events, "log HandleInterstitialOpened event received").size(), 1u);
