@@ -274,6 +274,12 @@ void SdlBackend::beginFrame(Engine& e) {
     }
 }
 
+void SdlBackend::dropDrawCaches() {
+    if (draw_) draw_->dropAll();
+}
+
+size_t SdlBackend::cachedTextures() const { return draw_ ? draw_->cachedTextures() : 0; }
+
 void SdlBackend::render(Engine& e) {
     if (draw_) draw_->draw(e);
 }
@@ -289,7 +295,7 @@ void SdlBackend::present(Engine& e) {
         double(SDL_GetPerformanceCounter() - frameStartCounter_) * 1e6 / double(SDL_GetPerformanceFrequency());
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t step = freq / kFallbackHz;
-    if (!opts_.offscreen && (!vsync_ || paused_)) {
+    if (!opts_.offscreen && opts_.pace && (!vsync_ || paused_)) {
         // Fixed pacing: on a grid of 1/60 s; one that fell behind starts again from now.
         const uint64_t now = SDL_GetPerformanceCounter();
         if (nextPresent_ == 0 || now > nextPresent_ + step) nextPresent_ = now;
@@ -346,7 +352,8 @@ bool SdlBackend::savePng(const std::string& file, std::string& why) {
 
 void SdlBackend::openUrl(const std::string& url) {
     if (!allowedUrl(url)) {
-        if (engine_) engine_->error("link not opened, only http, https and mailto links are: " + url);
+        // Store links (market://, amzn://) have no handler on a desktop; that is not a fault.
+        if (engine_) engine_->log("link not opened here, only http, https and mailto links are: " + url);
         return;
     }
     if (opts_.offscreen) return;
