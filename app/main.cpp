@@ -257,6 +257,12 @@ int runScreenshot(Args& args) {
     registerAllTypes(registry);
     engine::Engine eng(registry, args.engine, std::move(backend));
     eng.traceLog().setEchoToStderr(true);
+    // Boot as the app does: the start-up scene brings the app controller (voice, music, adverts)
+    // that every other scene leans on; one frame lets it settle before the asked-for scene.
+    if (!eng.buildList().empty() && eng.buildList().front() != args.scene) {
+        loadFirstScene(eng, "");
+        eng.step();
+    }
     const long errorsBefore = eng.traceLog().errorCount();
     loadFirstScene(eng, args.scene);
     if (eng.sceneName() != args.scene) {

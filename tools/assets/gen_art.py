@@ -107,7 +107,11 @@ CRACK = dict(stroke=OUTLINE, sw=6)
 def cracked_block(stage):
     # Neutral near-white so the engine can tint it to the block's colour.
     base = "#F4F4F4"
-    out = rrect(10, 10, 180, 180, 30, base)
+    # Stage 3 has lost its top-right corner: the notch is cut out of the block's own
+    # outline, so nothing pokes past the rounded edge and the background shows through.
+    edge = ("M40,10 H148 L156,32 L172,30 L190,54 V160 A30,30 0 0 1 160,190 H40 "
+            "A30,30 0 0 1 10,160 V40 A30,30 0 0 1 40,10 Z") if stage >= 3 else None
+    out = path(edge, base) if edge else rrect(10, 10, 180, 180, 30, base)
     out += bottom_band(10, 10, 180, 180, 30, 140, "#C8CAD2")
     out += rrect(33, 28, 81, 18, 9, "#FFFFFF", extra=' opacity="0.7"')
     out += path("M100,10 L92,48 L112,70 L96,104", **CRACK)
@@ -117,9 +121,8 @@ def cracked_block(stage):
         out += path("M112,70 L150,82 L168,68", **CRACK)
         out += path("M10,120 L44,112 L60,134 L84,128", **CRACK)
         out += path("M150,82 L158,110", **CRACK)
-        # A chipped corner: the bit that has broken off shows as a dark notch.
-        out += poly([(150, 14), (186, 14), (186, 52), (166, 40)], OUTLINE)
-    out += rrect(10, 10, 180, 180, 30, "none", OUTLINE)
+        out += path("M156,32 L150,58", **CRACK)
+    out += path(edge, "none", OUTLINE, STROKE) if edge else rrect(10, 10, 180, 180, 30, "none", OUTLINE)
     return svg(200, 200, out)
 
 
@@ -181,13 +184,13 @@ def character(who, pose):
         fx, fy = sx - math.sin(a) * 88, y + h - 10 + math.cos(a) * 88
         g += ellipse(fx + (-10 if sx < cx else 10), fy + 8, 30, 18, OUTLINE)
         g += ellipse(fx + (-10 if sx < cx else 10), fy + 5, 22, 11, "#4A3A60")
-    g += limb(x + 10, y + 95, la, 72, limbs)
-    g += limb(x + w - 10, y + 95, ra, 72, limbs)
     if who == "zozez":
-        # pigtails behind the head, with bows
+        # pigtails behind the head, and behind the arms so a raised hand stays in sight
         for px in (x - 6, x + w + 6):
             g += circle(px, y + 30, 30, PALETTE["yellow"], OUTLINE)
             g += circle(px + (-8 if px < cx else 8), y + 24, 8, "#FFFFFF", extra=' opacity="0.5"')
+    g += limb(x + 10, y + 95, la, 72, limbs)
+    g += limb(x + w - 10, y + 95, ra, 72, limbs)
     g += chunky(x, y, w, h, 40, body)
     g += face(cx, y + 82, girl=(who == "zozez"))
     if who == "virur":
@@ -293,6 +296,12 @@ ICONS = {
     "moreapps": ("pink", "".join(rrect(48 + dx, 46 + dy, 28, 28, 8, ICON, OUTLINE, 6)
                                  for dx in (0, 36) for dy in (0, 36))),
     "round": ("lightBlue", ""),
+    # the support mail: an envelope
+    "mail": ("lightBlue", rrect(40, 52, 80, 56, 8, ICON, OUTLINE, 6)
+             + path("M44,58 L80,86 L116,58", stroke=OUTLINE, sw=6)),
+    # the review prompt's "not really": a glum face
+    "dislike": ("lightBlue", circle(80, 80, 40, ICON, OUTLINE, 6) + circle(66, 72, 6, OUTLINE)
+                + circle(94, 72, 6, OUTLINE) + path("M62,100 Q80,86 98,100", stroke=OUTLINE, sw=6)),
 }
 
 
@@ -301,11 +310,12 @@ def ui_button(name):
     return button(PALETTE.get(colour, colour), icon)
 
 
-def panel():
-    out = rrect(24, 40, 852, 544, 56, shade(CREAM))
-    out += rrect(24, 24, 852, 544, 56, CREAM, OUTLINE, 10)
-    out += rrect(52, 52, 796, 488, 36, "none", "#F2D7A0", 8)
-    return svg(900, 600, out)
+def panel(h=600):
+    # One shape at two heights, so a tall panel is not a stretched wide one.
+    out = rrect(24, 40, 852, h - 56, 56, shade(CREAM))
+    out += rrect(24, 24, 852, h - 56, 56, CREAM, OUTLINE, 10)
+    out += rrect(52, 52, 796, h - 112, 36, "none", "#F2D7A0", 8)
+    return svg(900, h, out)
 
 
 def toggle(on):
@@ -360,7 +370,8 @@ def theme(name):
 
 
 def app_icon():
-    defs = (f'<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">'
+    # Absolute coordinates: nanosvg draws objectBoundingBox fractions as a flat end colour.
+    defs = (f'<linearGradient id="bg" gradientUnits="userSpaceOnUse" x1="0" y1="8" x2="0" y2="248">'
             f'<stop offset="0" stop-color="{SKY_TOP}"/><stop offset="1" stop-color="#C9F0FF"/>'
             f'</linearGradient>')
     out = rrect(8, 8, 240, 240, 56, "url(#bg)")
@@ -380,7 +391,8 @@ BW, BH = 2400, 1080
 
 
 def sky(top, bottom):
-    defs = (f'<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+    # Absolute coordinates: nanosvg draws objectBoundingBox fractions as a flat end colour.
+    defs = (f'<linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{BH}">'
             f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
             f'</linearGradient>')
     return defs, f'<rect x="0" y="0" width="{BW}" height="{BH}" fill="url(#sky)"/>\n'
@@ -490,6 +502,7 @@ def outputs():
     for name in ICONS:
         out[f"UI/button_{name}"] = ui_button(name)
     out["UI/panel"] = panel()
+    out["UI/panel_tall"] = panel(900)
     out["UI/toggle_on"] = toggle(True)
     out["UI/toggle_off"] = toggle(False)
     for t in ("clinic", "winter", "fair"):

@@ -37,8 +37,10 @@ def torch(lit):
     w, h = 170, 270
     out = ""
     if lit:
-        # Soft glow first, behind everything.
-        out += circle(85, 78, 74, FLAME_MID, extra=' opacity="0.35"')
+        # Glow first, behind everything: a white halo round a solid cream disc (a see-through
+        # yellow over the blue sky reads green).
+        out += circle(85, 80, 80, "#FFFFFF", extra=' opacity="0.45"')
+        out += circle(85, 80, 62, "#FFF1B8")
         out += path("M85,8 C120,48 138,78 126,108 C118,128 100,136 85,136 C70,136 52,128 44,108 "
                     "C32,78 52,50 85,8 Z", FLAME_OUT, OUTLINE, STROKE)
         out += path("M85,44 C106,70 114,90 106,110 C100,122 92,126 85,126 C78,126 70,122 64,110 "
@@ -46,8 +48,13 @@ def torch(lit):
         out += path("M85,78 C96,92 100,104 94,114 C91,119 88,121 85,121 C82,121 79,119 76,114 "
                     "C70,104 74,92 85,78 Z", FLAME_IN)
     else:
-        # A dark, cold wick peeking out of the cup.
-        out += path("M70,128 C70,104 78,96 85,92 C92,96 100,104 100,128 Z", "#5A4A5E", OUTLINE, STROKE)
+        # A cold wick standing well out of the cup (charred cloth wrapped round the stick),
+        # with a curl of smoke, so an unlit torch plainly waits to be lit.
+        out += path("M64,126 C62,96 68,66 85,58 C102,66 108,96 106,126 Z", "#6A5A66", OUTLINE, STROKE)
+        out += path("M68,102 Q85,94 102,102", stroke=OUTLINE, sw=5)
+        out += path("M67,82 Q85,74 103,82", stroke=OUTLINE, sw=5)
+        out += circle(85, 66, 6, "#9A8A94")
+        out += path("M88,48 C100,38 74,30 86,20 C94,12 84,10 90,6", stroke="#9C98AE", sw=12)
     # Handle: a long tapered stick with a shaded side.
     out += poly([(66, 150), (104, 150), (96, 262), (74, 262)], WOOD, OUTLINE, STROKE)
     out += poly([(90, 154), (100, 154), (94, 258), (86, 258)], shade(WOOD))
@@ -80,8 +87,10 @@ def sheep(shorn):
             out += circle(cx, cy, r, WOOL)
         out += ellipse(118, 122, 62, 16, "#DCD8CC")
         out += circle(104, 70, 10, "#FFFFFF", extra=' opacity="0.8"')
-    # Head: a dark oval with eyes and ears, at the front (left).
-    out += ellipse(38, 74, 14, 9, FACE, OUTLINE, 6, extra=' transform="rotate(-25 38 74)"')
+    # Head: a dark oval with eyes and ears, at the front (left); the ears stick out
+    # sideways from under the head so both show.
+    out += ellipse(18, 78, 16, 9, FACE, OUTLINE, 6, extra=' transform="rotate(25 18 78)"')
+    out += ellipse(72, 74, 16, 9, FACE, OUTLINE, 6, extra=' transform="rotate(-25 72 74)"')
     out += ellipse(44, 92, 30, 36, FACE, OUTLINE, STROKE)
     out += circle(34, 84, 7, "#FFFFFF")
     out += circle(33, 85, 3.5, OUTLINE)
@@ -89,7 +98,11 @@ def sheep(shorn):
     out += circle(53, 85, 3.5, OUTLINE)
     out += path("M36,108 Q44,114 52,108", stroke="#FFFFFF", sw=4)
     if not shorn:
-        out += circle(50, 58, 14, WOOL, OUTLINE, 6)
+        # A woolly fringe across the top of the head, joined to the fleece behind.
+        for cx, cy, r in ((32, 62, 11), (46, 57, 12), (60, 61, 11)):
+            out += circle(cx, cy, r + 3, OUTLINE)
+        for cx, cy, r in ((32, 62, 11), (46, 57, 12), (60, 61, 11)):
+            out += circle(cx, cy, r, WOOL)
     return svg(w, h, out)
 
 

@@ -93,7 +93,9 @@ def scene(ui_children, controller, instruction, shuffle=(), audio=("narration", 
 def grid_copy():
     cells = [["red", "yellow", "blue"], ["green", "white", "orange"], ["violet", "pink", "black"]]
     ui = [obj("Board", (0, 110), [picture("Games/GridCopy/board", (660, 660), BOARD_DEPTH)]),
-          obj("Tray", (8, -398), [picture("Games/GridCopy/tray", (1460, 216), BOARD_DEPTH)])]
+          # The tray spans exactly what a 4:3 screen shows, so it is never cut off there; the
+          # game puts the pieces from x -622 to 638.
+          obj("Tray", (0, -398), [picture("Games/GridCopy/tray", (1440, 216), BOARD_DEPTH)])]
     for r, row in enumerate(cells):
         for c, colour in enumerate(row):
             ui.append(place("Cell_" + colour, (-210 + 210 * c, 320 - 210 * r),
@@ -208,8 +210,11 @@ def armour(who):
 
 
 def fix_animals():
-    places = [("dhead", (-605, 60), "ghost_head", (220, 200)), ("dbody", (-330, -40), "ghost_body", (320, 220)),
-              ("cbody", (330, -40), "ghost_body", (320, 220)), ("chead", (605, 60), "ghost_head", (220, 200))]
+    # Each head's place sits against the front shoulder of its body's place, so the two
+    # dashed ghosts read as one animal; the body's place (later, so on top) keeps the
+    # small overlap of their boxes.
+    places = [("dhead", (-540, 60), "ghost_head", (220, 200)), ("dbody", (-330, -40), "ghost_body", (320, 220)),
+              ("cbody", (330, -40), "ghost_body", (320, 220)), ("chead", (540, 60), "ghost_head", (220, 200))]
     ui = []
     for pid, pos, key, size in places:
         ui.append(place("Place_" + pid, pos, "Games/FixAnimals/" + key, size, pid))
