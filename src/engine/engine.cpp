@@ -254,27 +254,13 @@ size_t Engine::objectCount() const {
     return n + limbo_.size();
 }
 
-GameObject* Engine::instantiate(const std::string& key, GameObject* parent) {
-    std::string err;
-    const json* doc = assets_->templateData(key, err);
-    if (!doc) {
-        error("template " + key + " not instantiated: " + err);
-        return nullptr;
-    }
-    auto built = SceneFile::build(*this, *doc, "template " + key, true);
-    if (!built.ok()) {
-        for (auto& e : built.errors) error(e);
-        return nullptr;
-    }
-    GameObject* o = built.roots.front().get();
-    attach(std::move(built.roots.front()), parent);
-    const Vec3 w = o->worldPosition();
-    trace("spawn", key + " " + o->path() + " " + formatNumber(w.x) + " " + formatNumber(w.y));
-    placeTree(o);
-    return o;
-}
+GameObject* Engine::instantiate(const std::string& key, GameObject* parent) { return spawn(key, parent, nullptr); }
 
 GameObject* Engine::instantiateAt(const std::string& key, Vec3 worldPosition, GameObject* parent) {
+    return spawn(key, parent, &worldPosition);
+}
+
+GameObject* Engine::spawn(const std::string& key, GameObject* parent, const Vec3* worldPosition) {
     std::string err;
     const json* doc = assets_->templateData(key, err);
     if (!doc) {
@@ -288,8 +274,9 @@ GameObject* Engine::instantiateAt(const std::string& key, Vec3 worldPosition, Ga
     }
     GameObject* o = built.roots.front().get();
     attach(std::move(built.roots.front()), parent);
-    o->setWorldPosition(worldPosition);
-    trace("spawn", key + " " + o->path() + " " + formatNumber(worldPosition.x) + " " + formatNumber(worldPosition.y));
+    if (worldPosition) o->setWorldPosition(*worldPosition);
+    const Vec3 w = o->worldPosition();
+    trace("spawn", key + " " + o->path() + " " + formatNumber(w.x) + " " + formatNumber(w.y));
     placeTree(o);
     return o;
 }

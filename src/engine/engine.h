@@ -177,6 +177,7 @@ private:
         f(o);
         for (size_t i = 0; i < o.children_.size(); ++i) visit(*o.children_[i], f);
     }
+    GameObject* spawn(const std::string& key, GameObject* parent, const Vec3* worldPosition);
     void performSceneLoad();
     void placeTree(GameObject* root); // building done: run lifecycle of the new tree
     void runStarts();
