@@ -27,6 +27,8 @@ struct SdlOptions {
     bool fixedStep = false;
     // Stop time and sound while minimised or out of focus; off for a watched scripted session.
     bool pauseWhenAway = true;
+    // Wait for the display (or a 60 Hz timer) between frames; off, a window runs flat out (benchmarks).
+    bool pace = true;
     std::string title = "Kubiko";
     std::string iconKey; // picture asset for the window icon; empty: none
 };
@@ -65,6 +67,11 @@ public:
     // The back buffer as a surface (caller frees), or nullptr.
     SDL_Surface* readPixels();
     bool savePng(const std::string& file, std::string& why);
+
+    // Lets go of every picture raster and text texture, as if nothing had been drawn yet.
+    void dropDrawCaches();
+    // Picture rasters and text textures held now.
+    size_t cachedTextures() const;
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }

@@ -90,6 +90,10 @@ SdlDraw::SdlDraw(SDL_Renderer* r) : r_(r) {
     if (checker_) SDL_SetTextureScaleMode(checker_, SDL_ScaleModeNearest);
     dot_ = makeDot(r_, kMaxDot);
     if (!TTF_WasInit()) TTF_Init();
+    // Opaque rasters take the window's layout when it is plain 32-bit RGB (a copy is a memcpy).
+    SDL_Window* w = SDL_RenderGetWindow(r_);
+    const Uint32 wf = w ? SDL_GetWindowPixelFormat(w) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    if (wf == Uint32(SDL_PIXELFORMAT_RGB888) || wf == Uint32(SDL_PIXELFORMAT_ARGB8888)) opaqueFormat_ = wf;
 }
 
 SdlDraw::~SdlDraw() {
@@ -124,6 +128,18 @@ void SdlDraw::dropSizedPictures() {
         }
     }
     settle_.clear();
+}
+
+void SdlDraw::dropAll() {
+    for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.tex);
+    for (auto& [k, c] : texts_) SDL_DestroyTexture(c.tex);
+    pictures_.clear();
+    texts_.clear();
+    svgData_.clear();
+    measures_.clear();
+    settle_.clear();
+    unreadable_.clear();
+    last_ = nullptr;
 }
 
 void SdlDraw::evictUnused() {
@@ -222,8 +238,17 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         return nullptr;
     };
     auto keep = [&](std::pair<std::string, int> k, SDL_Surface* s) -> SDL_Texture* {
-        SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+        // Rasters come as RGBA bytes; kept in the screen's own layout, an opaque one is copied
+        // row by row and a blended one takes the blitter's fast path, with no swizzle per pixel.
         const bool opaque = fullyOpaque(s);
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, opaque ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888), 0);
+        SDL_Texture* t = nullptr;
+        if (conv) {
+            t = SDL_CreateTexture(r_, conv->format->format, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
+            if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
+            SDL_FreeSurface(conv);
+        }
+        if (!t) t = SDL_CreateTextureFromSurface(r_, s);
         SDL_FreeSurface(s);
         if (!t) return fail(SDL_GetError());
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -30,6 +30,8 @@ public:
     void draw(Engine& e);
     // Pictures rasterised for the old window size are of no use after a resize.
     void dropSizedPictures();
+    // Every raster, text texture and file read so far is let go (fonts stay open).
+    void dropAll();
 
     // The rasterised size bucket for a wanted longest side in pixels (never smaller).
     static int sizeBucket(float pixels);
@@ -88,6 +90,7 @@ private:
     std::map<std::string, Settle> settle_;
     const Cached* last_ = nullptr; // the cache entry picture() answered from
     bool fontMissingReported_ = false;
+    Uint32 opaqueFormat_ = Uint32(SDL_PIXELFORMAT_ARGB8888); // the layout opaque rasters are kept in
     uint64_t frame_ = 0;
     struct Item {
         int depth;
