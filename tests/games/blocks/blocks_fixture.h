@@ -13,6 +13,17 @@ using namespace blocks_player;
 // One frame of slack either way: a delayed call runs in the first frame at or after it is due.
 inline bool near(double a, double b) { return std::fabs(a - b) <= 1.0 / 60 + 1e-6; }
 
+// What the trace says for the app controller's feedback.
+inline constexpr const char* kPraise = "audio _App/Voice play Lines/Congrats/";
+inline constexpr const char* kMistake = "audio _App/Voice play Lines/TryAgain/";
+inline constexpr const char* kChime = "oneshot SoundFx/magic-chime-01";
+inline constexpr const char* kDance = "spawn Prefabs/Virur_dance";
+
+// The driver command that drags one object onto another.
+inline std::string drag(const std::string& from, const std::string& to) {
+    return "drag \"" + from + "\" \"" + to + "\"";
+}
+
 inline long count(const std::vector<std::string>& lines, const std::string& needle) {
     return long(testing_support::grep(lines, needle).size());
 }

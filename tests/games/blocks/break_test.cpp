@@ -6,8 +6,6 @@ using namespace blocks_test;
 
 namespace {
 
-const char* kVoicePraise = "audio _App/Voice play Lines/Congrats/";
-const char* kDance = "spawn Prefabs/Virur_dance";
 
 TEST(BreakBlocksGame, ThreeTapsCrackThenBreakAndNameTheColour) {
     Game g("BreakBlocks");
@@ -44,7 +42,7 @@ TEST(BreakBlocksGame, PraiseHalfASecondAfterEachBlockAndTheDanceAfterTheFifth) {
         for (int k = 0; k < 3; ++k) g.ok("tap " + blocks[b]);
         const double broke = stamp(lastOf(g.log(), "destroy " + blocks[b]));
         g.ok("wait 1.2"); // the praise line (1 s) has ended before the next block
-        const std::string praise = firstAfter(g.log(), kVoicePraise, broke);
+        const std::string praise = firstAfter(g.log(), kPraise, broke);
         const std::string dance = firstAfter(g.log(), kDance, broke);
         if (b == 4) {
             ASSERT_FALSE(dance.empty());
@@ -58,7 +56,7 @@ TEST(BreakBlocksGame, PraiseHalfASecondAfterEachBlockAndTheDanceAfterTheFifth) {
     }
     // The praise cycle ran on through the five lines: 2, 3, 4, 1, then the sixth block's 2.
     EXPECT_EQ(count(g.log(), kDance), 1);
-    EXPECT_EQ(lastOf(g.log(), kVoicePraise).substr(lastOf(g.log(), kVoicePraise).find("Congrats/")), "Congrats/congrats2");
+    EXPECT_EQ(lastOf(g.log(), kPraise).substr(lastOf(g.log(), kPraise).find("Congrats/")), "Congrats/congrats2");
 }
 
 TEST(BreakByColourGame, InstructionTextAndSpokenLineAlwaysMatch) {
@@ -129,10 +127,10 @@ TEST(BreakByColourGame, ThirdBlockDancesAtOnceAndLaterBlocksOnlyPraise) {
         if (b == 2) {
             EXPECT_TRUE(near(stamp(firstAfter(g.log(), kDance, broke)), broke)) << "the dance comes at once";
             g.ok("wait 1.2");
-            EXPECT_TRUE(firstAfter(g.log(), kVoicePraise, broke).empty());
+            EXPECT_TRUE(firstAfter(g.log(), kPraise, broke).empty());
         } else {
             g.ok("wait 1.2");
-            EXPECT_TRUE(near(stamp(firstAfter(g.log(), kVoicePraise, broke)), broke + 0.5));
+            EXPECT_TRUE(near(stamp(firstAfter(g.log(), kPraise, broke)), broke + 0.5));
             EXPECT_TRUE(firstAfter(g.log(), kDance, broke).empty());
         }
     }
@@ -141,7 +139,7 @@ TEST(BreakByColourGame, ThirdBlockDancesAtOnceAndLaterBlocksOnlyPraise) {
     auto more = g.ok("call _GameController BreakByColor_Manager.ScoredAPoint " + colour);
     EXPECT_EQ(count(more, "magic-chime-01"), 1);
     g.ok("wait 0.6");
-    EXPECT_FALSE(firstAfter(g.log(), kVoicePraise, t).empty());
+    EXPECT_FALSE(firstAfter(g.log(), kPraise, t).empty());
     EXPECT_EQ(count(g.log(), kDance), 1);
     EXPECT_EQ(g.get("_GameController", "BreakByColor_Manager.score"), "4");
     // A block of another colour reported broken counts nothing.

@@ -14,15 +14,7 @@ using namespace blocks_test;
 
 namespace {
 
-const char* kPraise = "audio _App/Voice play Lines/Congrats/";
-const char* kMistake = "audio _App/Voice play Lines/TryAgain/";
-const char* kChime = "oneshot SoundFx/magic-chime-01";
-const char* kDance = "spawn Prefabs/Virur_dance";
 const char* kDrop = "_GameController/Soundfx play SoundFx/place";
-
-std::string drag(const std::string& from, const std::string& to) {
-    return "drag \"" + from + "\" \"" + to + "\"";
-}
 
 // Index of the first line containing needle, or -1.
 long indexOf(const std::vector<std::string>& lines, const std::string& needle) {

@@ -8,14 +8,6 @@ using namespace blocks_test;
 
 namespace {
 
-const char* kPraise = "audio _App/Voice play Lines/Congrats/";
-const char* kMistake = "audio _App/Voice play Lines/TryAgain/";
-const char* kChime = "oneshot SoundFx/magic-chime-01";
-const char* kDance = "spawn Prefabs/Virur_dance";
-
-std::string drag(const std::string& from, const std::string& to) {
-    return "drag \"" + from + "\" \"" + to + "\"";
-}
 
 // The seed whose FeedVirur draw is `target`, or 0.
 int seedForTarget(int target) {

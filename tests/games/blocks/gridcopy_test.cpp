@@ -11,17 +11,9 @@ using namespace blocks_test;
 
 namespace {
 
-const char* kPraise = "audio _App/Voice play Lines/Congrats/";
-const char* kMistake = "audio _App/Voice play Lines/TryAgain/";
-const char* kChime = "oneshot SoundFx/magic-chime-01";
-const char* kDance = "spawn Prefabs/Virur_dance";
 const char* kSpawn = "spawn Games/GridCopy/flat_";
 const char* kSlotPos[] = {"[-622, -398, 0]", "[-292, -398, 0]", "[26, -398, 0]", "[348, -398, 0]",
                           "[638, -398, 0]"};
-
-std::string drag(const std::string& from, const std::string& to) {
-    return "drag \"" + from + "\" \"" + to + "\"";
-}
 
 // The colours of the blocks a command spawned, in order.
 std::vector<std::string> spawned(const std::vector<std::string>& lines) {

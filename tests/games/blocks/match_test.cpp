@@ -6,7 +6,6 @@ using namespace blocks_test;
 
 namespace {
 
-const char* kDance = "spawn Prefabs/Virur_dance";
 
 std::string blockOf(const std::string& kind, int n) { return "UI Root/Blocks/Pair_" + kind + "_" + std::to_string(n); }
 

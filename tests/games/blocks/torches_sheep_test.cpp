@@ -6,8 +6,6 @@ using namespace blocks_test;
 
 namespace {
 
-const char* kVoicePraise = "audio _App/Voice play Lines/Congrats/";
-const char* kDance = "spawn Prefabs/Virur_dance";
 
 struct CountingCase {
     const char* scene;
@@ -75,7 +73,7 @@ TEST(TorchesGame, CountsAloudAndDancesSevenTenthsAfterTheLastTorch) {
         const double lit = stamp(lastOf(out, "Lines/Numbers/"));
         if (i < 3) {
             g.ok("wait 1.2");
-            EXPECT_TRUE(near(stamp(firstAfter(g.log(), kVoicePraise, lit)), lit + 0.5)) << "torch " << i + 1;
+            EXPECT_TRUE(near(stamp(firstAfter(g.log(), kPraise, lit)), lit + 0.5)) << "torch " << i + 1;
         } else {
             EXPECT_EQ(g.get("_GameController", "Torch_Manager.gameWin"), "true");
             // A fifth torch tapped before the dance stays unlit and uncounted.
@@ -84,7 +82,7 @@ TEST(TorchesGame, CountsAloudAndDancesSevenTenthsAfterTheLastTorch) {
             EXPECT_EQ(count(fifth, "Lines/Numbers/"), 0);
             g.ok("wait 1");
             EXPECT_TRUE(near(stamp(firstAfter(g.log(), kDance, lit)), lit + 0.7));
-            EXPECT_TRUE(firstAfter(g.log(), kVoicePraise, lit).empty()) << "no praise for the last torch";
+            EXPECT_TRUE(firstAfter(g.log(), kPraise, lit).empty()) << "no praise for the last torch";
         }
     }
     EXPECT_EQ(g.get("_GameController", "Torch_Manager.score"), "4");
@@ -133,7 +131,7 @@ TEST(SheepShearGame, ShearsCountsOnTheLabelAndDancesAtOnceOnTheLast) {
         const double shorn = stamp(lastOf(out, "sheep-shaved"));
         if (i < 4) {
             g.ok("wait 1.2");
-            EXPECT_TRUE(near(stamp(firstAfter(g.log(), kVoicePraise, shorn)), shorn + 0.5));
+            EXPECT_TRUE(near(stamp(firstAfter(g.log(), kPraise, shorn)), shorn + 0.5));
             // A shorn sheep does not react again.
             auto again = g.ok("tap " + sheep[i]);
             EXPECT_EQ(count(again, "picture"), 0);
@@ -148,7 +146,7 @@ TEST(SheepShearGame, ShearsCountsOnTheLabelAndDancesAtOnceOnTheLast) {
     EXPECT_EQ(count(late, "picture"), 0);
     EXPECT_EQ(count(late, "label"), 0);
     g.ok("wait 1");
-    EXPECT_TRUE(firstAfter(g.log(), kVoicePraise, stamp(lastOf(g.log(), kDance))).empty());
+    EXPECT_TRUE(firstAfter(g.log(), kPraise, stamp(lastOf(g.log(), kDance))).empty());
     EXPECT_EQ(g.get("_GameController", "SheepShear_Manager.score"), "5");
     EXPECT_EQ(count(g.log(), kDance), 1);
 }
