@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -18,17 +19,26 @@ namespace {
 // A picture asked at the same exact size for this many frames gets a raster of
 // exactly that size: sharp, and drawn without scaling. Moving sizes use buckets.
 constexpr int kSettleFrames = 8;
-// Sized rasters and text textures not drawn for this many frames are let go.
+// Text textures and tinted copies not drawn for this many frames are let go.
 constexpr uint64_t kUnusedFrames = 180;
+// Sized rasters stay longer: the next scenes mostly show the same backgrounds and characters.
+constexpr uint64_t kKeepRasterFrames = 900;
+// Beyond this many bytes of cached textures the least recently drawn go first.
+constexpr size_t kBudgetBytes = size_t(40) << 20;
 constexpr int kMaxRaster = 4096;
+// Scaled, turned or mirrored copies are kept for pictures up to this many pixels.
+constexpr size_t kMaxCopyPixels = size_t(640) * 640;
 constexpr int kMaxFontPx = 400;
 
-Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+Uint8 byte(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
 bool isSvg(const std::string& file) {
     if (file.size() < 4) return false;
     std::string ext = file.substr(file.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return ext == ".svg";
 }
 
@@ -75,8 +85,10 @@ SDL_Texture* makeDot(SDL_Renderer* r, int n) {
 }
 
 int alignOf(const std::string& a) {
-    if (a.find("left") != std::string::npos || a.find("Left") != std::string::npos) return TTF_WRAPPED_ALIGN_LEFT;
-    if (a.find("right") != std::string::npos || a.find("Right") != std::string::npos) return TTF_WRAPPED_ALIGN_RIGHT;
+    if (a.find("left") != std::string::npos || a.find("Left") != std::string::npos)
+        return TTF_WRAPPED_ALIGN_LEFT;
+    if (a.find("right") != std::string::npos || a.find("Right") != std::string::npos)
+        return TTF_WRAPPED_ALIGN_RIGHT;
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
@@ -85,7 +97,8 @@ int alignOf(const std::string& a) {
 SdlDraw::SdlDraw(SDL_Renderer* r) : r_(r) {
     white_ = makeTexture(r_, 1, 1, {0xffffffffu});
     std::vector<Uint32> checker(16);
-    for (int i = 0; i < 16; ++i) checker[size_t(i)] = ((i / 4 + i % 4) % 2) ? 0xffff00ffu : 0xff808080u;
+    for (int i = 0; i < 16; ++i)
+        checker[size_t(i)] = ((i / 4 + i % 4) % 2) ? 0xffff00ffu : 0xff808080u;
     checker_ = makeTexture(r_, 4, 4, checker);
     if (checker_) SDL_SetTextureScaleMode(checker_, SDL_ScaleModeNearest);
     dot_ = makeDot(r_, kMaxDot);
@@ -94,12 +107,21 @@ SdlDraw::SdlDraw(SDL_Renderer* r) : r_(r) {
     SDL_Window* w = SDL_RenderGetWindow(r_);
     const Uint32 wf = w ? SDL_GetWindowPixelFormat(w) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
     if (wf == Uint32(SDL_PIXELFORMAT_RGB888) || wf == Uint32(SDL_PIXELFORMAT_ARGB8888)) opaqueFormat_ = wf;
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::string(info.name) == "software";
 }
 
 SdlDraw::~SdlDraw() {
-    for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.tex);
-    for (auto& [k, c] : texts_) SDL_DestroyTexture(c.tex);
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [k, c] : turns_)
+        SDL_DestroyTexture(c.tex);
+    for (auto& [k, c] : tints_)
+        if (c.tex) SDL_DestroyTexture(c.tex);
+    for (auto& [k, c] : pictures_)
+        SDL_DestroyTexture(c.tex);
+    for (auto& [k, c] : texts_)
+        SDL_DestroyTexture(c.tex);
+    for (auto& [k, f] : fonts_)
+        TTF_CloseFont(f);
     for (SDL_Texture* t : {white_, checker_, dot_})
         if (t) SDL_DestroyTexture(t);
     for (SDL_Texture* t : dots_)
@@ -110,18 +132,42 @@ int SdlDraw::sizeBucket(float pixels) {
     // 8, 10, 12, 14, 16, 20, 24, 28, 32, 40...: at most a quarter more than asked.
     if (!(pixels > 8)) return 8;
     int base = 8;
-    while (base * 2 < pixels) base *= 2;
+    while (base * 2 < pixels)
+        base *= 2;
     for (int q = 5; q <= 8; ++q)
         if (float(base * q / 4) >= pixels) return std::min(base * q / 4, kMaxRaster);
     return std::min(base * 2, kMaxRaster);
 }
 
-int SdlDraw::textBucket(float pixels) { return std::clamp(int(std::lround(pixels)), 1, kMaxFontPx); }
+int SdlDraw::textBucket(float pixels) {
+    return std::clamp(int(std::lround(pixels)), 1, kMaxFontPx);
+}
+
+void SdlDraw::dropTurns(SDL_Texture* t) {
+    for (auto it = turns_.lower_bound({t, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+         it != turns_.end() && std::get<0>(it->first) == t;) {
+        SDL_DestroyTexture(it->second.tex);
+        bytes_ -= it->second.bytes;
+        it = turns_.erase(it);
+    }
+}
+
+void SdlDraw::release(SDL_Texture* t, int w, int h) {
+    dropTurns(t);
+    for (auto it = tints_.lower_bound({t, 0}); it != tints_.end() && it->first.first == t;) {
+        dropTurns(it->second.tex);
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        bytes_ -= it->second.bytes;
+        it = tints_.erase(it);
+    }
+    SDL_DestroyTexture(t);
+    bytes_ -= size_t(w) * size_t(h) * 4;
+}
 
 void SdlDraw::dropSizedPictures() {
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (it->first.second != 0) {
-            SDL_DestroyTexture(it->second.tex);
+            release(it->second.tex, it->second.w, it->second.h);
             it = pictures_.erase(it);
         } else {
             ++it;
@@ -131,8 +177,18 @@ void SdlDraw::dropSizedPictures() {
 }
 
 void SdlDraw::dropAll() {
-    for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.tex);
-    for (auto& [k, c] : texts_) SDL_DestroyTexture(c.tex);
+    for (auto& [k, c] : turns_)
+        SDL_DestroyTexture(c.tex);
+    turns_.clear();
+    for (auto& [k, c] : pictures_)
+        release(c.tex, c.w, c.h);
+    for (auto& [k, c] : texts_)
+        release(c.tex, c.w, c.h);
+    for (auto& [k, c] : tints_) // copies of the white rectangle and other built-in textures
+        if (c.tex) SDL_DestroyTexture(c.tex);
+    tints_.clear();
+    bytes_ = 0;
+    superseded_.clear();
     pictures_.clear();
     texts_.clear();
     svgData_.clear();
@@ -143,18 +199,39 @@ void SdlDraw::dropAll() {
 }
 
 void SdlDraw::evictUnused() {
-    auto sweep = [&](auto& cache, auto keep) {
+    auto sweep = [&](auto& cache, auto keep, uint64_t frames) {
         for (auto it = cache.begin(); it != cache.end();) {
-            if (!keep(it->first) && it->second.used + kUnusedFrames < frame_) {
-                SDL_DestroyTexture(it->second.tex);
+            if (!keep(it->first) && it->second.used + frames < frame_) {
+                release(it->second.tex, it->second.w, it->second.h);
                 it = cache.erase(it);
             } else {
                 ++it;
             }
         }
     };
-    sweep(pictures_, [](const auto& k) { return k.second == 0; });
-    sweep(texts_, [](const auto&) { return false; });
+    sweep(
+        pictures_, [](const auto& k) { return k.second == 0; }, kKeepRasterFrames);
+    sweep(
+        texts_, [](const auto&) { return false; }, kUnusedFrames);
+    for (auto it = tints_.begin(); it != tints_.end();) {
+        if (it->second.used + kUnusedFrames < frame_) {
+            dropTurns(it->second.tex);
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            bytes_ -= it->second.bytes;
+            it = tints_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = turns_.begin(); it != turns_.end();) {
+        if (it->second.used + kUnusedFrames < frame_) {
+            SDL_DestroyTexture(it->second.tex);
+            bytes_ -= it->second.bytes;
+            it = turns_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         if (fontUsed_[it->first] + kUnusedFrames * 4 < frame_) {
             TTF_CloseFont(it->second);
@@ -170,8 +247,164 @@ void SdlDraw::evictUnused() {
         it = it->second.seen + kUnusedFrames < frame_ ? settle_.erase(it) : std::next(it);
 }
 
-SdlDraw::Target SdlDraw::place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, float rotationZ, bool flipX,
-                               bool flipY) const {
+void SdlDraw::evictOverBudget() {
+    while (bytes_ > kBudgetBytes) {
+        // Turned and scaled copies go first: one is remade in a blit, while a picture's
+        // raster (a background) costs a hundred milliseconds to make again.
+        auto copy = turns_.end();
+        for (auto it = turns_.begin(); it != turns_.end(); ++it)
+            if (it->second.used < frame_ && (copy == turns_.end() || it->second.used < copy->second.used)) copy = it;
+        if (copy != turns_.end()) {
+            SDL_DestroyTexture(copy->second.tex);
+            bytes_ -= copy->second.bytes;
+            turns_.erase(copy);
+            continue;
+        }
+        // The least recently drawn of the sized rasters, text textures and tinted copies.
+        uint64_t oldest = frame_;
+        int which = -1;
+        auto pic = pictures_.end();
+        auto txt = texts_.end();
+        auto tnt = tints_.end();
+        auto trn = turns_.end();
+        for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+            if (it->first.second != 0 && it->second.used < oldest)
+                oldest = it->second.used, which = 0, pic = it;
+        for (auto it = texts_.begin(); it != texts_.end(); ++it)
+            if (it->second.used < oldest) oldest = it->second.used, which = 1, txt = it;
+        for (auto it = tints_.begin(); it != tints_.end(); ++it)
+            if (it->second.tex && it->second.used < oldest) oldest = it->second.used, which = 2, tnt = it;
+        for (auto it = turns_.begin(); it != turns_.end(); ++it)
+            if (it->second.used < oldest) oldest = it->second.used, which = 3, tnt = tints_.end(), trn = it;
+        if (which == 0) {
+            release(pic->second.tex, pic->second.w, pic->second.h);
+            pictures_.erase(pic);
+        } else if (which == 1) {
+            release(txt->second.tex, txt->second.w, txt->second.h);
+            texts_.erase(txt);
+        } else if (which == 3) {
+            SDL_DestroyTexture(trn->second.tex);
+            bytes_ -= trn->second.bytes;
+            turns_.erase(trn);
+        } else if (which == 2) {
+            dropTurns(tnt->second.tex);
+            SDL_DestroyTexture(tnt->second.tex);
+            bytes_ -= tnt->second.bytes;
+            tints_.erase(tnt);
+        } else {
+            return; // everything left is drawn this frame
+        }
+    }
+}
+
+SDL_Texture* SdlDraw::tinted(SDL_Texture* t, Color& c) {
+    // The software renderer blends a modulated texture in a generic per-pixel loop, many
+    // times slower than a plain blend; a still tint is multiplied in once instead.
+    if (!software_ || !t || byte(c.a) != 255) return t;
+    const Uint32 rgb = Uint32(byte(c.r)) << 16 | Uint32(byte(c.g)) << 8 | byte(c.b);
+    if (rgb == 0xffffffu) return t;
+    Tint& tn = tints_[{t, rgb}];
+    if (!tn.tex) {
+        // Only a tint held from one frame to the next: a colour that animates stays modulated.
+        if (tn.used == 0 || tn.used == frame_ || tn.used + 1 < frame_) {
+            tn.used = frame_;
+            return t;
+        }
+        tn.used = frame_;
+        Uint32 format = 0;
+        int w = 0, h = 0;
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (SDL_QueryTexture(t, &format, nullptr, &w, &h) != 0) return t;
+        SDL_GetTextureBlendMode(t, &mode);
+        SDL_Texture* copy = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!copy) return t;
+        SDL_Texture* previous = SDL_GetRenderTarget(r_);
+        if (SDL_SetRenderTarget(r_, copy) != 0) {
+            SDL_DestroyTexture(copy);
+            return t;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+        SDL_SetTextureAlphaMod(t, 255);
+        SDL_RenderCopy(r_, t, nullptr, nullptr);
+        SDL_SetRenderTarget(r_, previous);
+        SDL_SetTextureBlendMode(t, mode);
+        tn.tex = copy;
+        tn.bytes = size_t(w) * size_t(h) * 4;
+        bytes_ += tn.bytes;
+        evictOverBudget();
+    }
+    tn.used = frame_;
+    c = {1, 1, 1, c.a};
+    return tn.tex;
+}
+
+const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Target& at) {
+    // The software renderer fills turned triangles pixel by pixel at several times the cost of a
+    // blit; a turned copy per whole degree and drawn size is made once and then blitted.
+    if (!software_) return nullptr;
+    const int w = int(std::lround(at.rect.w)), h = int(std::lround(at.rect.h));
+    if (w < 1 || h < 1 || w > kMaxRaster || h > kMaxRaster) return nullptr;
+    int deg = int(std::lround(at.angle)) % 360;
+    if (deg < 0) deg += 360;
+    const auto key = std::make_tuple(t, deg, int(at.flip), w, h);
+    if (auto it = turns_.find(key); it != turns_.end()) {
+        it->second.used = frame_;
+        return &it->second;
+    }
+    // A few new copies a frame at most: a scene full of moving sprites would otherwise make
+    // dozens in its first frame, a hitch far longer than drawing them the slow way once.
+    if (copyFrame_ != frame_) copyFrame_ = frame_, copiesThisFrame_ = 0;
+    if (copiesThisFrame_ >= kCopiesPerFrame) return nullptr;
+    ++copiesThisFrame_;
+    const bool plain = deg == 0 && at.flip == SDL_FLIP_NONE; // only scaled
+    const float rad = float(deg) * 3.14159265358979f / 180.f, cs = std::fabs(std::cos(rad)),
+                sn = std::fabs(std::sin(rad));
+    const int bw = plain ? w : int(std::ceil(float(w) * cs + float(h) * sn)) + 2;
+    const int bh = plain ? h : int(std::ceil(float(w) * sn + float(h) * cs)) + 2;
+    // Sprites only: a big picture turning or growing all the time would need a large new copy
+    // every frame and push the pictures that are still shown out of the budget.
+    if (size_t(bw) * size_t(bh) > kMaxCopyPixels) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bw, bh);
+    if (!copy) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(r_);
+    if (SDL_SetRenderTarget(r_, copy) != 0) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(t, &mode);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE); // the texels as they are, alpha included
+    Target local = at;
+    local.rect = {(float(bw) - float(w)) / 2, (float(bh) - float(h)) / 2, float(w), float(h)};
+    local.angle = float(deg);
+    if (plain) {
+        // Stretched with the texture's own filtering, as a scaled draw would be.
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        SDL_RenderCopy(r_, t, nullptr, nullptr);
+    } else {
+        verts_.clear();
+        indices_.clear();
+        addQuad(local, {1, 1, 1, 1}, nullptr);
+        flushQuads(t);
+    }
+    SDL_SetRenderTarget(r_, previous);
+    SDL_SetTextureBlendMode(t, mode);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    Tint& tn = turns_[key];
+    tn = Tint{copy, frame_, size_t(bw) * size_t(bh) * 4, bw, bh};
+    bytes_ += tn.bytes;
+    evictOverBudget();
+    auto it = turns_.find(key);
+    return it == turns_.end() ? nullptr : &it->second;
+}
+
+SdlDraw::Target SdlDraw::place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, float rotationZ,
+                               bool flipX, bool flipY) const {
     const float ppu = 1.f / cam.unitsPerPixel();
     const Vec3 c = cam.worldToScreen(worldCentre);
     const float w = worldSize.x * ppu, h = worldSize.y * ppu;
@@ -182,14 +415,36 @@ SdlDraw::Target SdlDraw::place(const Camera& cam, Vec3 worldCentre, Vec2 worldSi
     return t;
 }
 
-void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_FPoint* centre) {
+void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_FPoint* centre, bool copies) {
     if (!t) return;
     const Uint8 a = byte(c.a);
     if (a == 0) return;
+    auto drawCopy = [&](const Tint& copy) {
+        // Drawn unscaled and unturned, centred where the picture's centre is.
+        const float cx = at.rect.x + at.rect.w / 2, cy = at.rect.y + at.rect.h / 2;
+        const SDL_FRect r{std::round(cx - float(copy.w) / 2), std::round(cy - float(copy.h) / 2),
+                          float(copy.w), float(copy.h)};
+        SDL_SetTextureColorMod(copy.tex, byte(c.r), byte(c.g), byte(c.b));
+        SDL_SetTextureAlphaMod(copy.tex, a);
+        SDL_RenderCopyF(r_, copy.tex, nullptr, &r);
+    };
     if (at.angle == 0 && at.flip == SDL_FLIP_NONE) {
+        int tw = 0, th = 0;
+        if (copies && software_ && !centre && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 &&
+            (std::fabs(at.rect.w - float(tw)) > 0.5f || std::fabs(at.rect.h - float(th)) > 0.5f)) {
+            // A scaled blend in software stretches into a new surface on every call.
+            if (const Tint* copy = turned(t, at)) {
+                drawCopy(*copy);
+                return;
+            }
+        }
         SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
         SDL_SetTextureAlphaMod(t, a);
         SDL_RenderCopyF(r_, t, nullptr, &at.rect);
+        return;
+    }
+    if (const Tint* copy = centre ? nullptr : turned(t, at)) {
+        drawCopy(*copy);
         return;
     }
     // Turned or mirrored: two textured triangles. The software renderer's own turn
@@ -215,7 +470,8 @@ void SdlDraw::addQuad(const Target& at, Color c, const SDL_FPoint* centre) {
     // Clockwise on screen (y down), as SDL turns.
     for (int i = 0; i < 4; ++i)
         verts_.push_back({{px + xs[i] * cs - ys[i] * sn, py + xs[i] * sn + ys[i] * cs}, col, {us[i], vs[i]}});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    for (int i : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(base + i);
 }
 
 void SdlDraw::flushQuads(SDL_Texture* t) {
@@ -241,7 +497,8 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         // Rasters come as RGBA bytes; kept in the screen's own layout, an opaque one is copied
         // row by row and a blended one takes the blitter's fast path, with no swizzle per pixel.
         const bool opaque = fullyOpaque(s);
-        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, opaque ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888), 0);
+        SDL_Surface* conv =
+            SDL_ConvertSurfaceFormat(s, opaque ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888), 0);
         SDL_Texture* t = nullptr;
         if (conv) {
             t = SDL_CreateTexture(r_, conv->format->format, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
@@ -255,6 +512,9 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         int w = 0, h = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
         pictures_[k] = Cached{t, w, h, frame_, opaque};
+        bytes_ += size_t(w) * size_t(h) * 4;
+        if (k.second < 0) superseded_.push_back(key);
+        evictOverBudget();
         return t;
     };
     if (!isSvg(path)) {
@@ -282,7 +542,25 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         st.streak = st.side == exact && st.seen + 1 >= frame_ ? st.streak + 1 : 0;
         st.side = exact;
         st.seen = frame_;
-        if (st.streak >= kSettleFrames || pictures_.count({key, -exact})) side = -exact;
+        if (st.streak >= kSettleFrames || pictures_.count({key, -exact})) {
+            side = -exact;
+        } else if (!pictures_.count({key, side})) {
+            // A raster drawn a moment ago that is near enough serves; with none, the exact size is
+            // rasterised at once rather than a bucket now and the exact size a few frames later.
+            bool moving = false;
+            for (auto it = pictures_.lower_bound({key, INT_MIN});
+                 it != pictures_.end() && it->first.first == key; ++it) {
+                if (it->first.second == 0 || it->second.used + 1 < frame_) continue;
+                const float have = float(std::abs(it->first.second));
+                if (have >= need * 0.98f && have <= need * 1.25f) {
+                    it->second.used = frame_;
+                    last_ = &it->second;
+                    return it->second.tex;
+                }
+                moving = true;
+            }
+            if (!moving) side = -exact;
+        }
     }
     auto k = std::make_pair(key, side);
     if (auto it = pictures_.find(k); it != pictures_.end()) {
@@ -310,13 +588,15 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
     const Vec3 s = p.gameObject().worldScale();
     const Color c = p.finalColor();
     if (c.a <= 0) return;
-    Target t = place(e.camera(), p.gameObject().worldPosition(), p.worldSize(), p.gameObject().worldRotationZ(),
-                     p.flipX != (s.x < 0), s.y < 0);
+    Target t = place(e.camera(), p.gameObject().worldPosition(), p.worldSize(),
+                     p.gameObject().worldRotationZ(), p.flipX != (s.x < 0), s.y < 0);
     if (!(t.rect.w >= 0.5f && t.rect.h >= 0.5f)) return;
     // Off screen, even turned: nothing to draw.
-    const float rad = std::hypot(t.rect.w, t.rect.h) / 2, cx = t.rect.x + t.rect.w / 2, cy = t.rect.y + t.rect.h / 2;
+    const float rad = std::hypot(t.rect.w, t.rect.h) / 2, cx = t.rect.x + t.rect.w / 2,
+                cy = t.rect.y + t.rect.h / 2;
     const Camera& cam = e.camera();
-    if (cx + rad < 0 || cy + rad < 0 || cx - rad > float(cam.screenWidth()) || cy - rad > float(cam.screenHeight()))
+    if (cx + rad < 0 || cy + rad < 0 || cx - rad > float(cam.screenWidth()) ||
+        cy - rad > float(cam.screenHeight()))
         return;
     if (p.picture.empty()) {
         drawTexture(white_, t, c);
@@ -336,7 +616,14 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
         }
         SDL_SetTextureBlendMode(tex, last_->opaque && c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    drawTexture(tex, t, c);
+    Color tint = c;
+    SDL_Texture* drawn = tinted(tex, tint);
+    if (drawn != tex) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(tex, &mode);
+        SDL_SetTextureBlendMode(drawn, mode);
+    }
+    drawTexture(drawn, t, tint, nullptr, true);
 }
 
 TTF_Font* SdlDraw::font(Engine& e, bool bold, int px) {
@@ -355,7 +642,8 @@ TTF_Font* SdlDraw::font(Engine& e, bool bold, int px) {
         fontUsed_.erase(k);
         if (!fontMissingReported_) {
             fontMissingReported_ = true;
-            e.error("labels not drawn: no usable font in the asset manifest" + (tried.empty() ? "" : " (" + tried + ")"));
+            e.error("labels not drawn: no usable font in the asset manifest" +
+                    (tried.empty() ? "" : " (" + tried + ")"));
         }
         return nullptr;
     }
@@ -408,6 +696,7 @@ void SdlDraw::drawLabel(Engine& e, const Label& l) {
         Cached cached{t, surf->w, surf->h, frame_, false};
         SDL_FreeSurface(surf);
         if (!t) return;
+        bytes_ += size_t(cached.w) * size_t(cached.h) * 4;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         it = texts_.emplace(key, cached).first;
     }
@@ -425,7 +714,10 @@ void SdlDraw::drawLabel(Engine& e, const Label& l) {
     }
     Target t{{x0, y0, w, h}, -l.gameObject().worldRotationZ(), SDL_FLIP_NONE};
     const SDL_FPoint pivot{centre.x - x0, centre.y - y0};
-    drawTexture(tx.tex, t, c, &pivot);
+    Color tint = c;
+    SDL_Texture* drawn = tinted(tx.tex, tint);
+    SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+    drawTexture(drawn, t, tint, t.angle == 0 ? nullptr : &pivot, true);
 }
 
 void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
@@ -437,10 +729,13 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
         // One raster for the whole burst, at its biggest particle's size.
         float biggest = 1;
         const float ppu = 1.f / e.camera().unitsPerPixel();
-        for (auto& p : ps) biggest = std::max({biggest, p.size.x * ppu, p.size.y * ppu});
+        for (auto& p : ps)
+            biggest = std::max({biggest, p.size.x * ppu, p.size.y * ppu});
         tex = picture(e, key, biggest, biggest, false);
-        if (!tex) tex = checker_;
-        else SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        if (!tex)
+            tex = checker_;
+        else
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
     // One batch of quads for the whole burst.
     verts_.clear();
@@ -456,8 +751,8 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
             SDL_Texture*& d = dots_[size_t(n)];
             if (!d) d = makeDot(r_, n);
             Target at = t;
-            at.rect = {std::round(t.rect.x + (t.rect.w - float(n)) / 2), std::round(t.rect.y + (t.rect.h - float(n)) / 2),
-                       float(n), float(n)};
+            at.rect = {std::round(t.rect.x + (t.rect.w - float(n)) / 2),
+                       std::round(t.rect.y + (t.rect.h - float(n)) / 2), float(n), float(n)};
             drawTexture(d, at, p.color);
         } else if (t.angle == 0)
             drawTexture(tex, t, p.color);
@@ -487,14 +782,34 @@ void SdlDraw::draw(Engine& e) {
                 items_.push_back({b->depth, order++, b, 2});
         }
     });
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.depth < b.depth; });
     for (const Item& it : items_) {
         switch (it.kind) {
-        case 0: drawPicture(e, *static_cast<const Picture*>(it.c)); break;
-        case 1: drawLabel(e, *static_cast<const Label*>(it.c)); break;
-        default: drawParticles(e, *static_cast<const ParticleBurst*>(it.c)); break;
+        case 0:
+            drawPicture(e, *static_cast<const Picture*>(it.c));
+            break;
+        case 1:
+            drawLabel(e, *static_cast<const Label*>(it.c));
+            break;
+        default:
+            drawParticles(e, *static_cast<const ParticleBurst*>(it.c));
+            break;
         }
     }
+    // A picture given its exact raster lets go of the other sizes it was drawn at.
+    for (const std::string& key : superseded_) {
+        for (auto it = pictures_.lower_bound({key, INT_MIN});
+             it != pictures_.end() && it->first.first == key;) {
+            if (it->first.second != 0 && it->second.used < frame_) {
+                release(it->second.tex, it->second.w, it->second.h);
+                it = pictures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    superseded_.clear();
     if (frame_ % 60 == 0) evictUnused();
 }
 

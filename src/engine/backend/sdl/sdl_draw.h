@@ -20,7 +20,7 @@ class Picture;
 class ParticleBurst;
 
 class SdlDraw {
-public:
+  public:
     explicit SdlDraw(SDL_Renderer* r);
     ~SdlDraw();
     SdlDraw(const SdlDraw&) = delete;
@@ -39,9 +39,11 @@ public:
     static int textBucket(float pixels);
 
     static constexpr SDL_Color kSky{135, 206, 235, 255};
-    size_t cachedTextures() const { return pictures_.size() + texts_.size(); }
+    size_t cachedTextures() const { return pictures_.size() + texts_.size() + tints_.size() + turns_.size(); }
+    // Bytes held by sized rasters, text textures and tinted copies.
+    size_t cachedBytes() const { return bytes_; }
 
-private:
+  private:
     struct Cached {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
@@ -56,15 +58,24 @@ private:
         int width = 0;
         uint64_t used = 0;
     };
+    struct Tint {                   // a copy of a texture with a colour already multiplied in
+        SDL_Texture* tex = nullptr; // none yet: the tint was asked once so far
+        uint64_t used = 0;
+        size_t bytes = 0;
+        int w = 0, h = 0;
+    };
     struct Target { // a widget's rectangle on screen
         SDL_FRect rect;
         float angle; // clockwise degrees, as SDL turns
         SDL_RendererFlip flip;
     };
-    Target place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, float rotationZ, bool flipX, bool flipY) const;
+    Target place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, float rotationZ, bool flipX,
+                 bool flipY) const;
     void drawPicture(Engine& e, const Picture& p);
     void drawLabel(Engine& e, const Label& l);
-    void drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_FPoint* centre = nullptr);
+    // With `copies`, a picture or text drawn scaled, turned or mirrored may be drawn from a cached copy.
+    void drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_FPoint* centre = nullptr,
+                     bool copies = false);
     // Quads gathered and drawn in one call (turned pictures, particles).
     void addQuad(const Target& at, Color c, const SDL_FPoint* centre);
     void flushQuads(SDL_Texture* t);
@@ -73,6 +84,17 @@ private:
     SDL_Texture* picture(Engine& e, const std::string& key, float pxW, float pxH, bool settle);
     TTF_Font* font(Engine& e, bool bold, int px);
     void evictUnused();
+    // Keeps the caches within their memory budget, least recently drawn first.
+    void evictOverBudget();
+    // Destroys a cached texture and every tinted copy made from it.
+    void release(SDL_Texture* t, int w, int h);
+    // The texture to draw `t` with for the colour `c`: a tinted copy when the renderer would
+    // otherwise modulate every pixel in software, else `t` itself (c is then made white).
+    SDL_Texture* tinted(SDL_Texture* t, Color& c);
+    // A scaled, turned or mirrored copy of `t` at the drawn size, to draw as it is, or nullptr.
+    const Tint* turned(SDL_Texture* t, const Target& at);
+    // Turned copies made from `t` go with it.
+    void dropTurns(SDL_Texture* t);
     void drawParticles(Engine& e, const ParticleBurst& b);
 
     SDL_Renderer* r_;
@@ -80,7 +102,7 @@ private:
     SDL_Texture* checker_ = nullptr; // the missing-picture placeholder
     SDL_Texture* dot_ = nullptr;     // a soft round dot: particles without a picture
     std::vector<SDL_Texture*> dots_ = std::vector<SDL_Texture*>(65, nullptr); // dots by pixel size
-    std::map<std::string, std::vector<uint8_t>> svgData_; // file bytes, read once
+    std::map<std::string, std::vector<uint8_t>> svgData_;                     // file bytes, read once
     std::map<std::pair<std::string, int>, Cached> pictures_; // key, size bucket (0: a bitmap's own size)
     std::map<std::string, bool> unreadable_;
     std::map<std::tuple<std::string, int, bool, int, int>, Cached> texts_; // text, px, bold, wrap, align
@@ -88,6 +110,15 @@ private:
     std::map<std::pair<bool, int>, uint64_t> fontUsed_;
     std::map<std::tuple<std::string, int, bool>, Measure> measures_;
     std::map<std::string, Settle> settle_;
+    std::map<std::pair<SDL_Texture*, Uint32>, Tint> tints_; // source, 0xRRGGBB
+    // source, whole degrees clockwise, flip, drawn width, drawn height
+    std::map<std::tuple<SDL_Texture*, int, int, int, int>, Tint> turns_;
+    std::vector<std::string> superseded_; // keys given an exact raster this frame
+    size_t bytes_ = 0;
+    uint64_t copyFrame_ = 0;
+    int copiesThisFrame_ = 0;
+    static constexpr int kCopiesPerFrame = 3;
+    bool software_ = false;        // SDL's software renderer: colour modulation is slow
     const Cached* last_ = nullptr; // the cache entry picture() answered from
     bool fontMissingReported_ = false;
     Uint32 opaqueFormat_ = Uint32(SDL_PIXELFORMAT_ARGB8888); // the layout opaque rasters are kept in
