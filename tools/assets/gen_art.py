@@ -513,16 +513,21 @@ def outputs():
     return out
 
 
-def main(argv):
+def write_svgs(pictures, argv):
+    """Writes {key: svg text} under assets/art (or argv[1]) as KEY.svg; returns 0."""
     root = argv[1] if len(argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
-    for key, text in outputs().items():
+    for key, text in pictures.items():
         dest = os.path.join(root, key + ".svg")
         os.makedirs(os.path.dirname(dest), exist_ok=True)
         with open(dest, "w", encoding="utf-8", newline="\n") as fh:
             fh.write(text)
-    print(f"wrote {len(outputs())} SVGs to {os.path.normpath(root)}")
+    print(f"wrote {len(pictures)} SVGs to {os.path.normpath(root)}")
     return 0
+
+
+def main(argv):
+    return write_svgs(outputs(), argv)
 
 
 if __name__ == "__main__":

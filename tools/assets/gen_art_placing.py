@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_art import (OUTLINE, PALETTE, STROKE, chunky, circle, ellipse, f, mix, path, poly,  # noqa: E402
+from gen_art import (write_svgs, OUTLINE, PALETTE, STROKE, chunky, circle, ellipse, f, mix, path, poly,  # noqa: E402
                      rrect, shade, star_points, svg)
 
 GRID_COLOURS = ["violet", "white", "yellow", "orange", "black", "pink", "green", "blue", "red"]
@@ -341,16 +341,7 @@ def outputs():
 
 
 def main(argv):
-    root = argv[1] if len(argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
-    outs = outputs()
-    for key, text in outs.items():
-        dest = os.path.join(root, key + ".svg")
-        os.makedirs(os.path.dirname(dest), exist_ok=True)
-        with open(dest, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write(text)
-    print(f"wrote {len(outs)} SVGs to {os.path.normpath(root)}")
-    return 0
+    return write_svgs(outputs(), argv)
 
 
 if __name__ == "__main__":
