@@ -3,6 +3,8 @@
 #include "engine.h"
 #include "registry.h"
 
+#include <algorithm>
+#include <deque>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -37,85 +39,98 @@ std::pair<std::string, int> splitSegment(const std::string& seg) {
     return {seg, 0};
 }
 
+// Resolves the references written in one file. Inside a template instance,
+// paths start at the template's root by the name its file gives it, whatever
+// the instance is called, so a template means the same wherever it is placed.
 class FileResolver : public RefResolver {
 public:
     std::vector<GameObject*> roots;
+    GameObject* instance = nullptr; // the root of a template instance
+    std::string alias, templateKey;
     std::vector<std::pair<std::string, std::function<void()>>> fixes; // where, fix
     std::string where;
 
     GameObject* resolve(const std::string& path, std::string& err) override {
-        return SceneFile::resolvePath(roots, path, true, err);
+        if (!instance) return SceneFile::resolvePath(roots, path, true, err);
+        const size_t slash = path.find('/');
+        if (path.substr(0, slash) != alias) {
+            err = "no object '" + path + "' in template " + templateKey + " (its paths start at '" + alias + "')";
+            return nullptr;
+        }
+        if (slash == std::string::npos) return instance;
+        std::vector<GameObject*> level;
+        for (auto& c : instance->children()) level.push_back(c.get());
+        // The template's own children come first, before any an instance adds of the same name.
+        GameObject* o = SceneFile::resolvePath(level, path.substr(slash + 1), false, err);
+        if (!o) err = "no object '" + path + "' in template " + templateKey;
+        return o;
     }
     void defer(std::function<void()> fix) override { fixes.emplace_back(where, std::move(fix)); }
 };
 
+// The file being read, or the template being instanced inside it.
+struct Scope {
+    std::string label;
+    FileResolver* resolver;
+};
+
 class Builder {
 public:
-    Builder(Engine& e, std::string label) : engine_(e), label_(std::move(label)) {}
+    Builder(Engine& e, std::string label) : engine_(e) { file_ = {std::move(label), &scopes_.emplace_back()}; }
+
+    Scope& file() { return file_; }
 
     std::unique_ptr<GameObject> object(const json& j, const std::string& parentPath, int nth) {
+        return object(j, parentPath, nth, file_);
+    }
+
+    std::unique_ptr<GameObject> object(const json& j, const std::string& parentPath, int nth, Scope& scope) {
         if (!j.is_object()) {
-            fail(parentPath.empty() ? "(root)" : parentPath, "an object must be a JSON object, got " + j.dump());
+            fail(scope, parentPath.empty() ? "(root)" : parentPath, "an object must be a JSON object, got " + j.dump());
             return nullptr;
         }
         std::string name;
         if (auto it = j.find("name"); it != j.end() && it->is_string())
             name = it->get<std::string>();
-        else
-            fail(parentPath + "/?", "object without a \"name\" string");
+        else if (!j.contains("template"))
+            fail(scope, parentPath + "/?", "object without a \"name\" string");
         std::string self = nth > 1 ? name + "#" + std::to_string(nth) : name;
-        const std::string path = parentPath.empty() ? self : parentPath + "/" + self;
-        if (name.find('/') != std::string::npos) fail(path, "object name may not contain '/'");
-
-        auto o = std::make_unique<GameObject>(engine_, name);
-        static const std::set<std::string> known = {"name",     "tag",        "active",    "position",
-                                                    "scale",    "rotation",   "components", "children"};
+        std::string path = parentPath.empty() ? self : parentPath + "/" + self;
+        if (name.find('/') != std::string::npos) fail(scope, path, "object name may not contain '/'");
+        static const std::set<std::string> known = {"name",       "tag",      "active",   "position", "scale",
+                                                    "rotation",   "components", "children", "template", "override"};
         for (auto& [k, v] : j.items())
-            if (!known.count(k)) fail(path, "unknown key \"" + k + "\"");
+            if (!known.count(k)) fail(scope, path, "unknown key \"" + k + "\"");
 
-        try {
-            if (auto it = j.find("tag"); it != j.end()) Codec<std::string>::read(*it, tagTmp_, resolver_), o->setTag(tagTmp_);
-            if (auto it = j.find("active"); it != j.end()) {
-                bool a;
-                Codec<bool>::read(*it, a, resolver_);
-                o->setActive(a);
-            }
-            if (auto it = j.find("position"); it != j.end()) Codec<Vec3>::read(*it, o->localPosition, resolver_);
-            if (auto it = j.find("scale"); it != j.end()) {
-                if (it->is_number()) {
-                    float s = it->get<float>();
-                    o->localScale = {s, s, s};
-                } else {
-                    Codec<Vec3>::read(*it, o->localScale, resolver_);
-                    if (it->size() == 2) o->localScale.z = 1;
-                }
-            }
-            if (auto it = j.find("rotation"); it != j.end()) {
-                if (it->is_number())
-                    o->localRotation = {0, 0, it->get<float>()};
-                else
-                    Codec<Vec3>::read(*it, o->localRotation, resolver_);
-            }
-        } catch (const ValueError& e) {
-            fail(path, e.what());
+        std::unique_ptr<GameObject> o;
+        if (auto it = j.find("template"); it != j.end()) {
+            o = instance(*it, parentPath, nth, path, scope);
+            if (!o) return nullptr;
+            if (!name.empty()) o->setName(name);
+            path = parentPath.empty() ? o->name() : parentPath + "/" + o->name();
+            if (nth > 1) path += "#" + std::to_string(nth);
+        } else {
+            if (j.contains("override")) fail(scope, path, "\"override\" needs a \"template\"");
+            o = std::make_unique<GameObject>(engine_, name);
         }
+        placement(*o, j, path, scope);
+        if (auto it = j.find("override"); it != j.end()) overrides(*o, *it, path, scope);
 
         if (auto it = j.find("components"); it != j.end()) {
             if (!it->is_array())
-                fail(path, "\"components\" must be a list");
+                fail(scope, path, "\"components\" must be a list");
             else
-                for (auto& cj : *it) component(*o, cj, path);
+                for (auto& cj : *it) component(*o, cj, path, scope);
         }
         if (auto it = j.find("children"); it != j.end()) {
             if (!it->is_array()) {
-                fail(path, "\"children\" must be a list");
+                fail(scope, path, "\"children\" must be a list");
             } else {
+                // Children added to an instance follow the template's own, and count with them.
                 std::map<std::string, int> seen;
+                for (auto& c : o->children()) ++seen[c->name()];
                 for (auto& cj : *it) {
-                    std::string cname = cj.is_object() && cj.contains("name") && cj["name"].is_string()
-                                            ? cj["name"].get<std::string>()
-                                            : std::string();
-                    auto child = object(cj, path, ++seen[cname]);
+                    auto child = object(cj, path, ++seen[declaredName(cj)], scope);
                     if (child) engine_.attachBuilt(std::move(child), o.get());
                 }
             }
@@ -123,55 +138,184 @@ public:
         return o;
     }
 
-    void component(GameObject& o, const json& cj, const std::string& path) {
+    void component(GameObject& o, const json& cj, const std::string& path, Scope& scope) {
         if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
-            fail(path, "a component must be an object with a \"type\" string");
+            fail(scope, path, "a component must be an object with a \"type\" string");
             return;
         }
         const std::string type = cj["type"].get<std::string>();
         const TypeInfo* info = engine_.registry().find(type);
         if (!info) {
-            fail(path, "unknown component type " + type);
+            fail(scope, path, "unknown component type " + type);
             return;
         }
         if (!info->make) {
-            fail(path, "component type " + type + " cannot be created on its own");
+            fail(scope, path, "component type " + type + " cannot be created on its own");
             return;
         }
         Component* c = o.addComponent(*info);
+        fields(*c, *info, cj, path, scope);
+    }
+
+    void fail(const Scope& scope, const std::string& where, const std::string& what) {
+        errors.push_back(scope.label + ": " + where + ": " + what);
+    }
+
+    // Phase two: every object exists, so references and bindings can be resolved.
+    void resolveAll(const std::vector<GameObject*>& roots) {
+        scopes_.front().roots = roots;
+        for (auto& r : scopes_)
+            for (auto& [where, fix] : r.fixes) {
+                try {
+                    fix();
+                } catch (const ValueError& e) {
+                    errors.push_back(where + ": " + e.what());
+                }
+            }
+    }
+
+    // The name an object will have: its own, or the one its template gives it.
+    std::string declaredName(const json& j, int depth = 0) {
+        if (!j.is_object() || depth > 32) return "";
+        if (auto it = j.find("name"); it != j.end()) return it->is_string() ? it->get<std::string>() : "";
+        auto t = j.find("template");
+        if (t == j.end() || !t->is_string()) return "";
+        std::string err;
+        const json* doc = engine_.assets().templateData(t->get<std::string>(), err);
+        return doc && doc->is_object() && doc->contains("object") ? declaredName((*doc)["object"], depth + 1) : "";
+    }
+
+    std::vector<std::string> errors;
+
+private:
+    // The template's object, built in a scope of its own. A template may instance
+    // others; one that leads back to itself is refused.
+    std::unique_ptr<GameObject> instance(const json& keyJson, const std::string& parentPath, int nth,
+                                         const std::string& path, Scope& scope) {
+        if (!keyJson.is_string()) {
+            fail(scope, path, "\"template\" must be an asset key string");
+            return nullptr;
+        }
+        const std::string key = keyJson.get<std::string>();
+        if (std::find(stack_.begin(), stack_.end(), key) != stack_.end()) {
+            std::string chain;
+            for (auto& k : stack_) chain += k + " -> ";
+            fail(scope, path, "template " + key + " instances itself (" + chain + key + ")");
+            return nullptr;
+        }
+        std::string err;
+        const json* doc = engine_.assets().templateData(key, err);
+        if (!doc) {
+            fail(scope, path, "unknown template " + key + ": " + err);
+            return nullptr;
+        }
+        if (!doc->is_object() || !doc->contains("object")) {
+            fail(scope, path, "template " + key + " holds no \"object\"");
+            return nullptr;
+        }
+        const json& root = (*doc)["object"];
+        FileResolver& r = scopes_.emplace_back();
+        r.templateKey = key;
+        r.alias = root.is_object() && root.contains("name") && root["name"].is_string()
+                      ? root["name"].get<std::string>()
+                      : std::string();
+        Scope inner{"template " + key, &r};
+        stack_.push_back(key);
+        auto o = object(root, parentPath, nth, inner);
+        stack_.pop_back();
+        if (o) r.instance = o.get();
+        return o;
+    }
+
+    void placement(GameObject& o, const json& j, const std::string& path, Scope& scope) {
+        RefResolver& r = *scope.resolver;
+        try {
+            if (auto it = j.find("tag"); it != j.end()) {
+                std::string tag;
+                Codec<std::string>::read(*it, tag, r);
+                o.setTag(tag);
+            }
+            if (auto it = j.find("active"); it != j.end()) {
+                bool a;
+                Codec<bool>::read(*it, a, r);
+                o.setActive(a);
+            }
+            if (auto it = j.find("position"); it != j.end()) {
+                Codec<Vec3>::read(*it, o.localPosition, r);
+            }
+            if (auto it = j.find("scale"); it != j.end()) {
+                if (it->is_number()) {
+                    float s = it->get<float>();
+                    o.localScale = {s, s, s};
+                } else {
+                    Codec<Vec3>::read(*it, o.localScale, r);
+                    if (it->size() == 2) o.localScale.z = 1;
+                }
+            }
+            if (auto it = j.find("rotation"); it != j.end()) {
+                if (it->is_number())
+                    o.localRotation = {0, 0, it->get<float>()};
+                else
+                    Codec<Vec3>::read(*it, o.localRotation, r);
+            }
+        } catch (const ValueError& e) {
+            fail(scope, path, e.what());
+        }
+    }
+
+    // { "Type": { FIELD: VALUE, ... }, "Type#2": ... } on the components the template gave.
+    void overrides(GameObject& o, const json& j, const std::string& path, Scope& scope) {
+        if (!j.is_object()) {
+            fail(scope, path, "\"override\" must map component types to their fields");
+            return;
+        }
+        for (auto& [typeKey, fj] : j.items()) {
+            auto [type, nth] = splitSegment(typeKey);
+            Component* c = nullptr;
+            int seen = 0;
+            for (auto& comp : o.components())
+                if (typeNameOf(*comp) == type && ++seen == std::max(nth, 1)) c = comp.get();
+            if (!c) {
+                fail(scope, path, "override of " + typeKey + ", which the template does not have");
+                continue;
+            }
+            if (!fj.is_object()) {
+                fail(scope, path + ": " + typeKey, "an override must be an object of fields");
+                continue;
+            }
+            fields(*c, *engine_.registry().find(type), fj, path, scope);
+        }
+    }
+
+    void fields(Component& c, const TypeInfo& info, const json& cj, const std::string& path, Scope& scope) {
         for (auto& [k, v] : cj.items()) {
             if (k == "type") continue;
-            const std::string where = path + ": " + type + "." + k;
+            const std::string where = path + ": " + info.name + "." + k;
             if (k == "enabled") {
                 if (!v.is_boolean())
-                    fail(where, "expected true or false");
+                    fail(scope, where, "expected true or false");
                 else
-                    c->setEnabled(v.get<bool>());
+                    c.setEnabled(v.get<bool>());
                 continue;
             }
-            const FieldInfo* f = info->field(k);
+            const FieldInfo* f = info.field(k);
             if (!f) {
-                fail(path, type + " has no field \"" + k + "\"");
+                fail(scope, path, info.name + " has no field \"" + k + "\"");
                 continue;
             }
-            resolver_.where = where;
+            scope.resolver->where = scope.label + ": " + where;
             try {
-                f->read(*c, v, resolver_);
+                f->read(c, v, *scope.resolver);
             } catch (const ValueError& e) {
-                fail(where, e.what());
+                fail(scope, where, e.what());
             }
         }
     }
 
-    void fail(const std::string& where, const std::string& what) {
-        errors.push_back(label_ + ": " + where + ": " + what);
-    }
-
     Engine& engine_;
-    std::string label_;
-    FileResolver resolver_;
-    std::vector<std::string> errors;
-    std::string tagTmp_;
+    std::deque<FileResolver> scopes_; // the file's own first; stable addresses for deferred fixes
+    Scope file_;
+    std::vector<std::string> stack_; // templates being instanced, outermost first
 };
 
 } // namespace
@@ -210,28 +354,20 @@ SceneFile::Built SceneFile::build(Engine& engine, const json& doc, const std::st
         return out;
     }
     for (auto& [k, v] : doc.items())
-        if (k != rootKey) b.fail("(file)", "unknown key \"" + k + "\"");
+        if (k != rootKey) b.fail(b.file(), "(file)", "unknown key \"" + k + "\"");
 
     if (isTemplate) {
         if (auto o = b.object(doc[rootKey], "", 1)) out.roots.push_back(std::move(o));
     } else if (!doc[rootKey].is_array()) {
-        b.fail("(file)", "\"objects\" must be a list");
+        b.fail(b.file(), "(file)", "\"objects\" must be a list");
     } else {
         std::map<std::string, int> seen;
-        for (auto& oj : doc[rootKey]) {
-            std::string n = oj.is_object() && oj.contains("name") && oj["name"].is_string() ? oj["name"].get<std::string>() : "";
-            if (auto o = b.object(oj, "", ++seen[n])) out.roots.push_back(std::move(o));
-        }
+        for (auto& oj : doc[rootKey])
+            if (auto o = b.object(oj, "", ++seen[b.declaredName(oj)])) out.roots.push_back(std::move(o));
     }
-    // Phase two: every object exists, so references and bindings can be resolved.
-    for (auto& r : out.roots) b.resolver_.roots.push_back(r.get());
-    for (auto& [where, fix] : b.resolver_.fixes) {
-        try {
-            fix();
-        } catch (const ValueError& e) {
-            b.fail(where, e.what());
-        }
-    }
+    std::vector<GameObject*> roots;
+    for (auto& r : out.roots) roots.push_back(r.get());
+    b.resolveAll(roots);
     out.errors = std::move(b.errors);
     if (!out.ok()) out.roots.clear();
     return out;

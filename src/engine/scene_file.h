@@ -8,7 +8,19 @@
 //              "components": [ { "type": "Label", "enabled": true, FIELD: VALUE, ... } ],
 //              "children": [ OBJECT, ... ] }
 //
+// An object may instance a template and then say only what is its own:
+//
+//   { "template": "Scene/Speaker", "name": "Speaker", "position": [-610, 400],
+//     "override": { "Picture": { "depth": 14 }, "Button#2": { ... } },
+//     "components": [ ... added ... ], "children": [ ... added after the template's ... ] }
+//
+// Its name and placement replace the template's; "override" sets fields of the
+// components the template gave, by type ("Type#2" for a second of a type).
+//
 // References are object paths inside the same file ("UI Root/Panel/Button#2").
+// Inside a template they start at the template's root, by the name its file
+// gives it, wherever the template is instanced; overrides are read in the
+// instancing file, so they may point anywhere in it.
 // Building has three phases: every object is built, then every reference and
 // binding is resolved, then the lifecycle runs (by the engine, once placed).
 // All faults of a file are collected; any fault refuses the whole file.

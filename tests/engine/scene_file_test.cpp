@@ -85,4 +85,87 @@ TEST(SceneFile, RepeatedNamesAreReachedAsNameHashN) {
     EXPECT_EQ(h.ok("find Probe"), (std::vector<std::string>{"= A"}));
 }
 
+// Templates for the instancing tests: a piece with a self-binding and a child, a
+// piece built on it, and two that lead back to each other.
+void writeTemplates(Harness& h) {
+    h.templ("T/Piece", R"({"object": {"name": "Piece", "position": [1, 2, 0], "components": [
+        {"type": "Probe", "label": "piece", "number": 3, "target": "Piece/Knob"},
+        {"type": "Button", "onClick": [{"target": "Piece", "op": "Ping"}]}],
+        "children": [{"name": "Knob", "components": [{"type": "Probe", "label": "knob"}]}]}})");
+    h.templ("T/BigPiece", R"({"object": {"template": "T/Piece", "name": "BigPiece",
+        "override": {"Probe": {"number": 30}}}})");
+    h.templ("T/Loop1", R"({"object": {"template": "T/Loop2"}})");
+    h.templ("T/Loop2", R"({"object": {"name": "L", "children": [{"template": "T/Loop1"}]}})");
+}
+
+TEST(SceneTemplates, AnInstanceKeepsWhatItDoesNotOverride) {
+    Harness h{registerProbe};
+    writeTemplates(h);
+    h.scene("S", R"({"objects": [
+        {"name": "Other"},
+        {"template": "T/Piece", "name": "Red", "position": [5, 6, 0],
+         "override": {"Probe": {"label": "red", "peer": "Blue"}},
+         "children": [{"name": "Knob", "components": [{"type": "Probe", "label": "second knob"}]}]},
+        {"template": "T/BigPiece", "name": "Blue"},
+        {"template": "T/Piece"}]})");
+    h.buildList({"S"});
+    h.start();
+    // Own name and place; the fields left out keep the template's value.
+    EXPECT_EQ(h.value("get Red position"), "[5, 6, 0]");
+    EXPECT_EQ(h.value("get Red Probe.label"), "\"red\"");
+    EXPECT_EQ(h.value("get Red Probe.number"), "3");
+    EXPECT_EQ(h.value("get Red Probe.peer"), "\"Blue\"");
+    // The template's own paths follow the instance, whatever it is called.
+    EXPECT_EQ(h.value("get Red Probe.target"), "\"Red/Knob\"");
+    EXPECT_EQ(h.value("get Red/Knob#2 Probe.label"), "\"second knob\"");
+    EXPECT_EQ(h.value("get Blue Probe.number"), "30");
+    EXPECT_EQ(h.value("get Blue Probe.target"), "\"Blue/Knob\"");
+    EXPECT_EQ(h.value("get Piece position"), "[1, 2, 0]");
+    // The binding inside the template reaches this instance, not another.
+    EXPECT_NE(h.value("get Blue Button.onClick").find("\"target\": \"Blue\""), std::string::npos)
+        << h.value("get Blue Button.onClick");
+}
+
+TEST(SceneTemplates, EachInstancingFaultIsNamed) {
+    const BadFile kBad[] = {
+        {"unknown template", R"({"objects": [{"template": "T/Nope", "name": "A"}]})",
+         "Bad.json: A: unknown template T/Nope"},
+        {"override of a missing component", R"({"objects": [{"template": "T/Piece", "override": {"Label": {"text": "x"}}}]})",
+         "Bad.json: Piece: override of Label, which the template does not have"},
+        {"override of a missing field", R"({"objects": [{"template": "T/Piece", "override": {"Probe": {"colour": 1}}}]})",
+         "Bad.json: Piece: Probe has no field \"colour\""},
+        {"override of the wrong type", R"({"objects": [{"template": "T/Piece", "override": {"Probe": {"number": "x"}}}]})",
+         "Bad.json: Piece: Probe.number: expected a number"},
+        {"override without template", R"({"objects": [{"name": "A", "override": {}}]})",
+         "Bad.json: A: \"override\" needs a \"template\""},
+        {"template that leads to itself", R"({"objects": [{"name": "A", "children": [{"template": "T/Loop1"}]}]})",
+         "template T/Loop1 instances itself (T/Loop1 -> T/Loop2 -> T/Loop1)"},
+        {"dangling path in an override", R"({"objects": [{"template": "T/Piece", "override": {"Probe": {"peer": "Ghost"}}}]})",
+         "Bad.json: Piece: Probe.peer: no object 'Ghost'"},
+    };
+    for (const auto& bad : kBad) {
+        SCOPED_TRACE(bad.what);
+        Harness h{registerProbe};
+        writeTemplates(h);
+        h.scene("Good", R"({"objects": [{"name": "Keeper"}]})");
+        h.scene("Bad", bad.json);
+        h.buildList({"Good"});
+        h.start();
+        auto out = h.run("load Bad");
+        EXPECT_EQ(out.back(), "error: scene not loaded");
+        EXPECT_FALSE(grep(out, bad.error).empty()) << testing::PrintToString(out);
+        EXPECT_EQ(h.value("scene"), "Good");
+    }
+}
+
+TEST(SceneTemplates, APathInsideATemplateStaysInsideIt) {
+    Harness h{registerProbe};
+    h.templ("T/Leaky", R"({"object": {"name": "Leaky", "components": [{"type": "Probe", "target": "Outside"}]}})");
+    h.scene("S", R"({"objects": [{"name": "Outside"}, {"template": "T/Leaky"}]})");
+    h.start(false);
+    auto out = h.run("load S");
+    EXPECT_FALSE(grep(out, "template T/Leaky: Leaky: Probe.target: no object 'Outside' in template T/Leaky").empty())
+        << testing::PrintToString(out);
+}
+
 } // namespace
