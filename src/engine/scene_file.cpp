@@ -216,9 +216,7 @@ private:
         const json& root = (*doc)["object"];
         FileResolver& r = scopes_.emplace_back();
         r.templateKey = key;
-        r.alias = root.is_object() && root.contains("name") && root["name"].is_string()
-                      ? root["name"].get<std::string>()
-                      : std::string();
+        r.alias = declaredName(root);
         Scope inner{"template " + key, &r};
         stack_.push_back(key);
         auto o = object(root, parentPath, nth, inner);

@@ -19,7 +19,7 @@ engine::json readJson(const std::string& file) {
 
 // Folders whose strings are asset keys.
 const char* kKeyFolders[] = {"Lines/", "SoundFx/", "Textures/", "Games/", "Patients/",
-                             "Prefabs/", "misc/", "Music/", "UI/", "Backgrounds/"};
+                             "Prefabs/", "misc/", "Music/", "UI/", "Backgrounds/", "Scene/"};
 
 bool startsAsKey(const std::string& s, size_t at = 0) {
     for (const char* f : kKeyFolders)

@@ -7,6 +7,8 @@
 #include "support.h"
 
 #include <cstdlib>
+#include <functional>
+#include <set>
 
 using namespace testing_support;
 
@@ -120,8 +122,32 @@ TEST(Monkey, EveryBuiltSceneTakesRandomPlayWithoutAnError) {
     }
 }
 
+// The templates that scene files instance, as parts of their scenes.
+std::set<std::string> scenePartTemplates() {
+    std::set<std::string> parts;
+    std::function<void(const engine::json&)> walk = [&](const engine::json& j) {
+        if (j.is_object())
+            if (auto t = j.find("template"); t != j.end() && t->is_string()) parts.insert(t->get<std::string>());
+        if (j.is_structured())
+            for (auto& v : j) walk(v);
+    };
+    std::string err;
+    for (const char* kind : {"scene", "template"})
+        for (const auto& name : builtList(kind))
+            walk(engine::SceneFile::parseFile(std::string(KUBIKO_BUILT_ASSETS) +
+                                                  (std::string(kind) == "scene" ? "/scenes/" : "/templates/") + name +
+                                                  ".json",
+                                              err));
+    return parts;
+}
+
+// Templates that the code spawns, on their own in the menu. Scene parts wait for
+// references their scene fills in; the scene monkey plays them in place.
 TEST(Monkey, EveryTemplateTakesRandomPlayWithoutAnError) {
+    const auto parts = scenePartTemplates();
+    EXPECT_TRUE(parts.count("Scene/LevelLoader"));
     for (const auto& key : builtList("template")) {
+        if (parts.count(key)) continue;
         SCOPED_TRACE(key);
         Monkey m(std::hash<std::string>{}(key));
         m.boot();
