@@ -48,7 +48,9 @@ template <class T> class Describe {
 public:
     explicit Describe(TypeInfo& info) : info_(info) {}
 
-    template <class M> Describe& field(const char* name, M T::*member) {
+    // A member of T or of a base class that T's family shares.
+    template <class M, class B> Describe& field(const char* name, M B::*member) {
+        static_assert(std::is_base_of_v<B, T>);
         info_.fields.push_back({name,
                                 [member](Component& c, const json& j, RefResolver& r) {
                                     Codec<M>::read(j, static_cast<T&>(c).*member, r);
@@ -58,11 +60,13 @@ public:
                                 }});
         return *this;
     }
-    Describe& op(const char* name, void (T::*fn)()) {
+    template <class B> Describe& op(const char* name, void (B::*fn)()) {
+        static_assert(std::is_base_of_v<B, T>);
         info_.ops.push_back({name, ArgKind::None, [fn](Component& c, const Arg&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
-    template <class A> Describe& op(const char* name, void (T::*fn)(A)) {
+    template <class A, class B> Describe& op(const char* name, void (B::*fn)(A)) {
+        static_assert(std::is_base_of_v<B, T>);
         using V = std::remove_cvref_t<A>;
         info_.ops.push_back({name, ArgOf<V>::kind, [fn](Component& c, const Arg& a) {
                                  (static_cast<T&>(c).*fn)(ArgOf<V>::take(a));

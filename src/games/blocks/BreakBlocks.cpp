@@ -8,17 +8,17 @@ void BreakBlock_Manager::describe(engine::Describe<BreakBlock_Manager>& d) {
         .op("ScoredAPoint", &BreakBlock_Manager::ScoredAPoint);
 }
 
-void BreakBlock_Manager::HitSound() { blocks::play(soundfx, "soundfx"); }
+void BreakBlock_Manager::HitSound() { sound(soundfx); }
 
 // A block has broken: name its colour, chime, and praise it, or dance at the fifth.
 void BreakBlock_Manager::ScoredAPoint(std::string id) {
     score += 1;
-    blocks::playOver(narration, "Lines/Colors/" + id, "narration");
-    blocks::appNow("BreakBlock_Manager", [](MyLumenSingleton& a) { a.MagicSoundFx(); });
+    sayOver(narration, "Lines/Colors/" + id);
+    chime();
     if (score == 5)
-        blocks::appLater("WinDance", 0.5, "BreakBlock_Manager");
+        danceIn(0.5);
     else
-        blocks::appLater("UserScoredAPoint", 0.5, "BreakBlock_Manager");
+        praiseIn(0.5);
 }
 
 void BlockTapped::describe(engine::Describe<BlockTapped>& d) {
@@ -32,7 +32,7 @@ void BlockTapped::describe(engine::Describe<BlockTapped>& d) {
 
 void BlockTapped::Start() {
     thisTexture = gameObject().getComponent<engine::Picture>();
-    managerRef = mechanics::sceneController<BreakBlock_Manager>("BlockTapped");
+    managerRef = sceneController<BreakBlock_Manager>();
 }
 
 void BlockTapped::BlockTappedButton() { blocks::breakStep(*this); }

@@ -2,12 +2,12 @@
 // "BreakBlocks": every block breaks after three taps and the narration names its
 // colour; five broken blocks finish the game. The crack steps live here, since
 // "BreakByColour" breaks its blocks the same way.
-#include "app_feedback.h"
+#include "games/shared/game_part.h"
 #include "engine/ui/widget.h"
 
 #include <string>
 
-class BreakBlock_Manager : public engine::Component {
+class BreakBlock_Manager : public games::GamePart {
 public:
     static void describe(engine::Describe<BreakBlock_Manager>& d);
 
@@ -19,7 +19,7 @@ public:
     void ScoredAPoint(std::string id);
 };
 
-class BlockTapped : public engine::Component {
+class BlockTapped : public games::GamePart {
 public:
     static void describe(engine::Describe<BlockTapped>& d);
 
@@ -44,12 +44,12 @@ template <class Block> void breakStep(Block& b) {
     b.managerRef.with([](auto& m) { m.HitSound(); }, "managerRef");
     if (b.tapCounter == 1) {
         b.thisTexture.with([](engine::Picture& p) { p.setPicture(kStage2); }, "thisTexture");
-        burst(b.particles, false);
+        games::burst(b.particles, false);
     } else if (b.tapCounter == 2) {
         b.thisTexture.with([](engine::Picture& p) { p.setPicture(kStage3); }, "thisTexture");
-        burst(b.particles, true);
+        games::burst(b.particles, true);
     } else {
-        burst(b.particles, true);
+        games::burst(b.particles, true);
         b.managerRef.with([&](auto& m) { m.ScoredAPoint(b.id); }, "managerRef");
         b.engine().destroy(&b.gameObject());
     }

@@ -32,20 +32,20 @@ void BreakByColor_Manager::Start() {
 }
 
 void BreakByColor_Manager::PlayGameMessage() {
-    blocks::playClip(narration, "Lines/UserMessages/14_" + winningColour, "narration");
+    say(narration, "Lines/UserMessages/14_" + winningColour);
 }
 
-void BreakByColor_Manager::HitSound() { blocks::play(soundfx, "soundfx"); }
+void BreakByColor_Manager::HitSound() { sound(soundfx); }
 
 // A block of the drawn colour has broken: chime, and praise it, or dance at the third.
 void BreakByColor_Manager::ScoredAPoint(std::string id) {
     if (id != winningColour) return;
     score += 1;
-    blocks::appNow("BreakByColor_Manager", [](MyLumenSingleton& a) { a.MagicSoundFx(); });
+    chime();
     if (score == 3)
-        blocks::appNow("BreakByColor_Manager", [](MyLumenSingleton& a) { a.WinDance(); });
+        dance();
     else
-        blocks::appLater("UserScoredAPoint", 0.5, "BreakByColor_Manager");
+        praiseIn(0.5);
 }
 
 void BlockTapColor::describe(engine::Describe<BlockTapColor>& d) {
@@ -59,14 +59,14 @@ void BlockTapColor::describe(engine::Describe<BlockTapColor>& d) {
 
 void BlockTapColor::Start() {
     thisTexture = gameObject().getComponent<engine::Picture>();
-    managerRef = mechanics::sceneController<BreakByColor_Manager>("BlockTapColor");
+    managerRef = sceneController<BreakByColor_Manager>();
 }
 
 // A block of another colour is a wrong answer and stays whole.
 void BlockTapColor::BlockTappedButton() {
     BreakByColor_Manager* m = managerRef.get();
     if (m && id != m->winningColour) {
-        blocks::appNow("BlockTapColor", [](MyLumenSingleton& a) { a.UserMadeAMistake(); });
+        tryAgain();
         return;
     }
     blocks::breakStep(*this);

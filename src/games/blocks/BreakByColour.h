@@ -3,7 +3,7 @@
 // colour break, any other is a wrong answer. Three broken blocks finish the game.
 #include "BreakBlocks.h"
 
-class BreakByColor_Manager : public engine::Component {
+class BreakByColor_Manager : public games::GamePart {
 public:
     static void describe(engine::Describe<BreakByColor_Manager>& d);
 
@@ -19,7 +19,7 @@ public:
     void PlayGameMessage();
 };
 
-class BlockTapColor : public engine::Component {
+class BlockTapColor : public games::GamePart {
 public:
     static void describe(engine::Describe<BlockTapColor>& d);
 

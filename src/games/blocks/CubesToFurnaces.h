@@ -1,18 +1,9 @@
 #pragma once
 // "CubesToFurnaces": coloured cubes go into the furnace of their colour, and each
 // colour is named when a cube is picked up; seven cubes in finish the game.
-#include "app_feedback.h"
+#include "games/shared/counting_game.h"
 
-#include <string>
-
-class CubeFurnace_Manager : public engine::Component {
-  public:
-    static void describe(engine::Describe<CubeFurnace_Manager>& d);
-
-    engine::Ref<engine::AudioSource> narration;
-    engine::Ref<engine::AudioSource> soundfx;
-    int score = 0;
-
-    void CorrectMatch();
-    void AudioWhenDragged(std::string id);
+class CubeFurnace_Manager : public games::CountingGame<CubeFurnace_Manager> {
+public:
+    static constexpr games::CountingRules rules{.target = 7, .danceAfter = 0.5, .pieceLines = "Lines/Colors/"};
 };

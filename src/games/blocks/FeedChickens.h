@@ -1,14 +1,9 @@
 #pragma once
 // "FeedChickens": seven pieces of feed for the chickens, each one clucked over
 // whatever is playing; the seventh starts the dance.
-#include "app_feedback.h"
+#include "games/shared/counting_game.h"
 
-class FeedChickens_Manager : public engine::Component {
-  public:
-    static void describe(engine::Describe<FeedChickens_Manager>& d);
-
-    engine::Ref<engine::AudioSource> soundfx;
-    int score = 0;
-
-    void CorrectMatch();
+class FeedChickens_Manager : public games::CountingGame<FeedChickens_Manager> {
+public:
+    static constexpr games::CountingRules rules{.target = 7, .danceAfter = 0.6, .soundOver = "SoundFx/chicken"};
 };

@@ -26,9 +26,9 @@ void FeedVirur_Manager::PlayUserMessage() {
 // The instruction, then the number to give, once the instruction has been said.
 engine::Sequence FeedVirur_Manager::UserMessage() {
     const std::string instruction = "Lines/UserMessages/4_FeedVirur";
-    blocks::playClip(narration, instruction, "narration");
+    say(narration, instruction);
     co_await engine::wait(engine().assets().clipLength(instruction));
-    blocks::playClip(narration, "Lines/Numbers/" + std::to_string(winningNumber), "narration");
+    say(narration, games::numberLine(winningNumber));
 }
 
 // One treat eaten: counted on the counter and aloud; praise, or the dance at the target.
@@ -37,16 +37,14 @@ void FeedVirur_Manager::CorrectMatch() {
     if (gameWin) return;
     score += 1;
     counter.with([&](engine::Label& l) { l.setText(std::to_string(score)); }, "counter");
-    blocks::play(soundfx, "soundfx");
-    blocks::appNow("FeedVirur_Manager", [](MyLumenSingleton& a) {
-        a.MagicSoundFx();
-        a.AddFireworks();
-    });
-    blocks::playOver(narration, "Lines/Numbers/" + std::to_string(score), "narration");
+    sound(soundfx);
+    chime();
+    fireworks();
+    sayOver(narration, games::numberLine(score));
     if (score != winningNumber) {
-        blocks::appLater("UserScoredAPoint", 0.5, "FeedVirur_Manager");
+        praiseIn(0.5);
     } else {
         gameWin = true;
-        blocks::appLater("WinDance", 0.7, "FeedVirur_Manager");
+        danceIn(0.7);
     }
 }

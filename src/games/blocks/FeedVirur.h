@@ -1,10 +1,10 @@
 #pragma once
 // "FeedVirur": give Virur the drawn number of treats, 4 to 9; each one is
 // counted aloud and on the counter, and the last starts the dance.
-#include "app_feedback.h"
+#include "games/shared/game_part.h"
 #include "engine/ui/widget.h"
 
-class FeedVirur_Manager : public engine::Component {
+class FeedVirur_Manager : public games::GamePart {
   public:
     static void describe(engine::Describe<FeedVirur_Manager>& d);
 

@@ -15,10 +15,8 @@ void FixAnimals::describe(engine::Describe<FixAnimals>& d) {
 // spoke, so it speaks on whichever of its two parts comes second.
 void FixAnimals::CorrectMatch(std::string id) {
     score += 1;
-    blocks::appNow("FixAnimals", [](MyLumenSingleton& a) {
-        a.MagicSoundFx();
-        a.AddFireworks();
-    });
+    chime();
+    fireworks();
     if (id == "dhead")
         dogHead = true;
     else if (id == "dbody")
@@ -28,19 +26,19 @@ void FixAnimals::CorrectMatch(std::string id) {
     else if (id == "cbody")
         cowBody = true;
     if (cowBody && cowHead) {
-        blocks::playOver(soundfx, "SoundFx/cow", "soundfx");
+        sayOver(soundfx, "SoundFx/cow");
         cowBody = false;
     }
     if (dogBody && dogHead) {
-        blocks::playOver(soundfx, "SoundFx/dog", "soundfx");
+        sayOver(soundfx, "SoundFx/dog");
         dogBody = false;
     }
     if (score == 4)
-        blocks::appNow("FixAnimals", [](MyLumenSingleton& a) { a.WinDance(); });
+        dance();
     else
-        blocks::appLater("UserScoredAPoint", 0.5, "FixAnimals");
+        praiseIn(0.5);
 }
 
 void FixAnimals::HitSound() {
-    blocks::play(soundfx, "soundfx");
+    sound(soundfx);
 }

@@ -1,11 +1,11 @@
 #pragma once
 // "FixAnimals": the heads and bodies of a dog and a cow go back together. An
 // animal makes its sound on the drop that completes it; four parts finish the game.
-#include "app_feedback.h"
+#include "games/shared/game_part.h"
 
 #include <string>
 
-class FixAnimals : public engine::Component {
+class FixAnimals : public games::GamePart {
   public:
     static void describe(engine::Describe<FixAnimals>& d);
 

@@ -1,16 +1,9 @@
 #pragma once
 // "FixHouse": the missing parts of a house go back in their places; six parts
 // in place finish the game.
-#include "app_feedback.h"
+#include "games/shared/counting_game.h"
 
-#include <string>
-
-class FixHouse_Manager : public engine::Component {
-  public:
-    static void describe(engine::Describe<FixHouse_Manager>& d);
-
-    engine::Ref<engine::AudioSource> soundfx;
-    int score = 0;
-
-    void CorrectMatch();
+class FixHouse_Manager : public games::CountingGame<FixHouse_Manager> {
+public:
+    static constexpr games::CountingRules rules{.target = 6, .danceAfter = 0.5};
 };

@@ -82,13 +82,13 @@ void CopyGrid_Manager::CorrectMatch(engine::GameObject* gameObjectRef) {
     score += 1;
     if (SlotID* id = gameObjectRef ? gameObjectRef->getComponent<SlotID>() : nullptr)
         if (bool* flag = slotFlag(*this, id->slot)) *flag = false;
-    blocks::appNow("CopyGrid_Manager", [](MyLumenSingleton& a) { a.AddFireworks(); });
-    blocks::play(soundfx, "soundfx");
-    blocks::appNow("CopyGrid_Manager", [](MyLumenSingleton& a) { a.MagicSoundFx(); });
+    fireworks();
+    sound(soundfx);
+    chime();
     if (score == kCells) {
-        blocks::appLater("WinDance", 0.5, "CopyGrid_Manager");
+        danceIn(0.5);
         return;
     }
-    blocks::appNow("CopyGrid_Manager", [](MyLumenSingleton& a) { a.UserScoredAPoint(); });
+    praise();
     CreateABlock(1);
 }

@@ -2,12 +2,12 @@
 // "GridCopy": nine coloured cells to copy with blocks from a tray of five slots.
 // Each correct drop frees its slot, and a block of a colour not yet offered fills
 // it while colours remain; the ninth drop finishes the game.
-#include "app_feedback.h"
+#include "games/shared/game_part.h"
 
 #include <string>
 #include <vector>
 
-class CopyGrid_Manager : public engine::Component {
+class CopyGrid_Manager : public games::GamePart {
   public:
     static void describe(engine::Describe<CopyGrid_Manager>& d);
 
@@ -26,7 +26,7 @@ class CopyGrid_Manager : public engine::Component {
 };
 
 // The tray slot a block was put in, so its drop can free it.
-class SlotID : public engine::Component {
+class SlotID : public games::GamePart {
   public:
     static void describe(engine::Describe<SlotID>& d);
 

@@ -33,15 +33,15 @@ engine::Vec3 MatchBlocks_Manager::touchPoint() const {
 void MatchBlocks_Manager::BlockInput(engine::GameObject* block, const std::string& id) {
     if (!block) return;
     selectedBlocks += 1;
-    blocks::play(soundfx, "soundfx");
+    sound(soundfx);
     if (selectedBlocks == 1) {
         wobble(*block, true);
-        blocks::setButton(*block, false);
+        games::setButton(*block, false);
         selectedBlock1 = block;
         id1 = id;
         finger1Pos = touchPoint();
     } else if (selectedBlocks == 2) {
-        blocks::setButton(*block, false);
+        games::setButton(*block, false);
         selectedBlock2 = block;
         id2 = id;
         finger2Pos = touchPoint();
@@ -54,14 +54,14 @@ void MatchBlocks_Manager::CheckForMatch() {
     if (id1 == id2) {
         engine().instantiateAt("Prefabs/Fireworks", finger1Pos);
         engine().instantiateAt("Prefabs/Fireworks", finger2Pos);
-        blocks::appNow("MatchBlocks_Manager", [](MyLumenSingleton& a) { a.MagicSoundFx(); });
+        chime();
         if (auto* b = selectedBlock1.get()) engine().destroyNow(b);
         if (auto* b = selectedBlock2.get()) engine().destroyNow(b);
         selectedBlocks = 0;
         score += 1;
-        if (score == 8) blocks::appNow("MatchBlocks_Manager", [](MyLumenSingleton& a) { a.WinDance(); });
+        if (score == 8) dance();
     } else {
-        blocks::appNow("MatchBlocks_Manager", [](MyLumenSingleton& a) { a.UserMadeAMistake(); });
+        tryAgain();
         ResetBlocks();
     }
 }
@@ -71,7 +71,7 @@ void MatchBlocks_Manager::ResetBlocks() {
     for (auto* ref : {&selectedBlock1, &selectedBlock2})
         if (engine::GameObject* b = ref->get()) {
             wobble(*b, false);
-            blocks::setButton(*b, true);
+            games::setButton(*b, true);
             b->localRotation = {0, 0, 0};
         }
     selectedBlocks = 0;
@@ -82,5 +82,5 @@ void MatchBlock_Block::describe(engine::Describe<MatchBlock_Block>& d) {
 }
 
 void MatchBlock_Block::BlockPressed() {
-    if (auto* m = mechanics::sceneController<MatchBlocks_Manager>("MatchBlock_Block")) m->BlockInput(&gameObject(), id);
+    if (auto* m = sceneController<MatchBlocks_Manager>()) m->BlockInput(&gameObject(), id);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // "MatchBlocks": tap two blocks of the same kind and they vanish in fireworks at
 // both touch points; a wrong pair is released. Eight pairs finish the game.
-#include "app_feedback.h"
+#include "games/shared/game_part.h"
 
-class MatchBlocks_Manager : public engine::Component {
+class MatchBlocks_Manager : public games::GamePart {
 public:
     static void describe(engine::Describe<MatchBlocks_Manager>& d);
 
@@ -25,7 +25,7 @@ private:
     engine::Vec3 touchPoint() const;
 };
 
-class MatchBlock_Block : public engine::Component {
+class MatchBlock_Block : public games::GamePart {
 public:
     static void describe(engine::Describe<MatchBlock_Block>& d);
 

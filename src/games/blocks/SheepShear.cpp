@@ -23,23 +23,23 @@ void SheepShear_Manager::Start() {
 void SheepShear_Manager::PlayUserMessage() { engine().startSequence(this, UserMessage()); }
 
 engine::Sequence SheepShear_Manager::UserMessage() {
-    return blocks::countingInstruction(narration, "Lines/UserMessages/6_1_TapOnSheep", winningNumber,
+    return sayCount(narration, "Lines/UserMessages/6_1_TapOnSheep", winningNumber,
                                        "Lines/UserMessages/6_2_TapOnSheep");
 }
 
-void SheepShear_Manager::HitSound() { blocks::play(soundfx, "soundfx"); }
+void SheepShear_Manager::HitSound() { sound(soundfx); }
 
 // One more shorn sheep: the count on the label, the shears, chime; praise, or the dance at the target.
 void SheepShear_Manager::ScoredAPoint() {
     if (gameWon) return;
     score += 1;
     scoreText.with([&](engine::Label& l) { l.setText(std::to_string(score)); }, "scoreText");
-    blocks::play(soundfx, "soundfx");
-    blocks::appNow("SheepShear_Manager", [](MyLumenSingleton& a) { a.MagicSoundFx(); });
+    sound(soundfx);
+    chime();
     if (score != winningNumber) {
-        blocks::appLater("UserScoredAPoint", 0.5, "SheepShear_Manager");
+        praiseIn(0.5);
     } else {
-        blocks::appNow("SheepShear_Manager", [](MyLumenSingleton& a) { a.WinDance(); });
+        dance();
         gameWon = true;
     }
 }
@@ -53,7 +53,7 @@ void SheepTapped::describe(engine::Describe<SheepTapped>& d) {
 
 void SheepTapped::Start() {
     thisTexture = gameObject().getComponent<engine::Picture>();
-    managerRef = mechanics::sceneController<SheepShear_Manager>("SheepTapped");
+    managerRef = sceneController<SheepShear_Manager>();
 }
 
 // A sheep is shorn once: shears, bare picture, wool burst, counted; then its button goes off.
@@ -62,7 +62,7 @@ void SheepTapped::BlockTappedButton() {
     if (m && m->gameWon) return;
     managerRef.with([](SheepShear_Manager& s) { s.HitSound(); }, "managerRef");
     thisTexture.with([](engine::Picture& p) { p.setPicture("Textures/SheepShear/sheep-shaved"); }, "thisTexture");
-    blocks::burst(particles, false);
+    games::burst(particles, false);
     managerRef.with([](SheepShear_Manager& s) { s.ScoredAPoint(); }, "managerRef");
-    blocks::setButton(gameObject(), false);
+    games::setButton(gameObject(), false);
 }

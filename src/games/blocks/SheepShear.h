@@ -1,10 +1,10 @@
 #pragma once
 // "SheepShear": shear the drawn number of sheep, 4 to 9; a label counts them and
 // the last one starts the dance at once.
-#include "app_feedback.h"
+#include "games/shared/game_part.h"
 #include "engine/ui/widget.h"
 
-class SheepShear_Manager : public engine::Component {
+class SheepShear_Manager : public games::GamePart {
 public:
     static void describe(engine::Describe<SheepShear_Manager>& d);
 
@@ -25,7 +25,7 @@ private:
     engine::Sequence UserMessage();
 };
 
-class SheepTapped : public engine::Component {
+class SheepTapped : public games::GamePart {
 public:
     static void describe(engine::Describe<SheepTapped>& d);
 

@@ -20,7 +20,7 @@ void Torch_Manager::Start() {
 void Torch_Manager::PlayUserMessage() { engine().startSequence(this, UserMessage()); }
 
 engine::Sequence Torch_Manager::UserMessage() {
-    return blocks::countingInstruction(narration, "Lines/UserMessages/3_1_TapOnTorches", winningNumber,
+    return sayCount(narration, "Lines/UserMessages/3_1_TapOnTorches", winningNumber,
                                        "Lines/UserMessages/3_2_TapOnTorches");
 }
 
@@ -28,16 +28,14 @@ engine::Sequence Torch_Manager::UserMessage() {
 void Torch_Manager::CorrectMatch() {
     if (gameWin) return;
     score += 1;
-    blocks::appNow("Torch_Manager", [](MyLumenSingleton& a) {
-        a.MagicSoundFx();
-        a.AddFireworks();
-    });
-    blocks::playOver(narration, "Lines/Numbers/" + std::to_string(score), "narration");
+    chime();
+    fireworks();
+    sayOver(narration, games::numberLine(score));
     if (score != winningNumber) {
-        blocks::appLater("UserScoredAPoint", 0.5, "Torch_Manager");
+        praiseIn(0.5);
     } else {
         gameWin = true;
-        blocks::appLater("WinDance", 0.7, "Torch_Manager");
+        danceIn(0.7);
     }
 }
 
@@ -45,13 +43,13 @@ void Torch_On::describe(engine::Describe<Torch_On>& d) {
     d.field("managerRef", &Torch_On::managerRef).op("TorchPressed", &Torch_On::TorchPressed);
 }
 
-void Torch_On::Start() { managerRef = mechanics::sceneController<Torch_Manager>("Torch_On"); }
+void Torch_On::Start() { managerRef = sceneController<Torch_Manager>(); }
 
 // A torch lights once: its button goes off and it shows its flame.
 void Torch_On::TorchPressed() {
     Torch_Manager* m = managerRef.get();
     if (m && m->gameWin) return;
-    blocks::setButton(gameObject(), false);
+    games::setButton(gameObject(), false);
     managerRef.with([](Torch_Manager& t) { t.CorrectMatch(); }, "managerRef");
     if (auto* p = gameObject().getComponent<engine::Picture>()) {
         p->setPicture("Textures/Torches/torch_on");

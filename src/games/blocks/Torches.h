@@ -1,10 +1,10 @@
 #pragma once
 // "Torches": light the drawn number of torches, 4 to 10; the narration counts
 // each lit torch aloud and the last one starts the dance.
-#include "app_feedback.h"
+#include "games/shared/game_part.h"
 #include "engine/ui/widget.h"
 
-class Torch_Manager : public engine::Component {
+class Torch_Manager : public games::GamePart {
 public:
     static void describe(engine::Describe<Torch_Manager>& d);
 
@@ -22,7 +22,7 @@ private:
     engine::Sequence UserMessage();
 };
 
-class Torch_On : public engine::Component {
+class Torch_On : public games::GamePart {
 public:
     static void describe(engine::Describe<Torch_On>& d);
 

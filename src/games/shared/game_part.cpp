@@ -1,0 +1,58 @@
+#include "game_part.h"
+
+#include "engine/ui/button.h"
+#include "engine/value.h"
+
+namespace games {
+
+std::string GamePart::typeName() const { return engine::typeNameOf(*this); }
+
+MyLumenSingleton* GamePart::app() {
+    MyLumenSingleton* a = MyLumenSingleton::Instance();
+    if (!a) engine().error(typeName() + ": no app controller in this run");
+    return a;
+}
+
+void GamePart::say(engine::Ref<engine::AudioSource>& player, const std::string& key) {
+    player.with(
+        [&](engine::AudioSource& s) {
+            s.setClip(key);
+            s.Play();
+        },
+        "audio player");
+}
+
+void GamePart::sayOver(engine::Ref<engine::AudioSource>& player, const std::string& key) {
+    player.with([&](engine::AudioSource& s) { s.PlayOneShot(key); }, "audio player");
+}
+
+void GamePart::sound(engine::Ref<engine::AudioSource>& player) {
+    player.with([](engine::AudioSource& s) { s.Play(); }, "audio player");
+}
+
+engine::Sequence GamePart::sayCount(engine::Ref<engine::AudioSource> player, std::string first, int number,
+                                    std::string second) {
+    say(player, first);
+    co_await engine::wait(engine().assets().clipLength(first));
+    say(player, numberLine(number));
+    co_await engine::wait(engine().assets().clipLength(numberLine(number)));
+    say(player, second);
+}
+
+void setButton(engine::GameObject& o, bool on) {
+    if (auto* b = o.getComponent<engine::Button>())
+        b->setButtonEnabled(on);
+    else
+        engine::Engine::current().error(o.path() + ": no Button to switch " + (on ? "on" : "off"));
+}
+
+void burst(engine::Ref<engine::GameObject>& particles, bool restart) {
+    particles.with(
+        [&](engine::GameObject& p) {
+            if (restart) p.setActive(false);
+            p.setActive(true);
+        },
+        "particles");
+}
+
+} // namespace games
