@@ -1,7 +1,7 @@
 #include "MyAdManager.h"
 
 #include "core/MyLumenSingleton.h"
-#include "core/settings.h"
+#include "platform/build_settings.h"
 
 using platform::ads::ClickError;
 using platform::ads::ImpressionError;
@@ -14,7 +14,7 @@ platform::ads::SecondNetwork& second() { return platform::ads::secondNetwork(); 
 
 std::string storePlatform() {
     if (MyLumenSingleton* a = MyLumenSingleton::Instance()) return a->androidPlatform;
-    return core::buildSettings().store;
+    return platform::buildSettings().store;
 }
 
 } // namespace
@@ -102,7 +102,7 @@ void MyAdManager::ShowAdmobInterstitial() { showFirstIfLoaded(); }
 void MyAdManager::TestAdmob() { showFirstIfLoaded(); }
 
 void MyAdManager::RequestInterstitial() {
-    const std::string unit = core::buildSettings().adUnit.forPlatform(storePlatform());
+    const std::string unit = platform::buildSettings().adUnit.forPlatform(storePlatform());
     if (interstitial) interstitial->destroy();
     // The old object may be the one whose closed event brought us here: it is
     // freed only after the new one is made, and nothing touches it afterwards.

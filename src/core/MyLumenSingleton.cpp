@@ -4,7 +4,7 @@
 #include "ads/MyAdManager.h"
 #include "catalogue.h"
 #include "platform/outside.h"
-#include "settings.h"
+#include "platform/build_settings.h"
 
 namespace {
 
@@ -248,5 +248,5 @@ void MyLumenSingleton::ResetGameList() {
 void MyLumenSingleton::ResetStatics() {
     instance = nullptr;
     LevelLoader::levelCounter = 0;
-    core::resetBuildSettings();
+    platform::resetBuildSettings();
 }

@@ -3,7 +3,7 @@
 #include "MyLumenSingleton.h"
 #include "catalogue.h"
 #include "platform/outside.h"
-#include "settings.h"
+#include "platform/build_settings.h"
 
 #include "engine/audio.h"
 #include "engine/ui/button.h"
@@ -34,7 +34,7 @@ void applyAudioSwitches(engine::Engine& e) {
 }
 
 void ApplySettings::Awake() {
-    const core::BuildSettings& s = core::buildSettings();
+    const platform::BuildSettings& s = platform::buildSettings();
     if (auto* app = getComponent<MyLumenSingleton>()) {
         app->androidPlatform = s.store;
         app->isParentGateActive = s.parentGate;
@@ -100,7 +100,7 @@ void MoreAppsList::describe(engine::Describe<MoreAppsList>& d) {
 
 void MoreAppsList::Start() {
     engine::Engine& e = engine();
-    const auto& apps = core::buildSettings().otherApps;
+    const auto& apps = platform::buildSettings().otherApps;
     for (size_t i = 0; i < apps.size(); ++i) {
         engine::GameObject* o = e.createObject("App" + std::to_string(i + 1), &gameObject());
         auto* pic = e.addComponent<engine::Picture>(o);
@@ -123,13 +123,13 @@ void MoreAppsList::Start() {
 }
 
 void MoreAppsList::OpenApp(int i) {
-    const auto& apps = core::buildSettings().otherApps;
+    const auto& apps = platform::buildSettings().otherApps;
     if (i < 0 || size_t(i) >= apps.size()) {
         engine().error("MoreAppsList.OpenApp: no app at " + std::to_string(i));
         return;
     }
     MyLumenSingleton* app = MyLumenSingleton::Instance();
-    const std::string platform = app ? app->androidPlatform : core::buildSettings().store;
+    const std::string platform = app ? app->androidPlatform : platform::buildSettings().store;
     const std::string url = platform::storeLink(platform, apps[size_t(i)].package.forPlatform(platform));
     if (!url.empty()) platform::openUrl(url);
 }

@@ -2,7 +2,7 @@
 
 #include "core/MyLumenSingleton.h"
 #include "core/catalogue.h"
-#include "core/settings.h"
+#include "platform/build_settings.h"
 #include "gate/mails.h"
 #include "platform/native_services.h"
 #include "platform/outside.h"
@@ -21,7 +21,7 @@ void Review_Manager::LikeAppPressed() {
     gameObject().setActive(false);
     e.prefs().set(catalogue::pref::Reviewed, 1);
     const std::string store = gate::storePlatform();
-    const std::string link = platform::storeLink(store, core::buildSettings().package.forPlatform(store));
+    const std::string link = platform::storeLink(store, platform::buildSettings().package.forPlatform(store));
     if (!link.empty()) platform::openUrl(link);
     e.loadScene(catalogue::scene::MainMenu);
 }

@@ -1,7 +1,7 @@
 #include "mails.h"
 
 #include "core/MyLumenSingleton.h"
-#include "core/settings.h"
+#include "platform/build_settings.h"
 #include "engine/engine.h"
 #include "platform/device.h"
 
@@ -9,7 +9,7 @@ namespace gate {
 
 std::string storePlatform() {
     if (MyLumenSingleton* a = MyLumenSingleton::Instance()) return a->androidPlatform;
-    return core::buildSettings().store;
+    return platform::buildSettings().store;
 }
 
 std::string platformTag(const std::string& androidPlatform) {
@@ -19,7 +19,7 @@ std::string platformTag(const std::string& androidPlatform) {
 namespace {
 
 std::vector<std::string> supportRecipients() {
-    const std::string& to = core::buildSettings().supportAddress;
+    const std::string& to = platform::buildSettings().supportAddress;
     if (to.empty()) {
         engine::Engine::current().error("support mail: the build settings give no support address");
         return {};
@@ -30,13 +30,13 @@ std::vector<std::string> supportRecipients() {
 } // namespace
 
 platform::Mail supportMail(const std::string& androidPlatform) {
-    const core::BuildSettings& s = core::buildSettings();
+    const platform::BuildSettings& s = platform::buildSettings();
     return {s.productName + " - " + platformTag(androidPlatform) + " " + s.version,
             "If you have any problems or suggestions feel free to let us know here!", supportRecipients()};
 }
 
 platform::Mail dislikeMail(const std::string& androidPlatform) {
-    const core::BuildSettings& s = core::buildSettings();
+    const platform::BuildSettings& s = platform::buildSettings();
     return {s.productName + " " + platformTag(androidPlatform) + " " + s.version,
             "Sorry to hear you did not like our app, please tell us why and we will do our best to resolve the "
             "issue in our next update!",

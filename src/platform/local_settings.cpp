@@ -1,6 +1,6 @@
 #include "local_settings.h"
 
-#include "core/settings.h"
+#include "platform/build_settings.h"
 #include "engine/scene_file.h"
 
 namespace platform {
@@ -9,7 +9,7 @@ namespace {
 
 // The same file the build settings came from; re-read each time, as these are asked rarely.
 engine::json settingsDoc() {
-    const std::string& file = core::buildSettings().source;
+    const std::string& file = platform::buildSettings().source;
     if (file.empty()) return engine::json::object();
     std::string err;
     engine::json doc = engine::SceneFile::parseFile(file, err);
@@ -34,7 +34,7 @@ std::string name(const char* section, const char* sub, const char* key) {
 }
 
 void fault(const std::string& key, const char* why) {
-    engine::Engine::current().error("build settings " + core::buildSettings().source + ": " + key + " " + why +
+    engine::Engine::current().error("build settings " + platform::buildSettings().source + ": " + key + " " + why +
                                     "; the default is kept");
 }
 

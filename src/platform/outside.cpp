@@ -1,6 +1,6 @@
 #include "outside.h"
 
-#include "core/settings.h"
+#include "platform/build_settings.h"
 #include "engine/engine.h"
 
 namespace platform {
@@ -21,7 +21,7 @@ void quitApp() {
 
 std::string storeLink(const std::string& platform, const std::string& package) {
     // The identifier comes from a settings file; it must not be able to change what the link does.
-    if (!core::validPackage(package)) {
+    if (!platform::validPackage(package)) {
         engine::Engine::current().error("store link refused: '" + package + "' is not a package identifier");
         return "";
     }

@@ -1,6 +1,6 @@
 // The small scene behaviours, the build settings, the settings page, the page
 // of other apps, the theme menus, and every core scene and template loading clean.
-#include "core/settings.h"
+#include "platform/build_settings.h"
 #include "core_world.h"
 #include "engine/audio.h"
 
@@ -65,7 +65,7 @@ TEST(BuildSettings, DefaultsShippedFileAndConfigReplacement) {
     {
         CoreWorld w; // no settings file in the asset folder
         w.start();
-        const auto& s = core::buildSettings();
+        const auto& s = platform::buildSettings();
         EXPECT_EQ(s.store, "google");
         EXPECT_TRUE(s.parentGate);
         EXPECT_EQ(s.productName, "Kubiko");
@@ -87,7 +87,7 @@ TEST(BuildSettings, DefaultsShippedFileAndConfigReplacement) {
                       R"({"parentGate": "no", "version": "2.0", "package": {"google": "com.a b"}})");
         w.h.options.configFile = w.h.dir.file("other.json");
         w.start();
-        const auto& s = core::buildSettings();
+        const auto& s = platform::buildSettings();
         EXPECT_EQ(s.store, "google"); // the config replaces the shipped file as a whole
         EXPECT_EQ(s.version, "2.0");
         EXPECT_TRUE(s.parentGate);
@@ -110,7 +110,7 @@ TEST(BuildSettings, DefaultsShippedFileAndConfigReplacement) {
 TEST(BuildSettings, TheShippedFileIsValid) {
     Harness h({}, KUBIKO_BUILT_ASSETS);
     h.start(false);
-    const auto s = core::readBuildSettings(*h.engine, std::string(KUBIKO_BUILT_ASSETS) + "/settings.json");
+    const auto s = platform::readBuildSettings(*h.engine, std::string(KUBIKO_BUILT_ASSETS) + "/settings.json");
     EXPECT_EQ(h.engine->traceLog().errorCount(), 0);
     EXPECT_EQ(s.store, "google");
     EXPECT_TRUE(s.parentGate);

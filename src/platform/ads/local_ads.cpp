@@ -1,6 +1,6 @@
 #include "local_ads.h"
 
-#include "core/settings.h"
+#include "platform/build_settings.h"
 #include "platform/device.h"
 #include "platform/local_settings.h"
 
@@ -67,7 +67,7 @@ bool AdOverlay::showPanel(std::function<void()> onClosed) {
     panel_ = p;
     onClosed_ = std::move(onClosed);
     if (auto* panel = p->getComponent<AdPanel>()) {
-        const auto& apps = core::buildSettings().otherApps;
+        const auto& apps = platform::buildSettings().otherApps;
         std::string name = "More apps for little ones", picture = "UI/button_moreapps";
         if (!apps.empty()) {
             const auto& app = apps[nextApp_++ % apps.size()];

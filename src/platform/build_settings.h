@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace core {
+namespace platform {
 
 // One value for each store: "google" selects the Google Play value, any other platform the Amazon one.
 struct PerStore {
@@ -45,4 +45,4 @@ void resetBuildSettings();
 // Package identifiers end up inside store links: letters, digits, '.' and '_' only.
 bool validPackage(const std::string& id);
 
-} // namespace core
+} // namespace platform

@@ -1,11 +1,11 @@
-#include "settings.h"
+#include "platform/build_settings.h"
 
 #include "engine/scene_file.h"
 
 #include <filesystem>
 #include <memory>
 
-namespace core {
+namespace platform {
 
 namespace {
 
@@ -128,4 +128,4 @@ void resetBuildSettings() {
     cached.reset();
 }
 
-} // namespace core
+} // namespace platform
