@@ -15,10 +15,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <string>
-#include <vector>
 #include <poll.h>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #if KUBIKO_HAVE_SDL
 #include "engine/backend/sdl/sdl_backend.h"
@@ -36,11 +36,10 @@ struct Args {
     std::string error;
 };
 
-const char* kUsage =
-    "usage: kubiko [--fullscreen] [--size WxH] [--mute] [--driver] [--scene NAME]\n"
-    "       kubiko --screenshot FILE.png --scene NAME [--after SECONDS] [--size WxH]\n"
-    "       kubiko --headless\n"
-    "  every form also takes [--seed N] [--prefs FILE] [--config FILE] [--assets DIR]\n";
+const char* kUsage = "usage: kubiko [--fullscreen] [--size WxH] [--mute] [--driver] [--scene NAME]\n"
+                     "       kubiko --screenshot FILE.png --scene NAME [--after SECONDS] [--size WxH]\n"
+                     "       kubiko --headless\n"
+                     "  every form also takes [--seed N] [--prefs FILE] [--config FILE] [--assets DIR]\n";
 
 std::string defaultAssetRoot(const char* argv0) {
     std::error_code ec;
@@ -86,7 +85,8 @@ Args parse(int argc, char** argv) {
             const std::string v = value("WIDTHxHEIGHT");
             int w = 0, h = 0;
             char tail = 0;
-            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384)
+            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 ||
+                h > 16384)
                 a.error = "--size needs WIDTHxHEIGHT, each from 64 to 16384 (got '" + v + "')";
             a.width = w;
             a.height = h;
@@ -98,7 +98,8 @@ Args parse(int argc, char** argv) {
             const std::string v = value("seconds");
             char* end = nullptr;
             a.after = std::strtod(v.c_str(), &end);
-            if (v.empty() || *end || !(a.after >= 0) || a.after > 3600) a.error = "--after needs seconds from 0 to 3600";
+            if (v.empty() || *end || !(a.after >= 0) || a.after > 3600)
+                a.error = "--after needs seconds from 0 to 3600";
         } else if (f == "--help" || f == "-h") {
             a.error = "help";
         } else {
@@ -106,7 +107,8 @@ Args parse(int argc, char** argv) {
         }
         if (!a.error.empty()) break;
     }
-    if (a.error.empty() && !a.screenshot.empty() && a.scene.empty()) a.error = "--screenshot needs --scene NAME";
+    if (a.error.empty() && !a.screenshot.empty() && a.scene.empty())
+        a.error = "--screenshot needs --scene NAME";
     if (a.error.empty() && a.headless && (!a.screenshot.empty() || a.driver || a.fullscreen))
         a.error = "--headless has no window: --screenshot, --driver and --fullscreen do not go with it";
     return a;
@@ -128,7 +130,8 @@ int runHeadless(Args& args) {
     loadFirstScene(eng, args.scene);
     std::string line;
     while (!driver.done() && !eng.quitRequested() && std::getline(std::cin, line)) {
-        for (auto& out : driver.run(line)) std::cout << out << '\n';
+        for (auto& out : driver.run(line))
+            std::cout << out << '\n';
         std::cout.flush();
     }
     return 0;
@@ -138,7 +141,7 @@ int runHeadless(Args& args) {
 
 // Benchmarks ask for per-frame timings through KUBIKO_FRAME_STATS=FILE.
 class FrameStats {
-public:
+  public:
     FrameStats() {
         if (const char* f = std::getenv("KUBIKO_FRAME_STATS")) file_ = f;
     }
@@ -149,17 +152,18 @@ public:
         if (file_.empty()) return;
         std::ofstream out(file_);
         out << "first_present_ns " << b.firstPresentNanos() << '\n';
-        for (double us : micros_) out << "frame_us " << us << '\n';
+        for (double us : micros_)
+            out << "frame_us " << us << '\n';
     }
 
-private:
+  private:
     std::string file_;
     std::vector<double> micros_;
 };
 
 // Lines typed or piped on standard input, read without ever blocking the frame loop.
 class StdinLines {
-public:
+  public:
     bool next(std::string& line) {
         while (true) {
             if (auto nl = buf_.find('\n'); nl != std::string::npos) {
@@ -178,13 +182,15 @@ public:
             if (::poll(&p, 1, 0) <= 0 || !(p.revents & (POLLIN | POLLHUP))) return false;
             char chunk[4096];
             const ssize_t n = ::read(0, chunk, sizeof chunk);
-            if (n <= 0) eof_ = true;
-            else buf_.append(chunk, size_t(n));
+            if (n <= 0)
+                eof_ = true;
+            else
+                buf_.append(chunk, size_t(n));
         }
     }
     bool eof() const { return eof_ && buf_.empty(); }
 
-private:
+  private:
     std::string buf_;
     bool eof_ = false;
 };
@@ -225,7 +231,8 @@ int runWindow(Args& args) {
         std::string line;
         // At most one command a frame, so the window keeps drawing between them.
         if (driver && input.next(line)) {
-            for (auto& out : driver->run(line)) std::cout << out << '\n';
+            for (auto& out : driver->run(line))
+                std::cout << out << '\n';
             std::cout.flush();
             continue;
         }
@@ -280,7 +287,8 @@ int runScreenshot(Args& args) {
     sdl.render(eng);
     std::string why;
     if (!sdl.savePng(args.screenshot, why)) {
-        std::fprintf(stderr, "kubiko: screenshot: cannot write %s: %s\n", args.screenshot.c_str(), why.c_str());
+        std::fprintf(stderr, "kubiko: screenshot: cannot write %s: %s\n", args.screenshot.c_str(),
+                     why.c_str());
         return 1;
     }
     return 0;

@@ -11,7 +11,7 @@
 namespace {
 
 class Spinner : public engine::Component {
-public:
+  public:
     static void describe(engine::Describe<Spinner>&) {}
     void Update() override { gameObject().localRotation.z += 1; }
 };
@@ -35,10 +35,12 @@ void BM_Frame_1000Objects(benchmark::State& state) {
     for (int r = 0; r < 10; ++r) {
         auto* root = e.createObject("Root");
         e.addComponent<Spinner>(root);
-        for (int i = 0; i < 99; ++i) e.addComponent<Spinner>(e.createObject("Child", root));
+        for (int i = 0; i < 99; ++i)
+            e.addComponent<Spinner>(e.createObject("Child", root));
     }
     e.step();
-    for (auto _ : state) e.step();
+    for (auto _ : state)
+        e.step();
     state.counters["objects"] = double(e.objectCount());
 }
 BENCHMARK(BM_Frame_1000Objects);
@@ -68,7 +70,8 @@ void BM_Frame_200Widgets20Tweens5Players(benchmark::State& state) {
     }
     e.input().setTouch(true, {960, 540}); // a finger held down: hit tests every frame
     e.step();
-    for (auto _ : state) e.step();
+    for (auto _ : state)
+        e.step();
 }
 BENCHMARK(BM_Frame_200Widgets20Tweens5Players);
 

@@ -55,7 +55,7 @@ std::pair<long, long> memoryKb() {
 
 // The window backend, keeping each frame's update-and-draw time with the scene it showed.
 class TimedBackend : public engine::SdlBackend {
-public:
+  public:
     using SdlBackend::SdlBackend;
     void present(engine::Engine& e) override {
         SdlBackend::present(e);
@@ -71,7 +71,7 @@ public:
     std::vector<Frame> frames;
     bool recording = false;
 
-private:
+  private:
     std::string lastScene_;
 };
 
@@ -99,8 +99,8 @@ TimedBackend* startWith(Harness& h, bool withBackend) {
             return nullptr;
         }
         // The scripted player is the only input: a pointer resting over the window must not move the touch.
-        for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERDOWN,
-                            SDL_FINGERUP, SDL_FINGERMOTION, SDL_KEYDOWN, SDL_KEYUP})
+        for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
+                            SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION, SDL_KEYDOWN, SDL_KEYUP})
             SDL_EventState(type, SDL_IGNORE);
         timed = b.get();
         backend = std::move(b);
@@ -128,14 +128,15 @@ void startup() {
     for (int i = 0; i < 600 && e.sceneName() != "MainMenu"; ++i) {
         const auto a = std::chrono::steady_clock::now();
         e.step();
-        if (firstDone && e.sceneName() != "MainMenu") waitSeconds += seconds(a, std::chrono::steady_clock::now());
+        if (firstDone && e.sceneName() != "MainMenu")
+            waitSeconds += seconds(a, std::chrono::steady_clock::now());
         firstDone = true;
     }
     const int64_t ready = realtimeNanos();
     if (e.sceneName() != "MainMenu") ADD_FAILURE() << "no main menu after 10 s: " << e.sceneName();
     std::printf("startup first_frame_ms %.3f menu_ready_ms %.3f wait_frames_ms %.3f setup_ms %.3f\n",
-                double(b->firstPresentNanos() - opts.t0) / 1e6, double(ready - opts.t0) / 1e6, waitSeconds * 1e3,
-                double(engineUp - built) / 1e6);
+                double(b->firstPresentNanos() - opts.t0) / 1e6, double(ready - opts.t0) / 1e6,
+                waitSeconds * 1e3, double(engineUp - built) / 1e6);
 }
 
 std::vector<std::string> allScenes(engine::Engine& e) {
@@ -203,8 +204,10 @@ void cycle() {
         std::printf("cycle %d simulated_s %.3f wall_s %.6f\n", c + 1, r.simulated, r.wall);
         // The way home: through the prompt while it still comes, else the home button.
         if (sceneNow(h) == "GameEnd") run(h, "wait 1");
-        if (sceneNow(h) == "ParentGate") reviewThenHome(h);
-        else if (sceneNow(h) == "GameEnd" && tap(h, "UI Root/Home")) nextScene(h, "GameEnd", 2);
+        if (sceneNow(h) == "ParentGate")
+            reviewThenHome(h);
+        else if (sceneNow(h) == "GameEnd" && tap(h, "UI Root/Home"))
+            nextScene(h, "GameEnd", 2);
         run(h, "wait 2");
         if (sceneNow(h) != "MainMenu") {
             ADD_FAILURE() << "not home after cycle " << c + 1 << ": " << sceneNow(h);
@@ -221,23 +224,29 @@ void cycle() {
         // The scenes no cycle shows, each for a few seconds from the menu.
         for (const std::string& name : allScenes(*h.engine)) {
             bool seen = false;
-            for (auto& f : b->frames) seen = seen || f.scene == name;
+            for (auto& f : b->frames)
+                seen = seen || f.scene == name;
             if (seen || name == "Startup") continue;
             h.engine->loadScene(name);
             h.driver->waitSeconds(3);
             h.engine->loadScene("MainMenu");
             h.driver->frames(2);
         }
-        for (auto& f : b->frames) std::printf("frame %s %.1f%s\n", f.scene.c_str(), f.micros, f.load ? " load" : "");
+        for (auto& f : b->frames)
+            std::printf("frame %s %.1f%s\n", f.scene.c_str(), f.micros, f.load ? " load" : "");
     }
 }
 
 TEST(Figures, Run) {
     ASSERT_TRUE(missingScenes().empty()) << "scenes not built: " << missingScenes();
-    if (opts.mode == "startup") startup();
-    else if (opts.mode == "loads") loads();
-    else if (opts.mode == "cycle") cycle();
-    else FAIL() << "unknown mode " << opts.mode;
+    if (opts.mode == "startup")
+        startup();
+    else if (opts.mode == "loads")
+        loads();
+    else if (opts.mode == "cycle")
+        cycle();
+    else
+        FAIL() << "unknown mode " << opts.mode;
 }
 
 } // namespace
@@ -247,13 +256,20 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--t0") opts.t0 = std::stoll(next());
-        else if (a == "--runs") opts.runs = std::stoi(next());
-        else if (a == "--cycles") opts.cycles = std::stoi(next());
-        else if (a == "--seed") opts.seed = std::stoi(next());
-        else if (a == "--window") opts.window = true;
-        else if (a == "--headless") opts.headless = true;
-        else if (opts.mode.empty()) opts.mode = a;
+        if (a == "--t0")
+            opts.t0 = std::stoll(next());
+        else if (a == "--runs")
+            opts.runs = std::stoi(next());
+        else if (a == "--cycles")
+            opts.cycles = std::stoi(next());
+        else if (a == "--seed")
+            opts.seed = std::stoi(next());
+        else if (a == "--window")
+            opts.window = true;
+        else if (a == "--headless")
+            opts.headless = true;
+        else if (opts.mode.empty())
+            opts.mode = a;
         else {
             std::fprintf(stderr, "kubiko_figures: unknown argument %s\n", a.c_str());
             return 2;

@@ -2,11 +2,11 @@
 // Test harness: an engine on a temporary asset folder, driven like the headless app.
 #include "engine/assets.h"
 #include "engine/backend/backend.h"
-#include "engine/prefs.h"
-#include "engine/ui/pointer.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
+#include "engine/prefs.h"
 #include "engine/types.h"
+#include "engine/ui/pointer.h"
 #include "game_types.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder that is removed when the test ends.
 class TempDir {
-public:
+  public:
     TempDir() {
         static int n = 0;
         path_ = fs::temp_directory_path() /
@@ -43,7 +43,7 @@ public:
         std::ofstream(path_ / rel, std::ios::binary) << text;
     }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -51,7 +51,7 @@ private:
 using ExtraTypes = std::function<void(engine::Registry&)>;
 
 class Harness {
-public:
+  public:
     explicit Harness(ExtraTypes extra = {}, std::string assetRoot = {}, engine::EngineOptions opts = {}) {
         engine::registerEngineTypes(registry);
         registerGameTypes(registry);
@@ -73,11 +73,16 @@ public:
         driver.reset();
         engine.reset();
     }
-    void scene(const std::string& name, const std::string& json) { dir.write("scenes/" + name + ".json", json); }
-    void templ(const std::string& key, const std::string& json) { dir.write("templates/" + key + ".json", json); }
+    void scene(const std::string& name, const std::string& json) {
+        dir.write("scenes/" + name + ".json", json);
+    }
+    void templ(const std::string& key, const std::string& json) {
+        dir.write("templates/" + key + ".json", json);
+    }
     void buildList(const std::vector<std::string>& names) {
         std::string s = "[";
-        for (size_t i = 0; i < names.size(); ++i) s += (i ? ", \"" : "\"") + names[i] + "\"";
+        for (size_t i = 0; i < names.size(); ++i)
+            s += (i ? ", \"" : "\"") + names[i] + "\"";
         dir.write("scenes/build.json", s + "]");
     }
     // Runs one driver command; returns its whole answer.

@@ -8,9 +8,13 @@ using platform::ads::ImpressionError;
 
 namespace {
 
-const char* pyBool(bool b) { return b ? "True" : "False"; }
+const char* pyBool(bool b) {
+    return b ? "True" : "False";
+}
 
-platform::ads::SecondNetwork& second() { return platform::ads::secondNetwork(); }
+platform::ads::SecondNetwork& second() {
+    return platform::ads::secondNetwork();
+}
 
 std::string storePlatform() {
     if (MyLumenSingleton* a = MyLumenSingleton::Instance()) return a->androidPlatform;
@@ -41,7 +45,9 @@ void MyAdManager::Start() {
     second().cacheInterstitial(platform::ads::kDefaultLocation);
 }
 
-void MyAdManager::OnEnable() { SetupDelegates(); }
+void MyAdManager::OnEnable() {
+    SetupDelegates();
+}
 
 void MyAdManager::OnDisable() {
     auto& n = second();
@@ -62,7 +68,9 @@ void MyAdManager::OnDisable() {
 
 // Freeing the object releases the advert; this happens as the app closes, when
 // nothing is listening to the trace any more.
-void MyAdManager::OnDestroy() { interstitial.reset(); }
+void MyAdManager::OnDestroy() {
+    interstitial.reset();
+}
 
 // The nineteen handlers, in the order the network lists its events.
 void MyAdManager::SetupDelegates() {
@@ -76,7 +84,8 @@ void MyAdManager::SetupDelegates() {
     n.shouldDisplayInterstitial.subscribe(this, [this](auto& l) { return shouldDisplayInterstitial(l); });
     n.didDisplayInterstitial.subscribe(this, [this](auto& l) { didDisplayInterstitial(l); });
     n.didFailToRecordClick.subscribe(this, [this](auto& l, auto e) { didFailToRecordClick(l, e); });
-    n.didFailToLoadRewardedVideo.subscribe(this, [this](auto& l, auto e) { didFailToLoadRewardedVideo(l, e); });
+    n.didFailToLoadRewardedVideo.subscribe(this,
+                                           [this](auto& l, auto e) { didFailToLoadRewardedVideo(l, e); });
     n.didDismissRewardedVideo.subscribe(this, [this](auto& l) { didDismissRewardedVideo(l); });
     n.didCloseRewardedVideo.subscribe(this, [this](auto& l) { didCloseRewardedVideo(l); });
     n.didClickRewardedVideo.subscribe(this, [this](auto& l) { didClickRewardedVideo(l); });
@@ -88,7 +97,9 @@ void MyAdManager::SetupDelegates() {
     n.willDisplayVideo.subscribe(this, [this](auto& l) { willDisplayVideo(l); });
 }
 
-void MyAdManager::ShowADHere() { second().showInterstitial(platform::ads::kDefaultLocation); }
+void MyAdManager::ShowADHere() {
+    second().showInterstitial(platform::ads::kDefaultLocation);
+}
 
 void MyAdManager::showFirstIfLoaded() {
     if (interstitial && interstitial->isLoaded())
@@ -97,9 +108,13 @@ void MyAdManager::showFirstIfLoaded() {
         engine().log("Interstitial is not ready yet");
 }
 
-void MyAdManager::ShowAdmobInterstitial() { showFirstIfLoaded(); }
+void MyAdManager::ShowAdmobInterstitial() {
+    showFirstIfLoaded();
+}
 
-void MyAdManager::TestAdmob() { showFirstIfLoaded(); }
+void MyAdManager::TestAdmob() {
+    showFirstIfLoaded();
+}
 
 void MyAdManager::RequestInterstitial() {
     const std::string unit = platform::buildSettings().adUnit.forPlatform(storePlatform());
@@ -124,37 +139,60 @@ void MyAdManager::AddLog(std::string text) {
 
 // ---- second network
 
-void MyAdManager::didInitialize(bool status) { AddLog(std::string("didInitialize: ") + pyBool(status)); }
+void MyAdManager::didInitialize(bool status) {
+    AddLog(std::string("didInitialize: ") + pyBool(status));
+}
 
 void MyAdManager::didFailToLoadInterstitial(const std::string& location, ImpressionError error) {
-    AddLog(std::string("didFailToLoadInterstitial: ") + platform::ads::nameOf(error) + " at location " + location);
+    AddLog(std::string("didFailToLoadInterstitial: ") + platform::ads::nameOf(error) + " at location " +
+           location);
     showFirstIfLoaded();
 }
 
-void MyAdManager::didDismissInterstitial(const std::string& l) { AddLog("didDismissInterstitial: " + l); }
-void MyAdManager::didCloseInterstitial(const std::string& l) { AddLog("didCloseInterstitial: " + l); }
-void MyAdManager::didClickInterstitial(const std::string& l) { AddLog("didClickInterstitial: " + l); }
-void MyAdManager::didCacheInterstitial(const std::string& l) { AddLog("didCacheInterstitial: " + l); }
+void MyAdManager::didDismissInterstitial(const std::string& l) {
+    AddLog("didDismissInterstitial: " + l);
+}
+void MyAdManager::didCloseInterstitial(const std::string& l) {
+    AddLog("didCloseInterstitial: " + l);
+}
+void MyAdManager::didClickInterstitial(const std::string& l) {
+    AddLog("didClickInterstitial: " + l);
+}
+void MyAdManager::didCacheInterstitial(const std::string& l) {
+    AddLog("didCacheInterstitial: " + l);
+}
 
 bool MyAdManager::shouldDisplayInterstitial(const std::string& l) {
     AddLog("shouldDisplayInterstitial @" + l + " : " + pyBool(showInterstitial));
     return showInterstitial;
 }
 
-void MyAdManager::didDisplayInterstitial(const std::string& l) { AddLog("didDisplayInterstitial: " + l); }
+void MyAdManager::didDisplayInterstitial(const std::string& l) {
+    AddLog("didDisplayInterstitial: " + l);
+}
 
 void MyAdManager::didFailToRecordClick(const std::string& location, ClickError error) {
-    AddLog(std::string("didFailToRecordClick: ") + platform::ads::nameOf(error) + " at location: " + location);
+    AddLog(std::string("didFailToRecordClick: ") + platform::ads::nameOf(error) +
+           " at location: " + location);
 }
 
 void MyAdManager::didFailToLoadRewardedVideo(const std::string& location, ImpressionError error) {
-    AddLog(std::string("didFailToLoadRewardedVideo: ") + platform::ads::nameOf(error) + " at location " + location);
+    AddLog(std::string("didFailToLoadRewardedVideo: ") + platform::ads::nameOf(error) + " at location " +
+           location);
 }
 
-void MyAdManager::didDismissRewardedVideo(const std::string& l) { AddLog("didDismissRewardedVideo: " + l); }
-void MyAdManager::didCloseRewardedVideo(const std::string& l) { AddLog("didCloseRewardedVideo: " + l); }
-void MyAdManager::didClickRewardedVideo(const std::string& l) { AddLog("didClickRewardedVideo: " + l); }
-void MyAdManager::didCacheRewardedVideo(const std::string& l) { AddLog("didCacheRewardedVideo: " + l); }
+void MyAdManager::didDismissRewardedVideo(const std::string& l) {
+    AddLog("didDismissRewardedVideo: " + l);
+}
+void MyAdManager::didCloseRewardedVideo(const std::string& l) {
+    AddLog("didCloseRewardedVideo: " + l);
+}
+void MyAdManager::didClickRewardedVideo(const std::string& l) {
+    AddLog("didClickRewardedVideo: " + l);
+}
+void MyAdManager::didCacheRewardedVideo(const std::string& l) {
+    AddLog("didCacheRewardedVideo: " + l);
+}
 
 bool MyAdManager::shouldDisplayRewardedVideo(const std::string& l) {
     AddLog("shouldDisplayRewardedVideo @" + l + " : " + pyBool(showRewardedVideo));
@@ -165,19 +203,27 @@ void MyAdManager::didCompleteRewardedVideo(const std::string& location, int rewa
     AddLog("didCompleteRewardedVideo: reward " + std::to_string(reward) + " at location " + location);
 }
 
-void MyAdManager::didDisplayRewardedVideo(const std::string& l) { AddLog("didDisplayRewardedVideo: " + l); }
+void MyAdManager::didDisplayRewardedVideo(const std::string& l) {
+    AddLog("didDisplayRewardedVideo: " + l);
+}
 void MyAdManager::didPauseClickForConfirmation() {}
-void MyAdManager::willDisplayVideo(const std::string& l) { AddLog("willDisplayVideo: " + l); }
+void MyAdManager::willDisplayVideo(const std::string& l) {
+    AddLog("willDisplayVideo: " + l);
+}
 
 // ---- first network
 
-void MyAdManager::HandleInterstitialLoaded() { engine().log("HandleInterstitialLoaded event received"); }
+void MyAdManager::HandleInterstitialLoaded() {
+    engine().log("HandleInterstitialLoaded event received");
+}
 
 void MyAdManager::HandleInterstitialFailedToLoad(const std::string& message) {
     engine().log("HandleInterstitialFailedToLoad event received with message: " + message);
 }
 
-void MyAdManager::HandleInterstitialOpened() { engine().log("HandleInterstitialOpened event received"); }
+void MyAdManager::HandleInterstitialOpened() {
+    engine().log("HandleInterstitialOpened event received");
+}
 
 void MyAdManager::HandleInterstitialClosed() {
     engine().log("HandleInterstitialClosed event received");

@@ -11,7 +11,7 @@
 #include <vector>
 
 class MyAdManager : public engine::Component {
-public:
+  public:
     static void describe(engine::Describe<MyAdManager>& d);
     static constexpr size_t kHistoryLines = 20;
 
@@ -60,6 +60,6 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void showFirstIfLoaded();
 };

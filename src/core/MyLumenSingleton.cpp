@@ -3,8 +3,8 @@
 #include "LevelLoader.h"
 #include "ads/MyAdManager.h"
 #include "catalogue.h"
-#include "platform/outside.h"
 #include "platform/build_settings.h"
+#include "platform/outside.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "MyLumenSingleton.h"
 #include "catalogue.h"
-#include "platform/outside.h"
 #include "platform/build_settings.h"
+#include "platform/outside.h"
 
 #include "engine/audio.h"
 #include "engine/ui/button.h"

@@ -67,7 +67,9 @@ engine::Sequence DestoryFireworks::removeLater() {
 
 bool ShowAd::firstStartInRun = true;
 
-void ShowAd::describe(engine::Describe<ShowAd>& d) { d.field("onReturnOnly", &ShowAd::onReturnOnly); }
+void ShowAd::describe(engine::Describe<ShowAd>& d) {
+    d.field("onReturnOnly", &ShowAd::onReturnOnly);
+}
 
 void ShowAd::Start() {
     const bool first = std::exchange(firstStartInRun, false);

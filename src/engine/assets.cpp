@@ -8,7 +8,8 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-AssetStore::AssetStore(std::string root, ErrorFn onError) : root_(std::move(root)), onError_(std::move(onError)) {
+AssetStore::AssetStore(std::string root, ErrorFn onError)
+    : root_(std::move(root)), onError_(std::move(onError)) {
     if (!root_.empty()) loadManifest();
 }
 
@@ -24,7 +25,8 @@ bool AssetStore::validKey(std::string_view key, std::string* why) {
     size_t start = 0;
     while (true) {
         const size_t slash = key.find('/', start);
-        const auto seg = key.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const auto seg =
+            key.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (seg.empty()) return no("a key may not hold an empty folder name");
         if (seg == ".." || seg == ".") return no("a key may not hold '..' or '.'");
         if (slash == std::string_view::npos) return true;
@@ -39,34 +41,34 @@ void AssetStore::loadManifest() {
     json m = fs::exists(file) ? SceneFile::parseFile(file, err) : json::object();
     if (m.is_null()) onError_("asset manifest unreadable: " + err);
     if (m.is_object()) try {
-        const json assets = m.value("assets", json::object()), scenes = m.value("scenes", json::object()),
-                   fonts = m.value("fonts", json::object());
-        for (auto& [key, a] : assets.items()) {
-            std::string why;
-            if (!validKey(key, &why)) {
-                onError_(file + ": asset key '" + key + "' refused: " + why);
-                continue;
+            const json assets = m.value("assets", json::object()), scenes = m.value("scenes", json::object()),
+                       fonts = m.value("fonts", json::object());
+            for (auto& [key, a] : assets.items()) {
+                std::string why;
+                if (!validKey(key, &why)) {
+                    onError_(file + ": asset key '" + key + "' refused: " + why);
+                    continue;
+                }
+                AssetInfo info;
+                info.kind = a.value("kind", "");
+                info.file = a.value("file", "");
+                info.length = a.value("length", 0.0);
+                info.width = a.value("width", 0);
+                info.height = a.value("height", 0);
+                info.text = a.value("text", "");
+                if (!info.file.empty() && !validKey(info.file, &why)) {
+                    onError_(file + ": file of '" + key + "' refused: " + why);
+                    continue;
+                }
+                assets_[key] = std::move(info);
             }
-            AssetInfo info;
-            info.kind = a.value("kind", "");
-            info.file = a.value("file", "");
-            info.length = a.value("length", 0.0);
-            info.width = a.value("width", 0);
-            info.height = a.value("height", 0);
-            info.text = a.value("text", "");
-            if (!info.file.empty() && !validKey(info.file, &why)) {
-                onError_(file + ": file of '" + key + "' refused: " + why);
-                continue;
-            }
-            assets_[key] = std::move(info);
+            for (auto& [name, f] : scenes.items())
+                if (f.is_string() && validKey(f.get<std::string>())) scenes_[name] = f.get<std::string>();
+            for (auto& [name, f] : fonts.items())
+                if (f.is_string() && validKey(f.get<std::string>())) fonts_[name] = f.get<std::string>();
+        } catch (const json::exception& e) {
+            onError_(file + ": " + e.what());
         }
-        for (auto& [name, f] : scenes.items())
-            if (f.is_string() && validKey(f.get<std::string>())) scenes_[name] = f.get<std::string>();
-        for (auto& [name, f] : fonts.items())
-            if (f.is_string() && validKey(f.get<std::string>())) fonts_[name] = f.get<std::string>();
-    } catch (const json::exception& e) {
-        onError_(file + ": " + e.what());
-    }
     const std::string build = root_ + "/scenes/build.json";
     if (fs::exists(build)) {
         err.clear();
@@ -93,13 +95,16 @@ const AssetInfo* AssetStore::get(const std::string& key, const char* kind) {
     }
     auto it = assets_.find(key);
     if (it == assets_.end() || (kind && it->second.kind != kind)) {
-        if (reported_.insert(key).second) onError_(std::string("missing ") + (kind ? kind : "asset") + " " + key);
+        if (reported_.insert(key).second)
+            onError_(std::string("missing ") + (kind ? kind : "asset") + " " + key);
         return nullptr;
     }
     return &it->second;
 }
 
-std::string AssetStore::fullPath(const AssetInfo& a) const { return a.file.empty() ? "" : root_ + "/" + a.file; }
+std::string AssetStore::fullPath(const AssetInfo& a) const {
+    return a.file.empty() ? "" : root_ + "/" + a.file;
+}
 
 double AssetStore::clipLength(const std::string& key) {
     const AssetInfo* a = get(key, "audio");

@@ -13,15 +13,15 @@
 namespace engine {
 
 struct AssetInfo {
-    std::string kind; // "audio", "picture", "template"
-    std::string file; // relative to the store's root; may be empty for test fixtures
-    double length = 0; // audio, seconds
+    std::string kind;          // "audio", "picture", "template"
+    std::string file;          // relative to the store's root; may be empty for test fixtures
+    double length = 0;         // audio, seconds
     int width = 0, height = 0; // picture, declared pixel size
-    std::string text; // voice lines: the words said
+    std::string text;          // voice lines: the words said
 };
 
 class AssetStore {
-public:
+  public:
     using ErrorFn = std::function<void(const std::string&)>;
     AssetStore(std::string root, ErrorFn onError);
 
@@ -46,7 +46,7 @@ public:
     const std::map<std::string, AssetInfo>& all() const { return assets_; }
     std::string fontPath(const std::string& which) const;
 
-private:
+  private:
     void loadManifest();
     std::string root_;
     ErrorFn onError_;

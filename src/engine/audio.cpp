@@ -16,7 +16,9 @@ void AudioSource::describe(Describe<AudioSource>& d) {
         .op("PlayOneShot", &AudioSource::PlayOneShot);
 }
 
-bool& AudioMix::muted(AudioGroup g) { return Engine::current().groupMuted(int(g)); }
+bool& AudioMix::muted(AudioGroup g) {
+    return Engine::current().groupMuted(int(g));
+}
 
 AudioGroup AudioMix::groupOf(const std::string& name) {
     if (name == "music") return AudioGroup::Music;
@@ -55,7 +57,8 @@ void AudioSource::PlayOneShot(const std::string& key) {
     Engine& e = engine();
     e.trace("audio", playerName() + " oneshot " + key);
     const AssetInfo* a = e.assets().get(key, "audio");
-    if (AudioOut* out = e.backend().audio(); out && a && !a->file.empty() && !AudioMix::muted(AudioMix::groupOf(group)))
+    if (AudioOut* out = e.backend().audio();
+        out && a && !a->file.empty() && !AudioMix::muted(AudioMix::groupOf(group)))
         out->play(e.assets().fullPath(*a), false, volume);
 }
 

@@ -15,10 +15,10 @@ namespace engine {
 enum class AudioGroup { Voice, Effects, Music };
 
 class AudioSource : public Component {
-public:
+  public:
     static void describe(Describe<AudioSource>& d);
 
-    std::string clip;        // asset key of the set clip
+    std::string clip; // asset key of the set clip
     bool loop = false;
     bool playOnAwake = false;
     float volume = 1;
@@ -35,7 +35,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     double startedAt_ = 0, length_ = 0;
     bool playing_ = false;
     int voice_ = 0;

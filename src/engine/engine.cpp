@@ -38,8 +38,10 @@ Engine::~Engine() {
     // Tear down as a scene unload would, so components see OnDisable/OnDestroy.
     kept_.clear();
     auto roots = std::move(roots_);
-    for (auto& r : roots) freeObject(std::move(r), false);
-    for (auto& o : limbo_) freeObject(std::move(o), false);
+    for (auto& r : roots)
+        freeObject(std::move(r), false);
+    for (auto& o : limbo_)
+        freeObject(std::move(o), false);
     limbo_.clear();
     for (auto& s : sequences_)
         if (s.handle) s.handle.destroy();
@@ -106,7 +108,9 @@ void Engine::quit() {
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::loadScene(const std::string& name) { pendingLoad_ = name; }
+void Engine::loadScene(const std::string& name) {
+    pendingLoad_ = name;
+}
 
 void Engine::loadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= int(buildList_.size())) {
@@ -118,7 +122,8 @@ void Engine::loadScene(int buildIndex) {
 
 void Engine::keepAcrossLoads(GameObject* o) {
     if (!o) return;
-    while (o->parent_) o = o->parent_; // only whole trees survive a load
+    while (o->parent_)
+        o = o->parent_; // only whole trees survive a load
     if (std::find(kept_.begin(), kept_.end(), o) == kept_.end()) kept_.push_back(o);
 }
 
@@ -139,7 +144,8 @@ void Engine::performSceneLoad() {
     // Build the new scene before the old one goes, so a broken file leaves the app where it was.
     auto built = SceneFile::build(*this, doc, file, false);
     if (!built.ok()) {
-        for (auto& e : built.errors) error(e);
+        for (auto& e : built.errors)
+            error(e);
         error("scene " + name + " not loaded: " + std::to_string(built.errors.size()) + " error(s)");
         return;
     }
@@ -148,8 +154,10 @@ void Engine::performSceneLoad() {
     for (auto& r : roots_)
         if (std::find(kept_.begin(), kept_.end(), r.get()) == kept_.end()) old.push_back(std::move(r));
     std::erase_if(roots_, [](auto& r) { return !r; });
-    for (auto& r : old) freeObject(std::move(r), false);
-    for (auto& o : limbo_) freeObject(std::move(o), false);
+    for (auto& r : old)
+        freeObject(std::move(r), false);
+    for (auto& o : limbo_)
+        freeObject(std::move(o), false);
     limbo_.clear();
     toDestroy_.clear();
 
@@ -160,11 +168,13 @@ void Engine::performSceneLoad() {
         fresh.push_back(r.get());
         attach(std::move(r), nullptr);
     }
-    for (GameObject* r : fresh) placeTree(r);
+    for (GameObject* r : fresh)
+        placeTree(r);
     // Kept roots first, as they come first in the tree.
     std::vector<Component*> all;
     forEachObject([&](GameObject& o) {
-        for (auto& c : o.components_) all.push_back(c.get());
+        for (auto& c : o.components_)
+            all.push_back(c.get());
     });
     std::vector<Ref<Component>> refs(all.begin(), all.end());
     for (auto& r : refs)
@@ -175,7 +185,8 @@ void Engine::placeTree(GameObject* root) {
     struct Mark {
         static void run(GameObject& o) {
             o.placed_ = true;
-            for (auto& c : o.children_) run(*c);
+            for (auto& c : o.children_)
+                run(*c);
         }
     };
     Mark::run(*root);
@@ -241,7 +252,8 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
 
 GameObject* Engine::findPath(std::string_view path, std::string* err) const {
     std::vector<GameObject*> roots;
-    for (auto& r : roots_) roots.push_back(r.get());
+    for (auto& r : roots_)
+        roots.push_back(r.get());
     std::string e;
     GameObject* o = SceneFile::resolvePath(roots, std::string(path), false, e);
     if (!o && err) *err = e;
@@ -254,7 +266,9 @@ size_t Engine::objectCount() const {
     return n + limbo_.size();
 }
 
-GameObject* Engine::instantiate(const std::string& key, GameObject* parent) { return spawn(key, parent, nullptr); }
+GameObject* Engine::instantiate(const std::string& key, GameObject* parent) {
+    return spawn(key, parent, nullptr);
+}
 
 GameObject* Engine::instantiateAt(const std::string& key, Vec3 worldPosition, GameObject* parent) {
     return spawn(key, parent, &worldPosition);
@@ -269,7 +283,8 @@ GameObject* Engine::spawn(const std::string& key, GameObject* parent, const Vec3
     }
     auto built = SceneFile::build(*this, *doc, "template " + key, true);
     if (!built.ok()) {
-        for (auto& e : built.errors) error(e);
+        for (auto& e : built.errors)
+            error(e);
         return nullptr;
     }
     GameObject* o = built.roots.front().get();
@@ -318,7 +333,8 @@ void Engine::freeDestroyed() {
     }
     auto limbo = std::move(limbo_);
     limbo_.clear();
-    for (auto& o : limbo) freeObject(std::move(o), false);
+    for (auto& o : limbo)
+        freeObject(std::move(o), false);
 }
 
 void Engine::freeObject(std::unique_ptr<GameObject> o, bool) {
@@ -330,7 +346,8 @@ void Engine::freeObject(std::unique_ptr<GameObject> o, bool) {
                 g.components_[i]->OnDestroy();
                 e.forgetScheduled(g.components_[i].get());
             }
-            for (size_t i = 0; i < g.children_.size(); ++i) run(e, *g.children_[i]);
+            for (size_t i = 0; i < g.children_.size(); ++i)
+                run(e, *g.children_[i]);
         }
     };
     Down::run(*this, *o);
@@ -382,12 +399,14 @@ void Engine::invoke(Component* owner, const std::string& op, double seconds) {
 }
 
 void Engine::cancelInvoke(Component* owner, const std::string& op) {
-    std::erase_if(calls_, [&](const DelayedCall& c) { return c.ownerKey == owner && (op.empty() || c.op == op); });
+    std::erase_if(calls_,
+                  [&](const DelayedCall& c) { return c.ownerKey == owner && (op.empty() || c.op == op); });
 }
 
 bool Engine::isInvoking(const Component* owner, const std::string& op) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const DelayedCall& c) { return c.ownerKey == owner && (op.empty() || c.op == op); });
+    return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& c) {
+        return c.ownerKey == owner && (op.empty() || c.op == op);
+    });
 }
 
 void Engine::runDelayedCalls() {
@@ -396,7 +415,8 @@ void Engine::runDelayedCalls() {
         if (c.due <= time_ + kEps) due.push_back(c);
     if (due.empty()) return;
     std::erase_if(calls_, [&](const DelayedCall& c) { return c.due <= time_ + kEps; });
-    std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+    std::sort(due.begin(), due.end(),
+              [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     for (auto& c : due)
         if (Component* owner = c.owner.get()) call(*owner, c.op);
 }
@@ -436,7 +456,8 @@ void Engine::runSequences() {
         if (end) ended.push_back(s.handle);
         return end;
     });
-    for (auto h : ended) h.destroy();
+    for (auto h : ended)
+        h.destroy();
 }
 
 void Engine::forgetScheduled(const Component* c) {
@@ -447,15 +468,24 @@ void Engine::forgetScheduled(const Component* c) {
         ended.push_back(s.handle);
         return true;
     });
-    for (auto h : ended) h.destroy();
+    for (auto h : ended)
+        h.destroy();
 }
 
 // ---------------------------------------------------------------- trace
 
-void Engine::trace(const std::string& kind, const std::string& text) { trace_.emit(time_, kind, text); }
-void Engine::log(const std::string& text) { trace("log", text); }
-void Engine::error(const std::string& text) { trace("error", text); }
+void Engine::trace(const std::string& kind, const std::string& text) {
+    trace_.emit(time_, kind, text);
+}
+void Engine::log(const std::string& text) {
+    trace("log", text);
+}
+void Engine::error(const std::string& text) {
+    trace("error", text);
+}
 
-void Wait::await_suspend(Sequence::Handle h) const { Engine::current().setSequenceWake(h, seconds); }
+void Wait::await_suspend(Sequence::Handle h) const {
+    Engine::current().setSequenceWake(h, seconds);
+}
 
 } // namespace engine

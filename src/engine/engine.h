@@ -53,15 +53,15 @@ class SceneFile;
 class PointerSystem;
 
 struct EngineOptions {
-    std::string assetRoot;   // folder holding manifest.json, scenes/, templates/
-    std::string prefsFile;   // empty: preferences live in memory only
-    std::string configFile;  // build settings that replace the default ones; read by the game
+    std::string assetRoot;  // folder holding manifest.json, scenes/, templates/
+    std::string prefsFile;  // empty: preferences live in memory only
+    std::string configFile; // build settings that replace the default ones; read by the game
     uint64_t seed = 1;
-    double frameRate = 60;   // simulated frames per second when the backend has no clock
+    double frameRate = 60; // simulated frames per second when the backend has no clock
 };
 
 class Engine {
-public:
+  public:
     Engine(Registry& registry, EngineOptions options, std::unique_ptr<Backend> backend = nullptr);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -109,10 +109,13 @@ public:
     void destroy(GameObject* o);
     // Hidden and detached at once, freed at the end of the frame.
     void destroyNow(GameObject* o);
-    template <class T> T* addComponent(GameObject* o) { return static_cast<T*>(o->addComponent(registry_.of<T>())); }
+    template <class T> T* addComponent(GameObject* o) {
+        return static_cast<T*>(o->addComponent(registry_.of<T>()));
+    }
     // Visits every object (active or not) in tree order.
     template <class F> void forEachObject(F&& f) const {
-        for (auto& r : roots_) visit(*r, f);
+        for (auto& r : roots_)
+            visit(*r, f);
     }
     size_t objectCount() const;
     // For loaders: puts a freshly built object under a parent that is still being built.
@@ -154,7 +157,7 @@ public:
     // Sequence waits read the engine's clock through this.
     void setSequenceWake(Sequence::Handle h, double seconds);
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class SceneFile;
@@ -175,7 +178,8 @@ private:
 
     template <class F> static void visit(GameObject& o, F& f) {
         f(o);
-        for (size_t i = 0; i < o.children_.size(); ++i) visit(*o.children_[i], f);
+        for (size_t i = 0; i < o.children_.size(); ++i)
+            visit(*o.children_[i], f);
     }
     GameObject* spawn(const std::string& key, GameObject* parent, const Vec3* worldPosition);
     void performSceneLoad();
@@ -205,7 +209,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> kept_;
-    std::vector<GameObject*> toDestroy_;              // engine destroy, freed at end of frame
+    std::vector<GameObject*> toDestroy_;             // engine destroy, freed at end of frame
     std::vector<std::unique_ptr<GameObject>> limbo_; // detached by destroyNow
     std::string sceneName_;
     std::vector<std::string> buildList_;

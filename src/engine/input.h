@@ -7,7 +7,7 @@ namespace engine {
 
 // Screen coordinates: pixels, origin at the top left, y down.
 class Input {
-public:
+  public:
     // A finger lifted in this frame still counts, as on phones, where a touch is
     // reported through the frame it ends in: a tap's handler can ask where it was.
     int touchCount() const { return touching_ || lifted_ ? 1 : 0; }
@@ -27,7 +27,7 @@ public:
     void setBack(bool held) { back_ = held; }
     void endFrame() { lifted_ = false; }
 
-private:
+  private:
     bool touching_ = false, lifted_ = false, back_ = false;
     Vec2 touch_{}, mouse_{};
 };
@@ -35,7 +35,7 @@ private:
 // The UI space is kCanvasHeight units high with the origin at the centre and y up;
 // its width follows the screen's aspect ratio.
 class Camera {
-public:
+  public:
     static constexpr float kCanvasHeight = 1080;
 
     void setScreenSize(int w, int h) {
@@ -56,7 +56,7 @@ public:
         return {w.x / k + w_ / 2.f, h_ / 2.f - w.y / k, w.z};
     }
 
-private:
+  private:
     int w_ = 1920, h_ = 1080;
 };
 

@@ -8,11 +8,14 @@ namespace engine {
 
 namespace detail {
 void reportEmptyRef(const char* what) {
-    if (Engine::running()) Engine::current().error(std::string("call through an empty ") + what + " handle ignored");
+    if (Engine::running())
+        Engine::current().error(std::string("call through an empty ") + what + " handle ignored");
 }
 } // namespace detail
 
-Engine& Component::engine() const { return object_->engine(); }
+Engine& Component::engine() const {
+    return object_->engine();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -36,9 +39,15 @@ void Component::refreshLive() {
         OnDisable();
 }
 
-void Component::invoke(const std::string& op, double seconds) { engine().invoke(this, op, seconds); }
-void Component::cancelInvoke(const std::string& op) { engine().cancelInvoke(this, op); }
-bool Component::isInvoking(const std::string& op) const { return engine().isInvoking(this, op); }
+void Component::invoke(const std::string& op, double seconds) {
+    engine().invoke(this, op, seconds);
+}
+void Component::cancelInvoke(const std::string& op) {
+    engine().cancelInvoke(this, op);
+}
+bool Component::isInvoking(const std::string& op) const {
+    return engine().isInvoking(this, op);
+}
 
 GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 
@@ -63,13 +72,17 @@ void GameObject::refreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     if (!changed) return;
     // A component's handler may change the tree; walk by index over what is there.
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->refreshLive();
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(activeInHierarchy_);
+    for (size_t i = 0; i < components_.size(); ++i)
+        components_[i]->refreshLive();
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->refreshActive(activeInHierarchy_);
 }
 
 void GameObject::runLifecycle() {
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->refreshLive();
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->runLifecycle();
+    for (size_t i = 0; i < components_.size(); ++i)
+        components_[i]->refreshLive();
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->runLifecycle();
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
@@ -94,14 +107,16 @@ int GameObject::siblingIndex() const {
 }
 
 Vec3 GameObject::localToWorld(Vec3 p) const {
-    for (const GameObject* o = this; o; o = o->parent_) p = rotateZ(p * o->localScale, o->localRotation.z) + o->localPosition;
+    for (const GameObject* o = this; o; o = o->parent_)
+        p = rotateZ(p * o->localScale, o->localRotation.z) + o->localPosition;
     return p;
 }
 
 Vec3 GameObject::worldToLocal(Vec3 p) const {
     // Undo each ancestor's transform, from the root down.
     std::vector<const GameObject*> chain;
-    for (const GameObject* o = this; o; o = o->parent_) chain.push_back(o);
+    for (const GameObject* o = this; o; o = o->parent_)
+        chain.push_back(o);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const GameObject* o = *it;
         p = rotateZ(p - o->localPosition, -o->localRotation.z);
@@ -111,19 +126,25 @@ Vec3 GameObject::worldToLocal(Vec3 p) const {
     return p;
 }
 
-Vec3 GameObject::worldPosition() const { return parent_ ? parent_->localToWorld(localPosition) : localPosition; }
+Vec3 GameObject::worldPosition() const {
+    return parent_ ? parent_->localToWorld(localPosition) : localPosition;
+}
 
-void GameObject::setWorldPosition(Vec3 p) { localPosition = parent_ ? parent_->worldToLocal(p) : p; }
+void GameObject::setWorldPosition(Vec3 p) {
+    localPosition = parent_ ? parent_->worldToLocal(p) : p;
+}
 
 Vec3 GameObject::worldScale() const {
     Vec3 s = localScale;
-    for (const GameObject* o = parent_; o; o = o->parent_) s = s * o->localScale;
+    for (const GameObject* o = parent_; o; o = o->parent_)
+        s = s * o->localScale;
     return s;
 }
 
 float GameObject::worldRotationZ() const {
     float r = 0;
-    for (const GameObject* o = this; o; o = o->parent_) r += o->localRotation.z;
+    for (const GameObject* o = this; o; o = o->parent_)
+        r += o->localRotation.z;
     return r;
 }
 
@@ -155,7 +176,8 @@ std::string GameObject::path() const {
         if (s.get() == this) break;
     }
     std::string self = nth > 1 ? name_ + "#" + std::to_string(nth) : name_;
-    if (destroyed_ && !parent_ && std::none_of(siblings.begin(), siblings.end(), [this](auto& s) { return s.get() == this; }))
+    if (destroyed_ && !parent_ &&
+        std::none_of(siblings.begin(), siblings.end(), [this](auto& s) { return s.get() == this; }))
         self = name_;
     return parent_ ? parent_->path() + "/" + self : self;
 }

@@ -26,15 +26,14 @@ void reportEmptyRef(const char* what);
 }
 
 template <class T> class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target) {
         if (target) life_ = target->lifeToken();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return life_.expired() ? nullptr : ptr_; }
     explicit operator bool() const { return get() != nullptr; }
@@ -48,13 +47,13 @@ public:
             detail::reportEmptyRef(what);
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<LifeToken> life_;
 };
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component() = default;
     Component(const Component&) = delete;
@@ -87,7 +86,7 @@ public:
 
     std::shared_ptr<LifeToken> lifeToken() const { return life_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void refreshLive();
@@ -102,7 +101,7 @@ private:
 };
 
 class GameObject {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -166,7 +165,7 @@ public:
 
     std::shared_ptr<LifeToken> lifeToken() const { return life_; }
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     void refreshActive(bool parentActive);
@@ -184,6 +183,8 @@ private:
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
 };
 
-template <class T> T* Component::getComponent() const { return object_->getComponent<T>(); }
+template <class T> T* Component::getComponent() const {
+    return object_->getComponent<T>();
+}
 
 } // namespace engine

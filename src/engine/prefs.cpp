@@ -20,7 +20,8 @@ Prefs::Prefs(std::string file, ErrorFn onError, ChangeFn onChange)
 
 std::string Prefs::defaultFile() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/kubiko/prefs.json";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/kubiko/prefs.json";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::string(h) + "/.local/share/kubiko/prefs.json";
     return "kubiko-prefs.json";
 }
 
@@ -35,7 +36,8 @@ void Prefs::load() {
         if (!j.is_object()) throw std::runtime_error("not a JSON object");
         std::map<std::string, int> v;
         for (auto& [k, val] : j.items()) {
-            if (!val.is_number_integer()) throw std::runtime_error("value of \"" + k + "\" is not a whole number");
+            if (!val.is_number_integer())
+                throw std::runtime_error("value of \"" + k + "\" is not a whole number");
             v[k] = val.get<int>();
         }
         values_ = std::move(v);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Prefs {
-public:
+  public:
     using ErrorFn = std::function<void(const std::string&)>;
     using ChangeFn = std::function<void(const std::string& key, const int* value)>;
     // file empty: kept in memory only.
@@ -27,7 +27,7 @@ public:
 
     static std::string defaultFile(); // $XDG_DATA_HOME/kubiko/prefs.json
 
-private:
+  private:
     void load();
     void save();
     std::string file_;

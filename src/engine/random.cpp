@@ -9,12 +9,15 @@ static uint64_t splitmix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-static uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+static uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 void Random::reseed(uint64_t seed) {
     seed_ = seed;
     uint64_t x = seed;
-    for (auto& s : s_) s = splitmix(x);
+    for (auto& s : s_)
+        s = splitmix(x);
 }
 
 uint64_t Random::next() {
@@ -35,7 +38,8 @@ int Random::range(int lo, int hiExclusive) {
     // Rejection keeps every value equally likely.
     const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t v;
-    do v = next();
+    do
+        v = next();
     while (v >= limit);
     return int(int64_t(lo) + int64_t(v % span));
 }

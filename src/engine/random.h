@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { reseed(seed); }
     void reseed(uint64_t seed);
     uint64_t seed() const { return seed_; }
@@ -18,7 +18,7 @@ public:
     float range(float lo, float hi);
     uint64_t next();
 
-private:
+  private:
     uint64_t s_[4]{};
     uint64_t seed_ = 1;
 };

@@ -42,11 +42,13 @@ void Registry::finalize() {
         std::vector<OpInfo> ops;
         for (auto bt : t.baseTypes) {
             auto it = byType_.find(bt);
-            if (it == byType_.end()) throw std::logic_error(t.name + " names a base type that is not registered");
+            if (it == byType_.end())
+                throw std::logic_error(t.name + " names a base type that is not registered");
             TypeInfo& b = *it->second;
             link(b);
             t.bases.push_back(&b);
-            for (auto* bb : b.bases) t.bases.push_back(bb);
+            for (auto* bb : b.bases)
+                t.bases.push_back(bb);
             for (auto& f : b.fields)
                 if (!t.field(f.name)) fields.push_back(f);
             for (auto& o : b.ops)
@@ -55,7 +57,8 @@ void Registry::finalize() {
         t.fields.insert(t.fields.begin(), fields.begin(), fields.end());
         t.ops.insert(t.ops.begin(), ops.begin(), ops.end());
     };
-    for (auto& [n, t] : byName_) link(*t);
+    for (auto& [n, t] : byName_)
+        link(*t);
 }
 
 const TypeInfo* Registry::find(std::string_view name) const {
@@ -69,7 +72,8 @@ const TypeInfo* Registry::find(std::type_index t) const {
 }
 
 void Registry::runEngineStartHooks() const {
-    for (auto& f : resets_) f();
+    for (auto& f : resets_)
+        f();
 }
 
 void Registry::unregistered(const char* cppName) {
@@ -99,7 +103,8 @@ void Codec<Binding>::read(const json& j, Binding& b, RefResolver& r) {
     if (!j.is_object() || !j.contains("target") || !j.contains("op") || !j["op"].is_string())
         throw ValueError("expected a binding {\"target\": PATH, \"op\": NAME}, got " + j.dump());
     for (auto& [k, v] : j.items())
-        if (k != "target" && k != "op" && k != "arg") throw ValueError("binding has unknown key \"" + k + "\"");
+        if (k != "target" && k != "op" && k != "arg")
+            throw ValueError("binding has unknown key \"" + k + "\"");
     b.op = j["op"].get<std::string>();
     json arg = j.value("arg", json());
     r.defer([&b, &r, path = j["target"], arg] {

@@ -45,24 +45,24 @@ struct TypeInfo {
 };
 
 template <class T> class Describe {
-public:
+  public:
     explicit Describe(TypeInfo& info) : info_(info) {}
 
     // A member of T or of a base class that T's family shares.
     template <class M, class B> Describe& field(const char* name, M B::*member) {
         static_assert(std::is_base_of_v<B, T>);
-        info_.fields.push_back({name,
-                                [member](Component& c, const json& j, RefResolver& r) {
-                                    Codec<M>::read(j, static_cast<T&>(c).*member, r);
-                                },
-                                [member](const Component& c) {
-                                    return Codec<M>::write(static_cast<const T&>(c).*member);
-                                }});
+        info_.fields.push_back(
+            {name,
+             [member](Component& c, const json& j, RefResolver& r) {
+                 Codec<M>::read(j, static_cast<T&>(c).*member, r);
+             },
+             [member](const Component& c) { return Codec<M>::write(static_cast<const T&>(c).*member); }});
         return *this;
     }
     template <class B> Describe& op(const char* name, void (B::*fn)()) {
         static_assert(std::is_base_of_v<B, T>);
-        info_.ops.push_back({name, ArgKind::None, [fn](Component& c, const Arg&) { (static_cast<T&>(c).*fn)(); }});
+        info_.ops.push_back(
+            {name, ArgKind::None, [fn](Component& c, const Arg&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
     template <class A, class B> Describe& op(const char* name, void (B::*fn)(A)) {
@@ -80,12 +80,12 @@ public:
         return *this;
     }
 
-private:
+  private:
     TypeInfo& info_;
 };
 
 class Registry {
-public:
+  public:
     template <class T> void add(const std::string& name) {
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
@@ -119,7 +119,7 @@ public:
     void onEngineStart(std::function<void()> f) { resets_.push_back(std::move(f)); }
     void runEngineStartHooks() const;
 
-private:
+  private:
     void insert(std::unique_ptr<TypeInfo> info);
     [[noreturn]] static void unregistered(const char* cppName);
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;

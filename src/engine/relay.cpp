@@ -17,12 +17,17 @@ void Relay::Start() {
 
 void Relay::Fire() {
     auto list = bindings; // a binding may change this component
-    for (auto& b : list) b.fire();
+    for (auto& b : list)
+        b.fire();
 }
 
-void Relay::FireLater() { invoke("Fire", delay); }
+void Relay::FireLater() {
+    invoke("Fire", delay);
+}
 
-void Relay::FireSteps() { engine().startSequence(this, steps()); }
+void Relay::FireSteps() {
+    engine().startSequence(this, steps());
+}
 
 Sequence Relay::steps() {
     for (size_t i = 0; i < bindings.size(); ++i) {

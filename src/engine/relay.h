@@ -7,7 +7,7 @@
 namespace engine {
 
 class Relay : public Component {
-public:
+  public:
     static void describe(Describe<Relay>& d);
 
     std::vector<Binding> bindings;
@@ -19,7 +19,7 @@ public:
     void FireSteps(); // binding by binding, `delay` apart, the first after `delay`
     void Start() override;
 
-private:
+  private:
     Sequence steps();
 };
 

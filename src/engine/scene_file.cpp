@@ -43,7 +43,7 @@ std::pair<std::string, int> splitSegment(const std::string& seg) {
 // paths start at the template's root by the name its file gives it, whatever
 // the instance is called, so a template means the same wherever it is placed.
 class FileResolver : public RefResolver {
-public:
+  public:
     std::vector<GameObject*> roots;
     GameObject* instance = nullptr; // the root of a template instance
     std::string alias, templateKey;
@@ -54,12 +54,14 @@ public:
         if (!instance) return SceneFile::resolvePath(roots, path, true, err);
         const size_t slash = path.find('/');
         if (path.substr(0, slash) != alias) {
-            err = "no object '" + path + "' in template " + templateKey + " (its paths start at '" + alias + "')";
+            err = "no object '" + path + "' in template " + templateKey + " (its paths start at '" + alias +
+                  "')";
             return nullptr;
         }
         if (slash == std::string::npos) return instance;
         std::vector<GameObject*> level;
-        for (auto& c : instance->children()) level.push_back(c.get());
+        for (auto& c : instance->children())
+            level.push_back(c.get());
         // The template's own children come first, before any an instance adds of the same name.
         GameObject* o = SceneFile::resolvePath(level, path.substr(slash + 1), false, err);
         if (!o) err = "no object '" + path + "' in template " + templateKey;
@@ -75,8 +77,10 @@ struct Scope {
 };
 
 class Builder {
-public:
-    Builder(Engine& e, std::string label) : engine_(e) { file_ = {std::move(label), &scopes_.emplace_back()}; }
+  public:
+    Builder(Engine& e, std::string label) : engine_(e) {
+        file_ = {std::move(label), &scopes_.emplace_back()};
+    }
 
     Scope& file() { return file_; }
 
@@ -86,7 +90,8 @@ public:
 
     std::unique_ptr<GameObject> object(const json& j, const std::string& parentPath, int nth, Scope& scope) {
         if (!j.is_object()) {
-            fail(scope, parentPath.empty() ? "(root)" : parentPath, "an object must be a JSON object, got " + j.dump());
+            fail(scope, parentPath.empty() ? "(root)" : parentPath,
+                 "an object must be a JSON object, got " + j.dump());
             return nullptr;
         }
         std::string name;
@@ -97,8 +102,9 @@ public:
         std::string self = nth > 1 ? name + "#" + std::to_string(nth) : name;
         std::string path = parentPath.empty() ? self : parentPath + "/" + self;
         if (name.find('/') != std::string::npos) fail(scope, path, "object name may not contain '/'");
-        static const std::set<std::string> known = {"name",       "tag",      "active",   "position", "scale",
-                                                    "rotation",   "components", "children", "template", "override"};
+        static const std::set<std::string> known = {"name",     "tag",      "active",     "position",
+                                                    "scale",    "rotation", "components", "children",
+                                                    "template", "override"};
         for (auto& [k, v] : j.items())
             if (!known.count(k)) fail(scope, path, "unknown key \"" + k + "\"");
 
@@ -120,7 +126,8 @@ public:
             if (!it->is_array())
                 fail(scope, path, "\"components\" must be a list");
             else
-                for (auto& cj : *it) component(*o, cj, path, scope);
+                for (auto& cj : *it)
+                    component(*o, cj, path, scope);
         }
         if (auto it = j.find("children"); it != j.end()) {
             if (!it->is_array()) {
@@ -128,7 +135,8 @@ public:
             } else {
                 // Children added to an instance follow the template's own, and count with them.
                 std::map<std::string, int> seen;
-                for (auto& c : o->children()) ++seen[c->name()];
+                for (auto& c : o->children())
+                    ++seen[c->name()];
                 for (auto& cj : *it) {
                     auto child = object(cj, path, ++seen[declaredName(cj)], scope);
                     if (child) engine_.attachBuilt(std::move(child), o.get());
@@ -182,12 +190,13 @@ public:
         if (t == j.end() || !t->is_string()) return "";
         std::string err;
         const json* doc = engine_.assets().templateData(t->get<std::string>(), err);
-        return doc && doc->is_object() && doc->contains("object") ? declaredName((*doc)["object"], depth + 1) : "";
+        return doc && doc->is_object() && doc->contains("object") ? declaredName((*doc)["object"], depth + 1)
+                                                                  : "";
     }
 
     std::vector<std::string> errors;
 
-private:
+  private:
     // The template's object, built in a scope of its own. A template may instance
     // others; one that leads back to itself is refused.
     std::unique_ptr<GameObject> instance(const json& keyJson, const std::string& parentPath, int nth,
@@ -199,7 +208,8 @@ private:
         const std::string key = keyJson.get<std::string>();
         if (std::find(stack_.begin(), stack_.end(), key) != stack_.end()) {
             std::string chain;
-            for (auto& k : stack_) chain += k + " -> ";
+            for (auto& k : stack_)
+                chain += k + " -> ";
             fail(scope, path, "template " + key + " instances itself (" + chain + key + ")");
             return nullptr;
         }
@@ -343,7 +353,8 @@ json SceneFile::parseFile(const std::string& file, std::string& err) {
     return parseText(ss.str(), file, err);
 }
 
-SceneFile::Built SceneFile::build(Engine& engine, const json& doc, const std::string& label, bool isTemplate) {
+SceneFile::Built SceneFile::build(Engine& engine, const json& doc, const std::string& label,
+                                  bool isTemplate) {
     Built out;
     Builder b(engine, label);
     const char* rootKey = isTemplate ? "object" : "objects";
@@ -364,15 +375,16 @@ SceneFile::Built SceneFile::build(Engine& engine, const json& doc, const std::st
             if (auto o = b.object(oj, "", ++seen[b.declaredName(oj)])) out.roots.push_back(std::move(o));
     }
     std::vector<GameObject*> roots;
-    for (auto& r : out.roots) roots.push_back(r.get());
+    for (auto& r : out.roots)
+        roots.push_back(r.get());
     b.resolveAll(roots);
     out.errors = std::move(b.errors);
     if (!out.ok()) out.roots.clear();
     return out;
 }
 
-GameObject* SceneFile::resolvePath(const std::vector<GameObject*>& roots, const std::string& path, bool strict,
-                                   std::string& err) {
+GameObject* SceneFile::resolvePath(const std::vector<GameObject*>& roots, const std::string& path,
+                                   bool strict, std::string& err) {
     if (path.empty()) {
         err = "empty object path";
         return nullptr;
@@ -382,7 +394,8 @@ GameObject* SceneFile::resolvePath(const std::vector<GameObject*>& roots, const 
     size_t start = 0;
     while (true) {
         const size_t slash = path.find('/', start);
-        const std::string seg = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string seg =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         auto [name, nth] = splitSegment(seg);
         int count = 0;
         found = nullptr;
@@ -398,7 +411,8 @@ GameObject* SceneFile::resolvePath(const std::vector<GameObject*>& roots, const 
         }
         if (slash == std::string::npos) return found;
         level.clear();
-        for (auto& c : found->children()) level.push_back(c.get());
+        for (auto& c : found->children())
+            level.push_back(c.get());
         start = slash + 1;
     }
 }

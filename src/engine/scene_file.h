@@ -35,7 +35,7 @@ namespace engine {
 class Engine;
 
 class SceneFile {
-public:
+  public:
     struct Built {
         std::vector<std::unique_ptr<GameObject>> roots;
         std::vector<std::string> errors;
@@ -50,8 +50,8 @@ public:
     static Built build(Engine& engine, const json& doc, const std::string& label, bool isTemplate);
 
     // Resolves a path among the given roots; "name" is ambiguous where siblings share it.
-    static GameObject* resolvePath(const std::vector<GameObject*>& roots, const std::string& path, bool strict,
-                                   std::string& err);
+    static GameObject* resolvePath(const std::vector<GameObject*>& roots, const std::string& path,
+                                   bool strict, std::string& err);
 };
 
 } // namespace engine

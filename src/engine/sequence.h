@@ -17,10 +17,12 @@
 namespace engine {
 
 class Sequence {
-public:
+  public:
     struct promise_type {
         double wakeAt = 0;
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -43,7 +45,7 @@ public:
     }
     Handle release() { return std::exchange(h_, {}); }
 
-private:
+  private:
     Handle h_;
 };
 
@@ -54,6 +56,8 @@ struct Wait {
     void await_suspend(Sequence::Handle h) const;
     void await_resume() const noexcept {}
 };
-inline Wait wait(double seconds) { return Wait{seconds}; }
+inline Wait wait(double seconds) {
+    return Wait{seconds};
+}
 
 } // namespace engine

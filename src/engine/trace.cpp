@@ -18,14 +18,16 @@ void Trace::emit(double time, const std::string& kind, const std::string& text) 
     if (sinks_.empty() && backlog_.size() < 1000) backlog_.push_back(line);
     // A sink may add or remove sinks; work on a copy.
     auto sinks = sinks_;
-    for (auto& [id, s] : sinks) s(line);
+    for (auto& [id, s] : sinks)
+        s(line);
 }
 
 int Trace::addSink(Sink s) {
     sinks_.emplace_back(nextId_, std::move(s));
     auto backlog = std::move(backlog_);
     backlog_.clear();
-    for (auto& line : backlog) sinks_.back().second(line);
+    for (auto& line : backlog)
+        sinks_.back().second(line);
     return nextId_++;
 }
 
@@ -33,7 +35,9 @@ void Trace::removeSink(int id) {
     std::erase_if(sinks_, [id](auto& p) { return p.first == id; });
 }
 
-std::string quoted(const std::string& s) { return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string quoted(const std::string& s) {
+    return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 std::string formatNumber(double v) {
     if (std::isfinite(v) && v == std::round(v) && std::fabs(v) < 1e15) {

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Trace {
-public:
+  public:
     // Kinds: scene, log, error, audio, spawn, destroy, active, label, picture, url,
     // mail, alert, ad, pref, quit. `text` is what follows the kind.
     void emit(double time, const std::string& kind, const std::string& text);
@@ -23,7 +23,7 @@ public:
     void setEchoToStderr(bool on) { echo_ = on; }
     long errorCount() const { return errors_; }
 
-private:
+  private:
     std::vector<std::pair<int, Sink>> sinks_;
     std::vector<std::string> backlog_; // what happened before anyone listened (start-up)
     int nextId_ = 1;

@@ -8,12 +8,18 @@ namespace engine {
 
 const char* argKindName(ArgKind k) {
     switch (k) {
-    case ArgKind::None: return "none";
-    case ArgKind::Int: return "int";
-    case ArgKind::Float: return "float";
-    case ArgKind::Bool: return "bool";
-    case ArgKind::String: return "string";
-    case ArgKind::Object: return "object";
+    case ArgKind::None:
+        return "none";
+    case ArgKind::Int:
+        return "int";
+    case ArgKind::Float:
+        return "float";
+    case ArgKind::Bool:
+        return "bool";
+    case ArgKind::String:
+        return "string";
+    case ArgKind::Object:
+        return "object";
     }
     return "?";
 }
@@ -31,7 +37,8 @@ std::string describeArg(const Arg& a) {
 }
 
 void readFloats(const json& j, float* out, int n, const char* what) {
-    if (!j.is_array() || int(j.size()) != n) throw ValueError(std::string("expected ") + what + ", got " + j.dump());
+    if (!j.is_array() || int(j.size()) != n)
+        throw ValueError(std::string("expected ") + what + ", got " + j.dump());
     for (int i = 0; i < n; ++i) {
         if (!j[i].is_number()) throw ValueError(std::string("expected ") + what + ", got " + j.dump());
         out[i] = j[i].get<float>();
@@ -65,25 +72,36 @@ void Codec<Color>::read(const json& j, Color& c, RefResolver&) {
     readFloats(j, &c.r, 4, "[r, g, b, a] or \"#rrggbb\"");
 }
 
-std::string typeNameOf(const Component& c) { return c.type().name; }
+std::string typeNameOf(const Component& c) {
+    return c.type().name;
+}
 
-json objectToJson(const GameObject* o) { return o ? json(o->path()) : json(nullptr); }
+json objectToJson(const GameObject* o) {
+    return o ? json(o->path()) : json(nullptr);
+}
 
 bool argFits(const Arg& a, ArgKind k) {
     switch (k) {
-    case ArgKind::None: return true; // an argument to an operation without one is ignored
-    case ArgKind::Int: return std::holds_alternative<int>(a);
-    case ArgKind::Float: return std::holds_alternative<float>(a) || std::holds_alternative<int>(a);
-    case ArgKind::Bool: return std::holds_alternative<bool>(a);
-    case ArgKind::String: return std::holds_alternative<std::string>(a);
-    case ArgKind::Object: return std::holds_alternative<GameObject*>(a);
+    case ArgKind::None:
+        return true; // an argument to an operation without one is ignored
+    case ArgKind::Int:
+        return std::holds_alternative<int>(a);
+    case ArgKind::Float:
+        return std::holds_alternative<float>(a) || std::holds_alternative<int>(a);
+    case ArgKind::Bool:
+        return std::holds_alternative<bool>(a);
+    case ArgKind::String:
+        return std::holds_alternative<std::string>(a);
+    case ArgKind::Object:
+        return std::holds_alternative<GameObject*>(a);
     }
     return false;
 }
 
 Arg argFromJson(const json& j, ArgKind k, RefResolver& r) {
     switch (k) {
-    case ArgKind::None: return std::monostate{};
+    case ArgKind::None:
+        return std::monostate{};
     case ArgKind::Int: {
         int v;
         Codec<int>::read(j, v, r);

@@ -30,7 +30,7 @@ struct ValueError : std::runtime_error {
 // Resolves object paths for reference fields. Scene files resolve after every
 // object is built; the driver resolves at once.
 class RefResolver {
-public:
+  public:
     virtual ~RefResolver() = default;
     // Returns the object at path, or nullptr with err set.
     virtual GameObject* resolve(const std::string& path, std::string& err) = 0;
@@ -95,7 +95,8 @@ template <class T> struct Codec<std::vector<T>> {
     }
     static json write(const std::vector<T>& v) {
         json a = json::array();
-        for (auto& x : v) a.push_back(Codec<T>::write(x));
+        for (auto& x : v)
+            a.push_back(Codec<T>::write(x));
         return a;
     }
 };
@@ -144,7 +145,9 @@ template <class T> struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Compo
 template <class A> struct ArgOf;
 template <> struct ArgOf<int> {
     static constexpr ArgKind kind = ArgKind::Int;
-    static int take(const Arg& a) { return std::holds_alternative<int>(a) ? std::get<int>(a) : int(std::get<float>(a)); }
+    static int take(const Arg& a) {
+        return std::holds_alternative<int>(a) ? std::get<int>(a) : int(std::get<float>(a));
+    }
 };
 template <> struct ArgOf<float> {
     static constexpr ArgKind kind = ArgKind::Float;

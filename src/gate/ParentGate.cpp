@@ -18,19 +18,25 @@ void ParentGate::describe(engine::Describe<ParentGate>& d) {
         .op("WrongAnswer", &ParentGate::WrongAnswer);
 }
 
-void ParentGate::Start() { PopulateBoxes(); }
+void ParentGate::Start() {
+    PopulateBoxes();
+}
 
 void ParentGate::PopulateBoxes() {
     engine::Random& random = engine().random();
     ranNum1 = random.range(1, 9);
     ranNum2 = random.range(1, 9);
     const int sum = ranNum1 + ranNum2;
-    question.with([&](engine::Label& l) { l.setText(std::to_string(ranNum1) + "+" + std::to_string(ranNum2) + "=  ?"); },
-                  "ParentGate.question");
+    question.with(
+        [&](engine::Label& l) {
+            l.setText(std::to_string(ranNum1) + "+" + std::to_string(ranNum2) + "=  ?");
+        },
+        "ParentGate.question");
     correctAnswer.with([&](engine::Label& l) { l.setText(std::to_string(sum)); }, "ParentGate.correctAnswer");
 
     numberList.clear();
-    for (int n = 1; n <= 10; ++n) numberList.push_back(n);
+    for (int n = 1; n <= 10; ++n)
+        numberList.push_back(n);
     std::erase(numberList, sum);
 
     for (auto& label : wrongAnswers) {

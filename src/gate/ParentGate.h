@@ -8,7 +8,7 @@
 #include <vector>
 
 class ParentGate : public engine::Component {
-public:
+  public:
     static void describe(engine::Describe<ParentGate>& d);
 
     engine::Ref<engine::Label> question;

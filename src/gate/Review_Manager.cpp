@@ -2,8 +2,8 @@
 
 #include "core/MyLumenSingleton.h"
 #include "core/catalogue.h"
-#include "platform/build_settings.h"
 #include "gate/mails.h"
+#include "platform/build_settings.h"
 #include "platform/native_services.h"
 #include "platform/outside.h"
 
@@ -31,9 +31,11 @@ void Review_Manager::DislikeAppPressed() {
     e.prefs().set(catalogue::pref::Reviewed, 1);
     gameObject().setActive(false);
     engine::Ref<Review_Manager> self(this);
-    platform::nativeServices().showMail(gate::dislikeMail(gate::storePlatform()), [self](platform::MailResult r) {
-        if (Review_Manager* m = self.get()) m->OnFinishedSharing(platform::mailResultName(r));
-    });
+    platform::nativeServices().showMail(gate::dislikeMail(gate::storePlatform()),
+                                        [self](platform::MailResult r) {
+                                            if (Review_Manager* m = self.get())
+                                                m->OnFinishedSharing(platform::mailResultName(r));
+                                        });
     e.loadScene(catalogue::scene::MainMenu);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 class Review_Manager : public engine::Component {
-public:
+  public:
     static void describe(engine::Describe<Review_Manager>& d);
 
     void LikeAppPressed();

@@ -1,8 +1,8 @@
 #include "mails.h"
 
 #include "core/MyLumenSingleton.h"
-#include "platform/build_settings.h"
 #include "engine/engine.h"
+#include "platform/build_settings.h"
 #include "platform/device.h"
 
 namespace gate {
@@ -37,10 +37,11 @@ platform::Mail supportMail(const std::string& androidPlatform) {
 
 platform::Mail dislikeMail(const std::string& androidPlatform) {
     const platform::BuildSettings& s = platform::buildSettings();
-    return {s.productName + " " + platformTag(androidPlatform) + " " + s.version,
-            "Sorry to hear you did not like our app, please tell us why and we will do our best to resolve the "
-            "issue in our next update!",
-            supportRecipients()};
+    return {
+        s.productName + " " + platformTag(androidPlatform) + " " + s.version,
+        "Sorry to hear you did not like our app, please tell us why and we will do our best to resolve the "
+        "issue in our next update!",
+        supportRecipients()};
 }
 
 void sendSupportMail(std::function<void(const std::string& result)> onFinished) {

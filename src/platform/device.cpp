@@ -8,9 +8,15 @@ namespace {
 bool pretendAndroid = false;
 }
 
-bool isAndroid() { return pretendAndroid; }
-void setAndroidForTest(bool on) { pretendAndroid = on; }
+bool isAndroid() {
+    return pretendAndroid;
+}
+void setAndroidForTest(bool on) {
+    pretendAndroid = on;
+}
 
-bool windowed() { return engine::Engine::running() && engine::Engine::current().backend().windowed(); }
+bool windowed() {
+    return engine::Engine::running() && engine::Engine::current().backend().windowed();
+}
 
 } // namespace platform

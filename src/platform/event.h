@@ -12,7 +12,7 @@ namespace platform {
 template <class Sig> class Event;
 
 template <class R, class... A> class Event<R(A...)> {
-public:
+  public:
     using Handler = std::function<R(A...)>;
     void subscribe(const void* owner, Handler h) { handlers_.push_back({owner, std::move(h)}); }
     void unsubscribe(const void* owner) {
@@ -24,22 +24,22 @@ public:
     // Calls every handler in subscription order and gives the last one's answer,
     // or `none` when nobody listens.
     template <class N = R>
-        requires(!std::is_void_v<N>)
-    N ask(N none, A... args) const {
+    requires(!std::is_void_v<N>) N ask(N none, A... args)
+    const {
         N answer = none;
         const auto copy = handlers_;
-        for (auto& [owner, h] : copy) answer = h(args...);
+        for (auto& [owner, h] : copy)
+            answer = h(args...);
         return answer;
     }
     // Calls every handler in subscription order.
-    void fire(A... args) const
-        requires std::is_void_v<R>
-    {
+    void fire(A... args) const requires std::is_void_v<R> {
         const auto copy = handlers_;
-        for (auto& [owner, h] : copy) h(args...);
+        for (auto& [owner, h] : copy)
+            h(args...);
     }
 
-private:
+  private:
     std::vector<std::pair<const void*, Handler>> handlers_;
 };
 

@@ -1,7 +1,7 @@
 #include "local_settings.h"
 
-#include "platform/build_settings.h"
 #include "engine/scene_file.h"
+#include "platform/build_settings.h"
 
 namespace platform {
 
@@ -34,8 +34,8 @@ std::string name(const char* section, const char* sub, const char* key) {
 }
 
 void fault(const std::string& key, const char* why) {
-    engine::Engine::current().error("build settings " + platform::buildSettings().source + ": " + key + " " + why +
-                                    "; the default is kept");
+    engine::Engine::current().error("build settings " + platform::buildSettings().source + ": " + key + " " +
+                                    why + "; the default is kept");
 }
 
 } // namespace

@@ -13,10 +13,14 @@ namespace platform {
 
 const char* mailResultName(MailResult r) {
     switch (r) {
-    case MailResult::Sent: return "Sent";
-    case MailResult::Saved: return "Saved";
-    case MailResult::Cancelled: return "Cancelled";
-    case MailResult::Failed: return "Failed";
+    case MailResult::Sent:
+        return "Sent";
+    case MailResult::Saved:
+        return "Saved";
+    case MailResult::Cancelled:
+        return "Cancelled";
+    case MailResult::Failed:
+        return "Failed";
     }
     return "Failed";
 }
@@ -75,13 +79,14 @@ bool desktopMailHandler() {
     if (!p) return false;
     std::array<char, 256> buf{};
     std::string out;
-    while (fgets(buf.data(), int(buf.size()), p)) out += buf.data();
+    while (fgets(buf.data(), int(buf.size()), p))
+        out += buf.data();
     pclose(p);
     return out.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
 class LocalNativeServices : public NativeServices {
-public:
+  public:
     bool isMailAvailable() override {
         // Headless, the settings decide (a scripted session sees the mail by default);
         // in a window, whether the desktop has a mail program, unless the settings say.
@@ -107,19 +112,26 @@ NativeServices* active = nullptr;
 
 } // namespace
 
-NativeServices& nativeServices() { return active ? *active : local; }
-void setNativeServices(NativeServices* s) { active = s; }
+NativeServices& nativeServices() {
+    return active ? *active : local;
+}
+void setNativeServices(NativeServices* s) {
+    active = s;
+}
 
 std::string mailTraceText(const Mail& mail) {
     std::string to;
-    for (auto& r : mail.recipients) to += (to.empty() ? "" : ", ") + r;
+    for (auto& r : mail.recipients)
+        to += (to.empty() ? "" : ", ") + r;
     return oneLine(mail.subject) + " | " + oneLine(mail.body) + " | " + oneLine(to);
 }
 
 std::string mailtoLink(const Mail& mail) {
     std::string to;
-    for (auto& r : mail.recipients) to += (to.empty() ? "" : ",") + percentEncode(r, "@");
-    return "mailto:" + to + "?subject=" + percentEncode(crlf(mail.subject)) + "&body=" + percentEncode(crlf(mail.body));
+    for (auto& r : mail.recipients)
+        to += (to.empty() ? "" : ",") + percentEncode(r, "@");
+    return "mailto:" + to + "?subject=" + percentEncode(crlf(mail.subject)) +
+           "&body=" + percentEncode(crlf(mail.body));
 }
 
 } // namespace platform

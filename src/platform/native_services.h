@@ -19,7 +19,7 @@ enum class MailResult { Sent, Saved, Cancelled, Failed };
 const char* mailResultName(MailResult r);
 
 class NativeServices {
-public:
+  public:
     virtual ~NativeServices() = default;
     // True when the device can send mail.
     virtual bool isMailAvailable() = 0;

@@ -1,7 +1,7 @@
 #include "outside.h"
 
-#include "platform/build_settings.h"
 #include "engine/engine.h"
+#include "platform/build_settings.h"
 
 namespace platform {
 

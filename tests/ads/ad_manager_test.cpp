@@ -48,9 +48,13 @@ struct AdWorld {
 
 TEST(MyAdManager, StartsBothNetworksInOrder) {
     AdWorld w;
-    const std::vector<std::string> ad = {"first init",          "first create unit-google", "first load unit-google",
-                                         "second autocache true", "second consent NoBehavioral",
-                                         "second initialized true", "second cache Default"};
+    const std::vector<std::string> ad = {"first init",
+                                         "first create unit-google",
+                                         "first load unit-google",
+                                         "second autocache true",
+                                         "second consent NoBehavioral",
+                                         "second initialized true",
+                                         "second cache Default"};
     EXPECT_EQ(AdWorld::texts(w.events, "ad"), ad);
     EXPECT_EQ(AdWorld::texts(w.events, "log"), std::vector<std::string>{"Is Initialized: True"});
     EXPECT_TRUE(w.second.autoCaching);
@@ -70,7 +74,8 @@ TEST(MyAdManager, SecondNetworkWithACachedAdvertIsShown) {
     w.second.cacheNow("Default");
     auto out = w.ok("call _App MyAdManager.ShowADHere");
     EXPECT_EQ(AdWorld::texts(out, "log"),
-              (std::vector<std::string>{"shouldDisplayInterstitial @Default : True", "didDisplayInterstitial: Default"}));
+              (std::vector<std::string>{"shouldDisplayInterstitial @Default : True",
+                                        "didDisplayInterstitial: Default"}));
     EXPECT_EQ(w.second.shows, 1);
     EXPECT_EQ(w.first.last->shows, 0); // the first network is not asked
     w.second.close("Default");
@@ -83,16 +88,19 @@ TEST(MyAdManager, SecondEmptyFallsBackToTheFirstAndRequestsAFreshOneAfterClose) 
     ScriptedInterstitial* firstAd = w.first.last;
     w.first.last->fill();
     auto out = w.ok("call _App MyAdManager.ShowADHere");
-    EXPECT_EQ(AdWorld::texts(out, "log"), (std::vector<std::string>{"didFailToLoadInterstitial: NoAdFound at location Default",
-                                                                    "HandleInterstitialOpened event received"}));
+    EXPECT_EQ(AdWorld::texts(out, "log"),
+              (std::vector<std::string>{"didFailToLoadInterstitial: NoAdFound at location Default",
+                                        "HandleInterstitialOpened event received"}));
     EXPECT_EQ(firstAd->shows, 1);
 
     const size_t from = w.events.size();
     firstAd->close(); // frees firstAd: the manager replaces it
     const std::vector<std::string> after(w.events.begin() + long(from), w.events.end());
-    EXPECT_EQ(AdWorld::texts(after, "ad"), (std::vector<std::string>{"first closed", "first destroy",
-                                                                     "first create unit-google", "first load unit-google"}));
-    EXPECT_EQ(AdWorld::texts(after, "log"), std::vector<std::string>{"HandleInterstitialClosed event received"});
+    EXPECT_EQ(AdWorld::texts(after, "ad"),
+              (std::vector<std::string>{"first closed", "first destroy", "first create unit-google",
+                                        "first load unit-google"}));
+    EXPECT_EQ(AdWorld::texts(after, "log"),
+              std::vector<std::string>{"HandleInterstitialClosed event received"});
     EXPECT_EQ(w.first.units.size(), 2u);
     EXPECT_NE(w.first.last, firstAd);
     EXPECT_EQ(w.first.last->loads, 1);
@@ -102,12 +110,14 @@ TEST(MyAdManager, SecondEmptyFallsBackToTheFirstAndRequestsAFreshOneAfterClose) 
 TEST(MyAdManager, BothEmptyOnlyLogs) {
     AdWorld w;
     auto out = w.ok("call _App MyAdManager.ShowADHere");
-    EXPECT_EQ(AdWorld::texts(out, "log"), (std::vector<std::string>{"didFailToLoadInterstitial: NoAdFound at location Default",
-                                                                    "Interstitial is not ready yet"}));
+    EXPECT_EQ(AdWorld::texts(out, "log"),
+              (std::vector<std::string>{"didFailToLoadInterstitial: NoAdFound at location Default",
+                                        "Interstitial is not ready yet"}));
     EXPECT_EQ(w.first.last->shows, 0);
     // A failed load of the first network is logged and not retried.
     w.first.last->fail("No fill");
-    EXPECT_EQ(AdWorld::texts(w.events, "log").back(), "HandleInterstitialFailedToLoad event received with message: No fill");
+    EXPECT_EQ(AdWorld::texts(w.events, "log").back(),
+              "HandleInterstitialFailedToLoad event received with message: No fill");
     EXPECT_EQ(w.first.units.size(), 1u);
     EXPECT_EQ(AdWorld::texts(w.ok("call _App MyAdManager.ShowAdmobInterstitial"), "log"),
               std::vector<std::string>{"Interstitial is not ready yet"});
@@ -165,7 +175,8 @@ TEST(MyAdManager, HandlersWriteTheirLinesAndRewardedVideosAreRefused) {
 
 TEST(MyAdManager, HistoryKeepsTheNewestTwenty) {
     AdWorld w;
-    for (int i = 1; i <= 25; ++i) w.ok("call _App MyAdManager.AddLog \"line " + std::to_string(i) + "\"");
+    for (int i = 1; i <= 25; ++i)
+        w.ok("call _App MyAdManager.AddLog \"line " + std::to_string(i) + "\"");
     const auto& hist = w.manager().delegateHistory;
     ASSERT_EQ(hist.size(), 20u);
     EXPECT_EQ(hist.front(), "line 25\n");

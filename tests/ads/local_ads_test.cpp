@@ -26,7 +26,9 @@ std::string withAdverts(const std::string& adverts) {
 
 TEST(LocalAdverts, AdvertOverTheEndSceneTakesTouchesUntilClosed) {
     CoreWorld w;
-    w.h.dir.write("settings.json", withAdverts(R"({"first": {"fill": "never"}, "second": {"fill": "always", "loadDelay": 0.5}})"));
+    w.h.dir.write(
+        "settings.json",
+        withAdverts(R"({"first": {"fill": "never"}, "second": {"fill": "always", "loadDelay": 0.5}})"));
     auto& e = w.startInMenu();
     w.ok("wait 1.2");
     EXPECT_EQ(e.findPath("Adverts/AdPanel"), nullptr); // not on the way in
@@ -75,12 +77,15 @@ TEST(LocalAdverts, HeadlessFillsNothingUnlessAskedAndTheFirstNetworkIsTheFallbac
         w.ok("wait 3");
         EXPECT_EQ(e.findPath("Adverts/AdPanel"), nullptr);
         EXPECT_EQ(grep(w.events, "log Interstitial is not ready yet").size(), 1u);
-        EXPECT_EQ(grep(w.events, "log HandleInterstitialFailedToLoad event received with message: No fill").size(), 1u);
+        EXPECT_EQ(
+            grep(w.events, "log HandleInterstitialFailedToLoad event received with message: No fill").size(),
+            1u);
     }
     {
         CoreWorld w;
-        w.h.dir.write("settings.json",
-                      withAdverts(R"({"first": {"fill": "always", "loadDelay": 0.2}, "second": {"fill": "never"}})"));
+        w.h.dir.write(
+            "settings.json",
+            withAdverts(R"({"first": {"fill": "always", "loadDelay": 0.2}, "second": {"fill": "never"}})"));
         auto& e = w.startInMenu();
         w.ok("load MainMenu");
         w.ok("wait 1.2");

@@ -109,7 +109,8 @@ TEST(Layers, NoIncludeRunsUpwardOrBetweenWorlds) {
             const std::string to = layerOf(inc.to);
             if (!allowed(from, to)) faults.push_back(where + " (" + from + " includes " + to + ")");
         }
-    for (auto& f : faults) ADD_FAILURE() << f;
+    for (auto& f : faults)
+        ADD_FAILURE() << f;
 }
 
 // The rule itself can fail: an engine file that reached into the game would be caught.

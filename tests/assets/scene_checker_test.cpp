@@ -18,8 +18,8 @@ engine::json readJson(const std::string& file) {
 }
 
 // Folders whose strings are asset keys.
-const char* kKeyFolders[] = {"Lines/", "SoundFx/", "Textures/", "Games/", "Patients/",
-                             "Prefabs/", "misc/", "Music/", "UI/", "Backgrounds/", "Scene/"};
+const char* kKeyFolders[] = {"Lines/", "SoundFx/", "Textures/", "Games/",       "Patients/", "Prefabs/",
+                             "misc/",  "Music/",   "UI/",       "Backgrounds/", "Scene/"};
 
 bool startsAsKey(const std::string& s, size_t at = 0) {
     for (const char* f : kKeyFolders)
@@ -32,13 +32,16 @@ void collectKeys(const engine::json& j, std::set<std::string>& out) {
         const auto s = j.get<std::string>();
         if (startsAsKey(s) && s.back() != '/') out.insert(s);
     } else if (j.is_array() || j.is_object()) {
-        for (auto& v : j) collectKeys(v, out);
+        for (auto& v : j)
+            collectKeys(v, out);
     }
 }
 
 struct Built {
     engine::json manifest = readJson(kBuilt + "/manifest.json");
-    bool has(const std::string& key) const { return manifest.is_object() && manifest["assets"].contains(key); }
+    bool has(const std::string& key) const {
+        return manifest.is_object() && manifest["assets"].contains(key);
+    }
 };
 
 TEST(SceneChecker, EverySceneAndTemplateLoadsWithoutAFault) {
@@ -54,11 +57,13 @@ TEST(SceneChecker, EverySceneAndTemplateLoadsWithoutAFault) {
         auto built = engine::SceneFile::build(e, doc, file, isTemplate);
         faults.insert(faults.end(), built.errors.begin(), built.errors.end());
     };
-    for (auto& [name, rel] : b.manifest["scenes"].items()) check(kBuilt + "/" + rel.get<std::string>(), false);
+    for (auto& [name, rel] : b.manifest["scenes"].items())
+        check(kBuilt + "/" + rel.get<std::string>(), false);
     for (auto& [key, a] : b.manifest["assets"].items())
         if (a.value("kind", "") == "template") check(kBuilt + "/" + a.value("file", ""), true);
     std::string all;
-    for (auto& f : faults) all += f + "\n";
+    for (auto& f : faults)
+        all += f + "\n";
     EXPECT_TRUE(faults.empty()) << all;
 }
 
@@ -79,9 +84,11 @@ TEST(SceneChecker, EveryAssetKeyNamedByDataOrCodeExists) {
     auto fromJson = [&](const std::string& file) {
         std::set<std::string> keys;
         collectKeys(readJson(file), keys);
-        for (auto& k : keys) wanted[k].insert(fs::path(file).filename().string());
+        for (auto& k : keys)
+            wanted[k].insert(fs::path(file).filename().string());
     };
-    for (auto& [name, rel] : b.manifest["scenes"].items()) fromJson(kBuilt + "/" + rel.get<std::string>());
+    for (auto& [name, rel] : b.manifest["scenes"].items())
+        fromJson(kBuilt + "/" + rel.get<std::string>());
     for (auto& [key, a] : b.manifest["assets"].items())
         if (a.value("kind", "") == "template") fromJson(kBuilt + "/" + a.value("file", ""));
     // Whole keys written as literals in the code; prefixes that get a number or colour appended end in '/'.
@@ -95,9 +102,11 @@ TEST(SceneChecker, EveryAssetKeyNamedByDataOrCodeExists) {
             if (close == std::string::npos || text[close] != '"') continue;
             const std::string k = text.substr(q + 1, close - q - 1);
             const auto next = text.find_first_not_of(" \n)", close + 1);
-            const bool extended = next != std::string::npos && text[next] == '+'; // a prefix: "Games/x/flat_") + colour
+            const bool extended =
+                next != std::string::npos && text[next] == '+'; // a prefix: "Games/x/flat_") + colour
             const auto lineStart = text.rfind('\n', q) + 1;
-            const bool namedPrefix = text.substr(lineStart, q - lineStart).find("Prefix") != std::string::npos;
+            const bool namedPrefix =
+                text.substr(lineStart, q - lineStart).find("Prefix") != std::string::npos;
             if (k.back() != '/' && k.back() != '_' && !extended && !namedPrefix)
                 wanted[k].insert(f.path().filename().string());
             q = close;

@@ -1,8 +1,8 @@
 // The small scene behaviours, the build settings, the settings page, the page
 // of other apps, the theme menus, and every core scene and template loading clean.
-#include "platform/build_settings.h"
 #include "core_world.h"
 #include "engine/audio.h"
+#include "platform/build_settings.h"
 
 #include <fstream>
 
@@ -110,7 +110,8 @@ TEST(BuildSettings, DefaultsShippedFileAndConfigReplacement) {
 TEST(BuildSettings, TheShippedFileIsValid) {
     Harness h({}, KUBIKO_BUILT_ASSETS);
     h.start(false);
-    const auto s = platform::readBuildSettings(*h.engine, std::string(KUBIKO_BUILT_ASSETS) + "/settings.json");
+    const auto s =
+        platform::readBuildSettings(*h.engine, std::string(KUBIKO_BUILT_ASSETS) + "/settings.json");
     EXPECT_EQ(h.engine->traceLog().errorCount(), 0);
     EXPECT_EQ(s.store, "google");
     EXPECT_TRUE(s.parentGate);

@@ -14,13 +14,14 @@ namespace {
 std::string runBinary(const std::string& script, const std::string& args) {
     TempDir tmp;
     tmp.write("script.txt", script);
-    const std::string cmd = std::string(KUBIKO_BINARY) + " --headless --prefs " + tmp.file("prefs.json") + " " + args +
-                            " < " + tmp.file("script.txt") + " 2>&1";
+    const std::string cmd = std::string(KUBIKO_BINARY) + " --headless --prefs " + tmp.file("prefs.json") +
+                            " " + args + " < " + tmp.file("script.txt") + " 2>&1";
     std::string out;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         std::array<char, 4096> buf;
         size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
+            out.append(buf.data(), n);
         pclose(p);
     }
     return out;
@@ -58,9 +59,10 @@ ok
 }
 
 TEST(HeadlessBinary, BadCommandsAnswerErrorAndTheSessionGoesOn) {
-    const std::string script = "bogus\ntap Nowhere\nwait soon\nframes -3\nget UI Root/Bell Widget.nope\n"
-                               "set UI Root/Bell Widget.depth \"deep\"\ncall UI Root/Speaker AudioSource.Play 3\n"
-                               "\"unterminated\nfind NoSuchType\nscene\n";
+    const std::string script =
+        "bogus\ntap Nowhere\nwait soon\nframes -3\nget UI Root/Bell Widget.nope\n"
+        "set UI Root/Bell Widget.depth \"deep\"\ncall UI Root/Speaker AudioSource.Play 3\n"
+        "\"unterminated\nfind NoSuchType\nscene\n";
     const std::string out = runBinary(script, std::string("--assets ") + KUBIKO_FIXTURES + "/driver_demo");
     EXPECT_EQ(out, "[0.000] scene Demo\n"
                    "error: unknown command 'bogus'\n"

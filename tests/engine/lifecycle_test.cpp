@@ -21,15 +21,17 @@ struct LifecycleTest : ::testing::Test {
     Harness h{registerProbe};
     void SetUp() override {
         journal().clear();
-        for (auto& s : kTwoScenes) h.scene(s[0], s[1]);
+        for (auto& s : kTwoScenes)
+            h.scene(s[0], s[1]);
         h.buildList({"First", "Second"});
     }
 };
 
 TEST_F(LifecycleTest, LoadAwakensInTreeOrderThenStartsBeforeFirstUpdate) {
     h.start();
-    EXPECT_EQ(journal(), (std::vector<std::string>{"ctrl Awake", "ctrl OnEnable", "piece Awake", "piece OnEnable",
-                                                   "off Awake", "ctrl OnSceneLoaded", "piece OnSceneLoaded"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"ctrl Awake", "ctrl OnEnable", "piece Awake", "piece OnEnable",
+                                        "off Awake", "ctrl OnSceneLoaded", "piece OnSceneLoaded"}));
     journal().clear();
     h.ok("frames 2");
     EXPECT_EQ(journal(), (std::vector<std::string>{"ctrl Start", "piece Start"}));
@@ -42,8 +44,8 @@ TEST_F(LifecycleTest, LoadAwakensInTreeOrderThenStartsBeforeFirstUpdate) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"hidden Awake", "hidden OnEnable"}));
     h.ok("set Off Probe.enabled true");
     h.ok("frames 1");
-    EXPECT_EQ(journal(), (std::vector<std::string>{"hidden Awake", "hidden OnEnable", "off OnEnable", "hidden Start",
-                                                   "off Start"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"hidden Awake", "hidden OnEnable", "off OnEnable",
+                                                   "hidden Start", "off Start"}));
 }
 
 TEST_F(LifecycleTest, SceneLoadTearsDownOldSceneBeforeBuildingNewOne) {
@@ -52,10 +54,10 @@ TEST_F(LifecycleTest, SceneLoadTearsDownOldSceneBeforeBuildingNewOne) {
     journal().clear();
     auto out = h.ok("load Second");
     EXPECT_EQ(out, (std::vector<std::string>{"[0.017] scene Second"}));
-    EXPECT_EQ(journal(), (std::vector<std::string>{"ctrl OnDisable", "piece OnDisable", "ctrl OnDestroy",
-                                                   "piece OnDestroy", "hidden OnDestroy", "off OnDestroy",
-                                                   "other Awake", "other OnEnable", "other OnSceneLoaded",
-                                                   "other Start"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"ctrl OnDisable", "piece OnDisable", "ctrl OnDestroy",
+                                        "piece OnDestroy", "hidden OnDestroy", "off OnDestroy", "other Awake",
+                                        "other OnEnable", "other OnSceneLoaded", "other Start"}));
     EXPECT_EQ(h.value("scene"), "Second");
 }
 
@@ -72,7 +74,8 @@ TEST_F(LifecycleTest, KeptObjectSurvivesWithItsDelayedCallsWhileSceneCallsEnd) {
     journal().clear();
     auto out = h.ok("wait 3");
     // Only the kept controller's calls run; the scene object's ended with its scene.
-    EXPECT_EQ(grep(out, "ping"), (std::vector<std::string>{"[0.500] log ctrl ping", "[2.800] log ctrl ping"}));
+    EXPECT_EQ(grep(out, "ping"),
+              (std::vector<std::string>{"[0.500] log ctrl ping", "[2.800] log ctrl ping"}));
     EXPECT_EQ(e.findPath("Local"), nullptr);
     EXPECT_EQ(h.value("scene"), "Second");
     EXPECT_NE(e.findPath("Controller"), nullptr);

@@ -60,8 +60,8 @@ TEST_F(ObjectsTest, NamedMessagesReachEveryDeclaringComponentWithTheirArgument) 
     EXPECT_TRUE(e().sendMessage(b, "Say", std::string("hi")));
     EXPECT_TRUE(e().sendMessage(b, "Count", 3));
     EXPECT_TRUE(e().sendMessage(b, "Ping", std::string("ignored by a no-argument receiver")));
-    EXPECT_EQ(journal(), (std::vector<std::string>{"b1 Say hi", "b2 Say hi", "b1 Count 3", "b2 Count 3", "b1 Ping",
-                                                   "b2 Ping"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"b1 Say hi", "b2 Say hi", "b1 Count 3", "b2 Count 3",
+                                                   "b1 Ping", "b2 Ping"}));
     // No receiver and a wrong argument type are error lines, not crashes.
     auto errorsBefore = e().traceLog().errorCount();
     EXPECT_FALSE(e().sendMessage(b, "Nope"));
@@ -80,8 +80,8 @@ TEST_F(ObjectsTest, EngineDestroyWaitsForTheEndOfTheFrameToolkitDestroyHidesAtOn
     EXPECT_EQ(grep(out, "destroy"), (std::vector<std::string>{"[0.017] destroy B"}));
     EXPECT_FALSE(handle);
     EXPECT_FALSE(kid);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"b1 OnDisable", "b2 OnDisable", "kid OnDisable", "b1 OnDestroy",
-                                                   "b2 OnDestroy", "kid OnDestroy"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"b1 OnDisable", "b2 OnDisable", "kid OnDisable",
+                                                   "b1 OnDestroy", "b2 OnDestroy", "kid OnDestroy"}));
 
     journal().clear();
     GameObject* a = e().findPath("A");
@@ -89,7 +89,7 @@ TEST_F(ObjectsTest, EngineDestroyWaitsForTheEndOfTheFrameToolkitDestroyHidesAtOn
     h.engine->destroyNow(a);
     EXPECT_EQ(e().findPath("A"), nullptr); // detached at once
     EXPECT_EQ(e().find("A"), nullptr);
-    EXPECT_TRUE(ha);                       // but not freed before the frame ends
+    EXPECT_TRUE(ha); // but not freed before the frame ends
     EXPECT_EQ(journal(), (std::vector<std::string>{"a OnDisable"}));
     h.ok("frames 1");
     EXPECT_FALSE(ha);
@@ -120,9 +120,10 @@ TEST(Templates, InstantiatedAtOwnPlaceAtAPointOrUnderAParent) {
     GameObject* at = e.instantiateAt("Prefabs/Star", {-50, 5, 0});
     GameObject* under = e.instantiate("Prefabs/Star", e.findPath("UI Root"));
     auto out = h.ok("frames 1");
-    EXPECT_EQ(grep(out, "spawn"), (std::vector<std::string>{"[0.000] spawn Prefabs/Star Star 10 20",
-                                                            "[0.000] spawn Prefabs/Star Star#2 -50 5",
-                                                            "[0.000] spawn Prefabs/Star UI Root/Star 110 20"}));
+    EXPECT_EQ(grep(out, "spawn"),
+              (std::vector<std::string>{"[0.000] spawn Prefabs/Star Star 10 20",
+                                        "[0.000] spawn Prefabs/Star Star#2 -50 5",
+                                        "[0.000] spawn Prefabs/Star UI Root/Star 110 20"}));
     EXPECT_EQ(own->worldPosition(), (engine::Vec3{10, 20, 0}));
     EXPECT_EQ(at->worldPosition(), (engine::Vec3{-50, 5, 0}));
     EXPECT_EQ(under->worldPosition(), (engine::Vec3{110, 20, 0}));

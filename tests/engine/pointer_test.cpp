@@ -9,8 +9,10 @@ namespace {
 
 // A drag item that writes down its hooks; `keepBase` false skips the base release.
 class TestDrag : public engine::DragDropItem {
-public:
-    static void describe(engine::Describe<TestDrag>& d) { d.base<engine::DragDropItem>().field("keepBase", &TestDrag::keepBase); }
+  public:
+    static void describe(engine::Describe<TestDrag>& d) {
+        d.base<engine::DragDropItem>().field("keepBase", &TestDrag::keepBase);
+    }
     bool keepBase = true;
     void OnDragDropStart() override {
         journal().push_back("drag start");
@@ -54,8 +56,8 @@ struct PointerTest : ::testing::Test {
 };
 
 TEST_F(PointerTest, TheTopmostWidgetByDepthTakesTheTap) {
-    h.ok("tapat 0 0");    // both overlap here; Front is deeper in draw order
-    h.ok("tapat 180 0");  // only Back
+    h.ok("tapat 0 0");     // both overlap here; Front is deeper in draw order
+    h.ok("tapat 180 0");   // only Back
     h.ok("tapat 900 400"); // nothing
     EXPECT_EQ(journal(), (std::vector<std::string>{"log Say front", "log Say back"}));
 }
@@ -85,7 +87,7 @@ TEST_F(PointerTest, ADragFollowsTheTouchUnderItsParentAndReleasesOnTheTopmostCat
     h.ok("move -450 -280");
     EXPECT_EQ(journal(), (std::vector<std::string>{"drag start"}));
     EXPECT_EQ(h.value("get Board/Item Widget.catchTouches"), "false"); // the place below can be found
-    EXPECT_EQ(h.value("get Board/Item position"), "[50, 20, 0]");     // local to its own parent
+    EXPECT_EQ(h.value("get Board/Item position"), "[50, 20, 0]");      // local to its own parent
     h.ok("move -200 -300");
     h.ok("release");
     EXPECT_EQ(journal().back(), "release on Board/Place");

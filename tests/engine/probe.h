@@ -14,7 +14,7 @@ inline std::vector<std::string>& journal() {
 }
 
 class Probe : public engine::Component {
-public:
+  public:
     static void describe(engine::Describe<Probe>& d) {
         d.field("label", &Probe::label)
             .field("target", &Probe::target)
@@ -75,7 +75,7 @@ public:
     void KillTarget() { engine().destroy(target.get()); }
     void KillTargetNow() { engine().destroyNow(target.get()); }
 
-private:
+  private:
     engine::Sequence stepSequence() {
         engine().log(label + " step 1");
         co_await engine::wait(1.0);
@@ -85,6 +85,8 @@ private:
     }
 };
 
-inline void registerProbe(engine::Registry& r) { r.add<Probe>("Probe"); }
+inline void registerProbe(engine::Registry& r) {
+    r.add<Probe>("Probe");
+}
 
 } // namespace testing_support

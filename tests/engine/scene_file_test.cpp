@@ -16,20 +16,25 @@ struct BadFile {
 const BadFile kBadFiles[] = {
     {"bad JSON", "{\"objects\": [\n  {\"name\": \"A\",,}\n]}", "Bad.json:2:16: bad JSON"},
     {"no objects list", R"({"things": []})", "expected a JSON object with \"objects\""},
-    {"unknown type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+    {"unknown type",
+     R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
      "Bad.json: A/B: unknown component type Nope"},
     {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "colour": 1}]}]})",
      "Bad.json: A: Probe has no field \"colour\""},
-    {"bad value type", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "number": "three"}]}]})",
+    {"bad value type",
+     R"({"objects": [{"name": "A", "components": [{"type": "Probe", "number": "three"}]}]})",
      "Bad.json: A: Probe.number: expected a number, got \"three\""},
-    {"fraction for an int", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "number": 1.5}]}]})",
+    {"fraction for an int",
+     R"({"objects": [{"name": "A", "components": [{"type": "Probe", "number": 1.5}]}]})",
      "Probe.number: expected a whole number"},
-    {"dangling path", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "A/Ghost"}]}]})",
+    {"dangling path",
+     R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "A/Ghost"}]}]})",
      "Bad.json: A: Probe.target: no object 'A/Ghost'"},
     {"ambiguous path", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "B"}]},
         {"name": "B"}, {"name": "B"}]})",
      "Probe.target: object path 'B' is ambiguous"},
-    {"reference to the wrong component", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "peer": "B"}]},
+    {"reference to the wrong component",
+     R"({"objects": [{"name": "A", "components": [{"type": "Probe", "peer": "B"}]},
         {"name": "B"}]})",
      "Probe.peer: object 'B' has no component of the referenced type"},
     {"binding to an unknown operation", R"({"objects": [{"name": "A", "components": [
@@ -38,11 +43,13 @@ const BadFile kBadFiles[] = {
     {"binding with a bad argument", R"({"objects": [{"name": "A", "components": [{"type": "Probe"},
         {"type": "Button", "onClick": [{"target": "A", "op": "Count", "arg": "x"}]}]}]})",
      "Button.onClick: expected a number"},
-    {"unknown object key", R"({"objects": [{"name": "A", "colour": "red"}]})", "Bad.json: A: unknown key \"colour\""},
+    {"unknown object key", R"({"objects": [{"name": "A", "colour": "red"}]})",
+     "Bad.json: A: unknown key \"colour\""},
     {"object without name", R"({"objects": [{"tag": "x"}]})", "object without a \"name\" string"},
     {"enabled not a bool", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "enabled": 1}]}]})",
      "Probe.enabled: expected true or false"},
-    {"list item of the wrong type", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "list": ["a", 2]}]}]})",
+    {"list item of the wrong type",
+     R"({"objects": [{"name": "A", "components": [{"type": "Probe", "list": ["a", 2]}]}]})",
      "Probe.list: item 1: expected a string"},
 };
 
@@ -56,11 +63,13 @@ TEST(SceneFile, EachFaultIsNamedAndTheLoadRefused) {
         h.start();
         auto out = h.run("load Bad");
         EXPECT_EQ(out.back(), "error: scene not loaded");
-        EXPECT_FALSE(grep(out, bad.error).empty()) << "got:\n" << [&] {
-            std::string s;
-            for (auto& l : out) s += l + "\n";
-            return s;
-        }();
+        EXPECT_FALSE(grep(out, bad.error).empty()) << "got:\n"
+                                                   << [&] {
+                                                          std::string s;
+                                                          for (auto& l : out)
+                                                              s += l + "\n";
+                                                          return s;
+                                                      }();
         EXPECT_EQ(h.value("scene"), "Good");
         EXPECT_NE(h.engine->findPath("Keeper"), nullptr);
     }
@@ -130,17 +139,22 @@ TEST(SceneTemplates, EachInstancingFaultIsNamed) {
     const BadFile kBad[] = {
         {"unknown template", R"({"objects": [{"template": "T/Nope", "name": "A"}]})",
          "Bad.json: A: unknown template T/Nope"},
-        {"override of a missing component", R"({"objects": [{"template": "T/Piece", "override": {"Label": {"text": "x"}}}]})",
+        {"override of a missing component",
+         R"({"objects": [{"template": "T/Piece", "override": {"Label": {"text": "x"}}}]})",
          "Bad.json: Piece: override of Label, which the template does not have"},
-        {"override of a missing field", R"({"objects": [{"template": "T/Piece", "override": {"Probe": {"colour": 1}}}]})",
+        {"override of a missing field",
+         R"({"objects": [{"template": "T/Piece", "override": {"Probe": {"colour": 1}}}]})",
          "Bad.json: Piece: Probe has no field \"colour\""},
-        {"override of the wrong type", R"({"objects": [{"template": "T/Piece", "override": {"Probe": {"number": "x"}}}]})",
+        {"override of the wrong type",
+         R"({"objects": [{"template": "T/Piece", "override": {"Probe": {"number": "x"}}}]})",
          "Bad.json: Piece: Probe.number: expected a number"},
         {"override without template", R"({"objects": [{"name": "A", "override": {}}]})",
          "Bad.json: A: \"override\" needs a \"template\""},
-        {"template that leads to itself", R"({"objects": [{"name": "A", "children": [{"template": "T/Loop1"}]}]})",
+        {"template that leads to itself",
+         R"({"objects": [{"name": "A", "children": [{"template": "T/Loop1"}]}]})",
          "template T/Loop1 instances itself (T/Loop1 -> T/Loop2 -> T/Loop1)"},
-        {"dangling path in an override", R"({"objects": [{"template": "T/Piece", "override": {"Probe": {"peer": "Ghost"}}}]})",
+        {"dangling path in an override",
+         R"({"objects": [{"template": "T/Piece", "override": {"Probe": {"peer": "Ghost"}}}]})",
          "Bad.json: Piece: Probe.peer: no object 'Ghost'"},
     };
     for (const auto& bad : kBad) {
@@ -160,11 +174,13 @@ TEST(SceneTemplates, EachInstancingFaultIsNamed) {
 
 TEST(SceneTemplates, APathInsideATemplateStaysInsideIt) {
     Harness h{registerProbe};
-    h.templ("T/Leaky", R"({"object": {"name": "Leaky", "components": [{"type": "Probe", "target": "Outside"}]}})");
+    h.templ("T/Leaky",
+            R"({"object": {"name": "Leaky", "components": [{"type": "Probe", "target": "Outside"}]}})");
     h.scene("S", R"({"objects": [{"name": "Outside"}, {"template": "T/Leaky"}]})");
     h.start(false);
     auto out = h.run("load S");
-    EXPECT_FALSE(grep(out, "template T/Leaky: Leaky: Probe.target: no object 'Outside' in template T/Leaky").empty())
+    EXPECT_FALSE(
+        grep(out, "template T/Leaky: Leaky: Probe.target: no object 'Outside' in template T/Leaky").empty())
         << testing::PrintToString(out);
 }
 

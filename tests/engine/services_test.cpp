@@ -62,15 +62,18 @@ TEST(Prefs, ChangesShowInTheTrace) {
     auto& e = h.start(false);
     e.prefs().set("reviewed", 1);
     e.prefs().remove("reviewed");
-    EXPECT_EQ(h.ok("frames 0"), (std::vector<std::string>{"[0.000] pref reviewed 1", "[0.000] pref reviewed null"}));
+    EXPECT_EQ(h.ok("frames 0"),
+              (std::vector<std::string>{"[0.000] pref reviewed 1", "[0.000] pref reviewed null"}));
 }
 
 TEST(AssetStore, UnsafeKeysAreRefused) {
     const char* bad[] = {"../etc/passwd", "/etc/passwd", "Lines\\x", "a//b", "a/./b", "", "a/..", "SoundFx/"};
-    for (const char* k : bad) EXPECT_FALSE(engine::AssetStore::validKey(k)) << k;
-    const char* good[] = {"SoundFx/Cure", "SoundFx/cure", "Lines/GameWin/welldone3-03_REDO", "Prefabs/Fireworks",
-                          "a..b/c"};
-    for (const char* k : good) EXPECT_TRUE(engine::AssetStore::validKey(k)) << k;
+    for (const char* k : bad)
+        EXPECT_FALSE(engine::AssetStore::validKey(k)) << k;
+    const char* good[] = {"SoundFx/Cure", "SoundFx/cure", "Lines/GameWin/welldone3-03_REDO",
+                          "Prefabs/Fireworks", "a..b/c"};
+    for (const char* k : good)
+        EXPECT_TRUE(engine::AssetStore::validKey(k)) << k;
 }
 
 TEST(AssetStore, KeysAreCaseSensitiveAndAMissingAssetIsOneErrorLine) {
@@ -130,11 +133,13 @@ TEST(Audio, PlayingLastsTheClipOnTheEngineClockAndOneShotsDoNotCount) {
 TEST(Random, ASeedGivesTheSameNumbersEverywhere) {
     engine::Random r(42);
     std::vector<int> ints;
-    for (int i = 0; i < 8; ++i) ints.push_back(r.range(0, 10));
+    for (int i = 0; i < 8; ++i)
+        ints.push_back(r.range(0, 10));
     // Fixed: a change here changes every seeded game.
     EXPECT_EQ(ints, (std::vector<int>{2, 2, 9, 3, 6, 4, 4, 7}));
     engine::Random a(7), b(7);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(a.range(-5.f, 5.f), b.range(-5.f, 5.f));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(a.range(-5.f, 5.f), b.range(-5.f, 5.f));
 }
 
 TEST(Random, RangesKeepTheirEnds) {
@@ -146,7 +151,8 @@ TEST(Random, RangesKeepTheirEnds) {
         ASSERT_LT(v, 4);
         ++seen[v - 1];
     }
-    for (int n : seen) EXPECT_GT(n, 900);
+    for (int n : seen)
+        EXPECT_GT(n, 900);
     EXPECT_EQ(r.range(5, 5), 5);
     EXPECT_EQ(r.range(5, 2), 5);
     float lo = 1, hi = 0;

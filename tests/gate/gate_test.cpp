@@ -38,7 +38,8 @@ struct GateWorld : CoreWorld {
     }
     std::vector<std::string> wrongLabels() {
         std::vector<std::string> out;
-        for (int i = 2; i <= 6; ++i) out.push_back(label("UI Root/Answers/Answer" + std::to_string(i) + "/Number"));
+        for (int i = 2; i <= 6; ++i)
+            out.push_back(label("UI Root/Answers/Answer" + std::to_string(i) + "/Number"));
         return out;
     }
     void openGateFor(const std::string& target) {
@@ -134,7 +135,8 @@ TEST(ParentGate, GrownUpScenesOpenOnlyAfterARightSum) {
     const struct {
         const char* op;
         const char* target;
-    } rows[] = {{"LoadSettings", "settings_temp"}, {"ShowMoreApps", "MoreApps"}, {"ReviewAppPressed", "Review"}};
+    } rows[] = {
+        {"LoadSettings", "settings_temp"}, {"ShowMoreApps", "MoreApps"}, {"ReviewAppPressed", "Review"}};
     for (auto& r : rows) {
         SCOPED_TRACE(r.op);
         w.ok("load MainMenu");
@@ -218,8 +220,9 @@ TEST(Review, DislikeThenCancelledMailKeepsReviewed) {
     w.ok("tap \"UI Root/Prompt/Dislike\"");
     ASSERT_EQ(native.mails.size(), 1u);
     EXPECT_EQ(native.mails[0].subject, "Kubiko GPlay 1.31");
-    EXPECT_EQ(native.mails[0].body, "Sorry to hear you did not like our app, please tell us why and we will do our "
-                                    "best to resolve the issue in our next update!");
+    EXPECT_EQ(native.mails[0].body,
+              "Sorry to hear you did not like our app, please tell us why and we will do our "
+              "best to resolve the issue in our next update!");
     EXPECT_EQ(native.mails[0].recipients, std::vector<std::string>{"support@lumenkids.example"});
     EXPECT_EQ(w.h.engine->prefs().get("reviewed"), 1);
     native.finishMail(platform::MailResult::Cancelled);
@@ -268,7 +271,8 @@ TEST(SupportMail, SubjectsCarryGPlayOffAndroidAndTheStoreOnAndroid) {
         EXPECT_EQ(gate::supportMail(r.platform).subject, r.support);
         EXPECT_EQ(gate::dislikeMail(r.platform).subject, r.dislike);
     }
-    EXPECT_EQ(gate::supportMail("google").body, "If you have any problems or suggestions feel free to let us know here!");
+    EXPECT_EQ(gate::supportMail("google").body,
+              "If you have any problems or suggestions feel free to let us know here!");
 }
 
 TEST(SupportMail, ContactUsWithoutAMailAccountShowsTheAlertOnly) {
@@ -278,7 +282,8 @@ TEST(SupportMail, ContactUsWithoutAMailAccountShowsTheAlertOnly) {
     w.startInMenu();
     const size_t from = w.mark();
     w.ok("call _LevelLoader LevelLoader.ContactUs");
-    EXPECT_EQ(native.alerts, std::vector<std::string>{"Error | No email account has been setup on this device | OK"});
+    EXPECT_EQ(native.alerts,
+              std::vector<std::string>{"Error | No email account has been setup on this device | OK"});
     EXPECT_TRUE(native.mails.empty());
     EXPECT_EQ(grep(w.since(from), "log mail available: False").size(), 1u);
 
@@ -298,11 +303,14 @@ TEST(SupportMail, LocalServicesTraceTheMailAndItsLink) {
     w.ok("call _LevelLoader LevelLoader.ContactUs");
     const auto out = w.since(from);
     ASSERT_EQ(grep(out, "] mail ").size(), 1u);
-    EXPECT_NE(grep(out, "] mail ")[0].find("mail Kubiko - GPlay 1.31 | If you have any problems or suggestions feel "
-                                           "free to let us know here! | support@lumenkids.example"),
+    EXPECT_NE(grep(out, "] mail ")[0].find(
+                  "mail Kubiko - GPlay 1.31 | If you have any problems or suggestions feel "
+                  "free to let us know here! | support@lumenkids.example"),
               std::string::npos);
-    EXPECT_EQ(grep(out, "] url mailto:support@lumenkids.example?subject=Kubiko%20-%20GPlay%201.31&body=If%20you").size(),
-              1u);
+    EXPECT_EQ(
+        grep(out, "] url mailto:support@lumenkids.example?subject=Kubiko%20-%20GPlay%201.31&body=If%20you")
+            .size(),
+        1u);
 }
 
 } // namespace

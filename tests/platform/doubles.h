@@ -14,7 +14,7 @@
 namespace platform_testing {
 
 class ScriptedNativeServices : public platform::NativeServices {
-public:
+  public:
     ScriptedNativeServices() { platform::setNativeServices(this); }
     ~ScriptedNativeServices() override { platform::setNativeServices(nullptr); }
 
@@ -27,7 +27,8 @@ public:
         mails.push_back(m);
         pending_.push_back(std::move(done));
     }
-    void showAlert(const std::string& t, const std::string& m, const std::string& b, std::function<void()> done) override {
+    void showAlert(const std::string& t, const std::string& m, const std::string& b,
+                   std::function<void()> done) override {
         alerts.push_back(t + " | " + m + " | " + b);
         if (done) done();
     }
@@ -39,12 +40,12 @@ public:
             if (f) f(r);
     }
 
-private:
+  private:
     std::vector<std::function<void(platform::MailResult)>> pending_;
 };
 
 class ScriptedInterstitial : public platform::ads::FirstInterstitial {
-public:
+  public:
     using FirstInterstitial::FirstInterstitial;
     bool ready = false, destroyed = false;
     int loads = 0, shows = 0;
@@ -57,7 +58,7 @@ public:
     void close() { reportClosed(); }
     void leave() { reportLeftApplication(); }
 
-protected:
+  protected:
     void load(const platform::ads::AdRequest&) override { ++loads; }
     bool loaded() const override { return ready && !destroyed; }
     void present() override {
@@ -70,15 +71,15 @@ protected:
 };
 
 class ScriptedFirstNetwork : public platform::ads::FirstNetwork {
-public:
+  public:
     ScriptedFirstNetwork() { platform::ads::setFirstNetwork(this); }
     ~ScriptedFirstNetwork() override { platform::ads::setFirstNetwork(nullptr); }
 
     int initializations = 0;
-    std::vector<std::string> units; // every interstitial created, in order
+    std::vector<std::string> units;       // every interstitial created, in order
     ScriptedInterstitial* last = nullptr; // the newest one; the manager owns it
 
-protected:
+  protected:
     void start(std::function<void()> done) override {
         ++initializations;
         if (done) done();
@@ -92,7 +93,7 @@ protected:
 };
 
 class ScriptedSecondNetwork : public platform::ads::SecondNetwork {
-public:
+  public:
     ScriptedSecondNetwork() { platform::ads::setSecondNetwork(this); }
     ~ScriptedSecondNetwork() override { platform::ads::setSecondNetwork(nullptr); }
 
@@ -113,14 +114,15 @@ public:
     size_t subscribers() const {
         return didInitialize.size() + didFailToLoadInterstitial.size() + didDismissInterstitial.size() +
                didCloseInterstitial.size() + didClickInterstitial.size() + didCacheInterstitial.size() +
-               shouldDisplayInterstitial.size() + didDisplayInterstitial.size() + didFailToRecordClick.size() +
-               didFailToLoadRewardedVideo.size() + didDismissRewardedVideo.size() + didCloseRewardedVideo.size() +
-               didClickRewardedVideo.size() + didCacheRewardedVideo.size() + shouldDisplayRewardedVideo.size() +
+               shouldDisplayInterstitial.size() + didDisplayInterstitial.size() +
+               didFailToRecordClick.size() + didFailToLoadRewardedVideo.size() +
+               didDismissRewardedVideo.size() + didCloseRewardedVideo.size() + didClickRewardedVideo.size() +
+               didCacheRewardedVideo.size() + shouldDisplayRewardedVideo.size() +
                didCompleteRewardedVideo.size() + didDisplayRewardedVideo.size() +
                didPauseClickForConfirmation.size() + willDisplayVideo.size();
     }
 
-protected:
+  protected:
     void autoCache(bool on) override { autoCaching = on; }
     void consent(platform::ads::Consent c) override { consents.push_back(c); }
     bool initialized() override { return ready; }

@@ -24,7 +24,8 @@ std::string decode(const std::string& s) {
 }
 
 std::string lf(std::string s) {
-    for (size_t p; (p = s.find("\r\n")) != std::string::npos;) s.replace(p, 2, "\n");
+    for (size_t p; (p = s.find("\r\n")) != std::string::npos;)
+        s.replace(p, 2, "\n");
     return s;
 }
 
@@ -101,19 +102,22 @@ TEST(LocalNativeServices, MailIsTracedOnOneLineAndOpenedAsALink) {
     h.start();
     h.engine->traceLog().addSink([&](const std::string& l) { events.push_back(l); });
     std::string result;
-    platform::nativeServices().showMail({"Hi & bye", "one\ntwo", {"s@x.org"}},
-                                        [&](platform::MailResult r) { result = platform::mailResultName(r); });
+    platform::nativeServices().showMail({"Hi & bye", "one\ntwo", {"s@x.org"}}, [&](platform::MailResult r) {
+        result = platform::mailResultName(r);
+    });
     ASSERT_EQ(grep(events, " mail ").size(), 1u);
     EXPECT_NE(events[0].find("mail Hi & bye | one\\ntwo | s@x.org"), std::string::npos) << events[0];
     ASSERT_EQ(grep(events, " url ").size(), 1u);
-    EXPECT_NE(events[1].find("url mailto:s@x.org?subject=Hi%20%26%20bye&body=one%0D%0Atwo"), std::string::npos)
+    EXPECT_NE(events[1].find("url mailto:s@x.org?subject=Hi%20%26%20bye&body=one%0D%0Atwo"),
+              std::string::npos)
         << events[1];
     EXPECT_EQ(result, "Sent"); // handed over to the mail program
 
     events.clear();
     platform::nativeServices().showAlert("Error", "No email account has been setup on this device", "OK");
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_NE(events[0].find("alert Error | No email account has been setup on this device | OK"), std::string::npos);
+    EXPECT_NE(events[0].find("alert Error | No email account has been setup on this device | OK"),
+              std::string::npos);
 }
 
 TEST(LocalNativeServices, MailAvailabilityHeadlessComesFromTheSettings) {

@@ -37,8 +37,9 @@ TEST(BadInput, DriverGarbageOverlongAndHalfLinesAnswerErrorAndTheSessionGoesOn) 
     h.scene("S", R"({"objects": [{"name": "UI Root"}]})");
     h.buildList({"S"});
     h.start();
-    const std::string lines[] = {std::string(5000, 'x'), "tap \"UI Root", "\x01\x02\x03", "wait", "set UI Root",
-                                 "find", "get", "tapat 1", "drag UI Root", "key front", "seed -4", "frames 1.5"};
+    const std::string lines[] = {std::string(5000, 'x'), "tap \"UI Root", "\x01\x02\x03", "wait",
+                                 "set UI Root",          "find",          "get",          "tapat 1",
+                                 "drag UI Root",         "key front",     "seed -4",      "frames 1.5"};
     for (auto& l : lines) {
         auto out = h.run(l);
         ASSERT_FALSE(out.empty());
@@ -63,7 +64,8 @@ TEST(BadInput, PreferencesSurviveAKillAtAnyPointOfAWrite) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             engine::Prefs p(file, [](const std::string&) {});
-            for (int i = 0;; ++i) p.set("reviewed", 1 + i % 2);
+            for (int i = 0;; ++i)
+                p.set("reviewed", 1 + i % 2);
         }
         usleep(useconds_t(when.range(0, 3000)));
         kill(child, SIGKILL);

@@ -19,7 +19,6 @@ int actionsPerScene() {
     return v ? std::max(1, std::atoi(v)) : 300;
 }
 
-
 struct Monkey {
     Harness h{{}, KUBIKO_BUILT_ASSETS};
     engine::Random dice;
@@ -69,7 +68,8 @@ struct Monkey {
                 h.run("press " + at(from));
                 const int steps = dice.range(1, 12);
                 for (int s = 1; s <= steps; ++s)
-                    h.run("move " + at({from.x + (to.x - from.x) * s / steps, from.y + (to.y - from.y) * s / steps}));
+                    h.run("move " +
+                          at({from.x + (to.x - from.x) * s / steps, from.y + (to.y - from.y) * s / steps}));
                 h.run("release");
             } else if (roll < 74) {
                 h.run("key back");
@@ -92,10 +92,11 @@ std::vector<std::string> builtList(const char* kind) {
     if (std::string(kind) == "scene") {
         auto b = engine::SceneFile::parseFile(std::string(KUBIKO_BUILT_ASSETS) + "/scenes/build.json", err);
         if (b.is_array())
-            for (auto& s : b) out.push_back(s.get<std::string>());
+            for (auto& s : b)
+                out.push_back(s.get<std::string>());
         const engine::json listed = m.value("scenes", engine::json::object());
         for (auto& [name, f] : listed.items())
-                if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+            if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
     } else {
         const engine::json assets = m.value("assets", engine::json::object());
         for (auto& [key, a] : assets.items())
@@ -110,7 +111,8 @@ TEST(Monkey, EveryBuiltSceneTakesRandomPlayWithoutAnError) {
     uint64_t seed = 1;
     for (const auto& scene : scenes) {
         std::string err;
-        if (engine::SceneFile::parseFile(std::string(KUBIKO_BUILT_ASSETS) + "/scenes/" + scene + ".json", err).is_null())
+        if (engine::SceneFile::parseFile(std::string(KUBIKO_BUILT_ASSETS) + "/scenes/" + scene + ".json", err)
+                .is_null())
             continue; // named by the build list but not made yet; the scene checker reports those
         SCOPED_TRACE(scene);
         Monkey m(seed++);
@@ -127,17 +129,19 @@ std::set<std::string> scenePartTemplates() {
     std::set<std::string> parts;
     std::function<void(const engine::json&)> walk = [&](const engine::json& j) {
         if (j.is_object())
-            if (auto t = j.find("template"); t != j.end() && t->is_string()) parts.insert(t->get<std::string>());
+            if (auto t = j.find("template"); t != j.end() && t->is_string())
+                parts.insert(t->get<std::string>());
         if (j.is_structured())
-            for (auto& v : j) walk(v);
+            for (auto& v : j)
+                walk(v);
     };
     std::string err;
     for (const char* kind : {"scene", "template"})
         for (const auto& name : builtList(kind))
-            walk(engine::SceneFile::parseFile(std::string(KUBIKO_BUILT_ASSETS) +
-                                                  (std::string(kind) == "scene" ? "/scenes/" : "/templates/") + name +
-                                                  ".json",
-                                              err));
+            walk(engine::SceneFile::parseFile(
+                std::string(KUBIKO_BUILT_ASSETS) +
+                    (std::string(kind) == "scene" ? "/scenes/" : "/templates/") + name + ".json",
+                err));
     return parts;
 }
 

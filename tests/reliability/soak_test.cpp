@@ -49,7 +49,8 @@ TEST(Soak, TwentyPlayCyclesLeaveNothingBehind) {
         }
         run(h, "wait 2");
         home.push_back({h.engine->objectCount(), h.engine->scheduledCount(), residentKb()});
-        for (auto& l : transcript()) ASSERT_EQ(l.find("] error "), std::string::npos) << l;
+        for (auto& l : transcript())
+            ASSERT_EQ(l.find("] error "), std::string::npos) << l;
     }
     for (size_t i = 1; i < home.size(); ++i) {
         EXPECT_EQ(home[i].objects, home[0].objects) << "after cycle " << i + 1;
@@ -57,12 +58,12 @@ TEST(Soak, TwentyPlayCyclesLeaveNothingBehind) {
     }
 #ifndef KUBIKO_SANITIZED
     // The sanitizers' quarantine holds freed memory on purpose; only a plain build can tell.
-    EXPECT_LT(home.back().rssKb - home[1].rssKb, 4096) << "resident memory grew from " << home[1].rssKb << " kB to "
-                                                       << home.back().rssKb << " kB";
+    EXPECT_LT(home.back().rssKb - home[1].rssKb, 4096)
+        << "resident memory grew from " << home[1].rssKb << " kB to " << home.back().rssKb << " kB";
 #endif
     std::cout << "[ soak     ] " << cycles << " cycles; in the menu: " << home.back().objects << " objects, "
-              << home.back().scheduled << " scheduled, " << home.back().rssKb << " kB resident (after cycle 2: "
-              << home[1].rssKb << " kB)\n";
+              << home.back().scheduled << " scheduled, " << home.back().rssKb
+              << " kB resident (after cycle 2: " << home[1].rssKb << " kB)\n";
 }
 
 } // namespace

@@ -22,7 +22,8 @@ constexpr const char* kFont = "/usr/share/fonts/truetype/andika/Andika-Regular.t
 constexpr int kW = 960, kH = 540; // half of the canvas: one pixel is two units
 
 std::string squareSvg(const char* fill) {
-    return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)") +
+    return std::string(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)") +
            R"(<rect x="0" y="0" width="100" height="100" fill=")" + fill + R"("/></svg>)";
 }
 
@@ -129,7 +130,9 @@ struct SdlFixture : ::testing::Test {
     }
 };
 
-uint32_t rgb(SDL_Color c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
+uint32_t rgb(SDL_Color c) {
+    return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+}
 
 // Each channel within a few steps of what is wanted.
 ::testing::AssertionResult near(uint32_t got, uint32_t want, int tol = 6) {
@@ -141,7 +144,8 @@ uint32_t rgb(SDL_Color c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.
 
 TEST_F(SdlFixture, DrawsPicturesTintsAlphaDepthRotationAndPlaceholders) {
     start();
-    for (int i = 0; i < 12; ++i) eng->step(); // past the settle frames: exact rasters
+    for (int i = 0; i < 12; ++i)
+        eng->step(); // past the settle frames: exact rasters
     auto f = frame();
     ASSERT_EQ(f->s->w, kW);
     EXPECT_EQ(eng->camera().screenHeight(), kH);
@@ -163,7 +167,8 @@ TEST_F(SdlFixture, DrawsPicturesTintsAlphaDepthRotationAndPlaceholders) {
         {"inactive object draws nothing under the button", 700, 200, 0xffff00},
         {"background", 0, 400, sky},
     };
-    for (auto& c : cases) EXPECT_TRUE(near(colourAt(*f, c.x, c.y), c.want)) << c.what;
+    for (auto& c : cases)
+        EXPECT_TRUE(near(colourAt(*f, c.x, c.y), c.want)) << c.what;
 
     // The placeholder shows both of its colours.
     bool magenta = false, grey = false;
@@ -219,7 +224,8 @@ TEST_F(SdlFixture, WindowClicksReachTheUiAtTheRightPoint) {
     ev.button.y = 170;
     sdl->handleEvent(ev, *eng);
     EXPECT_EQ(eng->input().touchCount(), 1);
-    const engine::Vec3 ui = eng->camera().screenToWorld({eng->input().touchPosition().x, eng->input().touchPosition().y, 0});
+    const engine::Vec3 ui =
+        eng->camera().screenToWorld({eng->input().touchPosition().x, eng->input().touchPosition().y, 0});
     EXPECT_NEAR(ui.x, 720, 0.01);
     EXPECT_NEAR(ui.y, 200, 0.01);
 
@@ -337,7 +343,8 @@ TEST(SdlDrawBuckets, NeverSmallerThanAskedAndAtMostAQuarterMore) {
 std::string silenceWav(int samples) {
     auto le = [](uint32_t v, int n) {
         std::string s;
-        for (int i = 0; i < n; ++i) s += char((v >> (8 * i)) & 0xff);
+        for (int i = 0; i < n; ++i)
+            s += char((v >> (8 * i)) & 0xff);
         return s;
     };
     const uint32_t data = uint32_t(samples) * 2;
@@ -377,10 +384,12 @@ TEST(SdlAudioVoices, StaleVoiceNeverStopsAReusedChannel) {
 }
 
 int runBinary(const std::string& args, std::string& out) {
-    const std::string cmd = std::string("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY ") + KUBIKO_BINARY + " " + args + " 2>&1";
+    const std::string cmd = std::string("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY ") +
+                            KUBIKO_BINARY + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     char buf[512];
-    while (p && fgets(buf, sizeof buf, p)) out += buf;
+    while (p && fgets(buf, sizeof buf, p))
+        out += buf;
     return p ? WEXITSTATUS(pclose(p)) : -1;
 }
 
@@ -398,7 +407,8 @@ TEST_F(SdlFixture, ScreenshotCommandWritesTheSceneAndRefusesUnknownScenes) {
     EXPECT_EQ(s->w, 480);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     // UI (-300, 200) is pixel (165, 85) at a quarter of the canvas: the red picture.
-    EXPECT_TRUE(near(static_cast<uint32_t*>(argb->pixels)[85 * (argb->pitch / 4) + 165] & 0xffffff, 0xff0000));
+    EXPECT_TRUE(
+        near(static_cast<uint32_t*>(argb->pixels)[85 * (argb->pitch / 4) + 165] & 0xffffff, 0xff0000));
     SDL_FreeSurface(argb);
     SDL_FreeSurface(s);
 

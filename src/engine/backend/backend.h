@@ -11,7 +11,7 @@ struct Clip;
 
 // One playing sound on the device; the engine keeps the timing itself.
 class AudioOut {
-public:
+  public:
     virtual ~AudioOut() = default;
     // Starts a clip, returns a voice handle (0: could not play).
     virtual int play(const std::string& file, bool loop, float volume) = 0;
@@ -20,7 +20,7 @@ public:
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual void attach(Engine&) {}
     // Seconds the coming frame covers: a real clock, or the fixed simulated step.

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Button : public Component, public PointerHandler {
-public:
+  public:
     static void describe(Describe<Button>& d);
 
     std::vector<Binding> onClick;
@@ -17,7 +17,7 @@ public:
     void OnPress(bool down) override;
     void OnClick() override;
 
-private:
+  private:
     Vec3 restScale_{};
     bool held_ = false;
 };

@@ -16,7 +16,7 @@
 namespace engine {
 
 class DragDropItem : public Component {
-public:
+  public:
     static void describe(Describe<DragDropItem>& d);
 
     void Start() override;
@@ -31,10 +31,10 @@ public:
     void dragTo(Vec2 world);
     void endDrag(GameObject* surface);
 
-protected:
+  protected:
     void setCatchTouches(bool on);
 
-private:
+  private:
     Ref<GameObject> dragParent_;
     Vec3 grabOffset_{};
     bool prepared_ = false;

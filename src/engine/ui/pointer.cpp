@@ -44,7 +44,8 @@ void sendToHandlers(GameObject* o, const std::function<void(PointerHandler&)>& f
     for (; o; o = o->parent()) {
         std::vector<Ref<Component>> handlers;
         for (auto& c : o->components())
-            if (dynamic_cast<PointerHandler*>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
+            if (dynamic_cast<PointerHandler*>(c.get()) && c->isActiveAndEnabled())
+                handlers.emplace_back(c.get());
         if (handlers.empty()) continue;
         for (auto& h : handlers)
             if (Component* c = h.get()) f(*dynamic_cast<PointerHandler*>(c));
@@ -143,7 +144,8 @@ void Button::OnClick() {
     if (!isEnabled) return;
     // Copy: a binding may load a scene or change this button.
     auto bindings = onClick;
-    for (auto& b : bindings) b.fire();
+    for (auto& b : bindings)
+        b.fire();
 }
 
 // ---------------------------------------------------------------- drag item
@@ -151,12 +153,17 @@ void Button::OnClick() {
 void DragDropItem::describe(Describe<DragDropItem>&) {}
 
 void DragDropItem::setCatchTouches(bool on) {
-    for (auto* w : gameObject().getComponents<Widget>()) w->catchTouches = on;
+    for (auto* w : gameObject().getComponents<Widget>())
+        w->catchTouches = on;
 }
 
-void DragDropItem::Start() { prepared_ = true; }
+void DragDropItem::Start() {
+    prepared_ = true;
+}
 
-bool DragDropItem::canDrag() const { return isActiveAndEnabled() && prepared_ && !dragged_ && PointerSystem::touchArea(gameObject()); }
+bool DragDropItem::canDrag() const {
+    return isActiveAndEnabled() && prepared_ && !dragged_ && PointerSystem::touchArea(gameObject());
+}
 
 void DragDropItem::beginDrag(Vec2 world) {
     dragged_ = true;

@@ -12,14 +12,14 @@ class DragDropItem;
 
 // Implemented by components that react to presses and clicks of their object.
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual void OnPress(bool /*down*/) {}
     virtual void OnClick() {}
 };
 
 class PointerSystem {
-public:
+  public:
     static constexpr float kDragThreshold = 8; // UI units
 
     void update(Engine& e);
@@ -29,7 +29,7 @@ public:
     static Widget* touchArea(GameObject& o);
     DragDropItem* dragging() const { return dragged_.get(); }
 
-private:
+  private:
     void press(Engine& e, Vec2 world);
     void move(Engine& e, Vec2 world);
     void release(Engine& e, Vec2 world);

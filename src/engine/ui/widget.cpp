@@ -45,7 +45,10 @@ void Label::setText(const std::string& t) {
 }
 
 void Picture::describe(Describe<Picture>& d) {
-    d.base<Widget>().field("picture", &Picture::picture).field("flipX", &Picture::flipX).op("MakePixelPerfect", &Picture::MakePixelPerfect);
+    d.base<Widget>()
+        .field("picture", &Picture::picture)
+        .field("flipX", &Picture::flipX)
+        .op("MakePixelPerfect", &Picture::MakePixelPerfect);
 }
 
 void Picture::setPicture(const std::string& key) {
@@ -59,6 +62,8 @@ void Picture::resizeToPicture() {
         size = {float(a->width), float(a->height)};
 }
 
-void Sprite::describe(Describe<Sprite>& d) { d.base<Picture>(); }
+void Sprite::describe(Describe<Sprite>& d) {
+    d.base<Picture>();
+}
 
 } // namespace engine

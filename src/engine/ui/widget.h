@@ -7,7 +7,7 @@
 namespace engine {
 
 class Widget : public Component {
-public:
+  public:
     static void describe(Describe<Widget>& d);
 
     Vec2 size{100, 100};
@@ -25,7 +25,7 @@ public:
 
 // Text in Andika; the trace shows every text the game sets.
 class Label : public Widget {
-public:
+  public:
     static void describe(Describe<Label>& d);
     std::string text;
     float fontSize = 64;
@@ -36,7 +36,7 @@ public:
 
 // A picture by asset key: PNG, or SVG drawn at its shown size.
 class Picture : public Widget {
-public:
+  public:
     static void describe(Describe<Picture>& d);
     std::string picture;
     bool flipX = false;
@@ -48,7 +48,7 @@ public:
 
 // A picture that stands for a character or a piece; animations swap its frames.
 class Sprite : public Picture {
-public:
+  public:
     static void describe(Describe<Sprite>& d);
 };
 

@@ -4,6 +4,6 @@
 #include "games/shared/counting_game.h"
 
 class AddArmour_Manager : public games::CountingGame<AddArmour_Manager> {
-public:
+  public:
     static constexpr games::CountingRules rules{.target = 4, .danceAfter = 0.5};
 };

@@ -8,7 +8,9 @@ void BreakBlock_Manager::describe(engine::Describe<BreakBlock_Manager>& d) {
         .op("ScoredAPoint", &BreakBlock_Manager::ScoredAPoint);
 }
 
-void BreakBlock_Manager::HitSound() { sound(soundfx); }
+void BreakBlock_Manager::HitSound() {
+    sound(soundfx);
+}
 
 // A block has broken: name its colour, chime, and praise it, or dance at the fifth.
 void BreakBlock_Manager::ScoredAPoint(std::string id) {
@@ -35,4 +37,6 @@ void BlockTapped::Start() {
     managerRef = sceneController<BreakBlock_Manager>();
 }
 
-void BlockTapped::BlockTappedButton() { blocks::breakStep(*this); }
+void BlockTapped::BlockTappedButton() {
+    blocks::breakStep(*this);
+}

@@ -2,13 +2,13 @@
 // "BreakBlocks": every block breaks after three taps and the narration names its
 // colour; five broken blocks finish the game. The crack steps live here, since
 // "BreakByColour" breaks its blocks the same way.
-#include "games/shared/game_part.h"
 #include "engine/ui/widget.h"
+#include "games/shared/game_part.h"
 
 #include <string>
 
 class BreakBlock_Manager : public games::GamePart {
-public:
+  public:
     static void describe(engine::Describe<BreakBlock_Manager>& d);
 
     engine::Ref<engine::AudioSource> soundfx;
@@ -20,7 +20,7 @@ public:
 };
 
 class BlockTapped : public games::GamePart {
-public:
+  public:
     static void describe(engine::Describe<BlockTapped>& d);
 
     int tapCounter = 0;

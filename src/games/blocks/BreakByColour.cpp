@@ -7,8 +7,8 @@ struct Choice {
     const char* text;
 };
 constexpr Choice kChoices[] = {
-    {"red", "Tap the RED Blocks until they break"},     {"black", "Tap the BLACK Blocks until they break"},
-    {"blue", "Tap the BLUE Blocks until they break"},   {"green", "Tap the GREEN Blocks until they break"},
+    {"red", "Tap the RED Blocks until they break"},       {"black", "Tap the BLACK Blocks until they break"},
+    {"blue", "Tap the BLUE Blocks until they break"},     {"green", "Tap the GREEN Blocks until they break"},
     {"yellow", "Tap the YELLOW Blocks until they break"},
 };
 } // namespace
@@ -35,7 +35,9 @@ void BreakByColor_Manager::PlayGameMessage() {
     say(narration, "Lines/UserMessages/14_" + winningColour);
 }
 
-void BreakByColor_Manager::HitSound() { sound(soundfx); }
+void BreakByColor_Manager::HitSound() {
+    sound(soundfx);
+}
 
 // A block of the drawn colour has broken: chime, and praise it, or dance at the third.
 void BreakByColor_Manager::ScoredAPoint(std::string id) {

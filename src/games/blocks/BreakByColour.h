@@ -4,7 +4,7 @@
 #include "BreakBlocks.h"
 
 class BreakByColor_Manager : public games::GamePart {
-public:
+  public:
     static void describe(engine::Describe<BreakByColor_Manager>& d);
 
     engine::Ref<engine::AudioSource> soundfx;
@@ -20,7 +20,7 @@ public:
 };
 
 class BlockTapColor : public games::GamePart {
-public:
+  public:
     static void describe(engine::Describe<BlockTapColor>& d);
 
     int tapCounter = 0;

@@ -5,6 +5,7 @@
 #include "games/shared/counting_game.h"
 
 class CubesToChests : public games::CountingGame<CubesToChests> {
-public:
-    static constexpr games::CountingRules rules{.target = 5, .danceAfter = 0.5, .pieceLines = "Lines/Colors/"};
+  public:
+    static constexpr games::CountingRules rules{
+        .target = 5, .danceAfter = 0.5, .pieceLines = "Lines/Colors/"};
 };

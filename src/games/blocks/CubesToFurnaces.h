@@ -4,6 +4,7 @@
 #include "games/shared/counting_game.h"
 
 class CubeFurnace_Manager : public games::CountingGame<CubeFurnace_Manager> {
-public:
-    static constexpr games::CountingRules rules{.target = 7, .danceAfter = 0.5, .pieceLines = "Lines/Colors/"};
+  public:
+    static constexpr games::CountingRules rules{
+        .target = 7, .danceAfter = 0.5, .pieceLines = "Lines/Colors/"};
 };

@@ -4,6 +4,7 @@
 #include "games/shared/counting_game.h"
 
 class FeedChickens_Manager : public games::CountingGame<FeedChickens_Manager> {
-public:
-    static constexpr games::CountingRules rules{.target = 7, .danceAfter = 0.6, .soundOver = "SoundFx/chicken"};
+  public:
+    static constexpr games::CountingRules rules{
+        .target = 7, .danceAfter = 0.6, .soundOver = "SoundFx/chicken"};
 };

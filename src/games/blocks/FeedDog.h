@@ -5,7 +5,7 @@
 #include "games/shared/counting_game.h"
 
 class FeedDog_Manager : public games::CountingGame<FeedDog_Manager> {
-public:
+  public:
     static constexpr games::CountingRules rules{.target = 9, .danceAfter = 0.6};
     static void describe(engine::Describe<FeedDog_Manager>& d);
 
@@ -19,7 +19,7 @@ public:
     void PlayBlue() { switchOn(blue); }
     void PlayYellow() { switchOn(yellow); }
 
-private:
+  private:
     static void switchOn(engine::Ref<engine::Animator>& a) {
         a.with([](engine::Animator& an) { an.setEnabled(true); }, "animation");
     }

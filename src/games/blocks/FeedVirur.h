@@ -1,8 +1,8 @@
 #pragma once
 // "FeedVirur": give Virur the drawn number of treats, 4 to 9; each one is
 // counted aloud and on the counter, and the last starts the dance.
-#include "games/shared/game_part.h"
 #include "engine/ui/widget.h"
+#include "games/shared/game_part.h"
 
 class FeedVirur_Manager : public games::GamePart {
   public:

@@ -4,6 +4,6 @@
 #include "games/shared/counting_game.h"
 
 class FixHouse_Manager : public games::CountingGame<FixHouse_Manager> {
-public:
+  public:
     static constexpr games::CountingRules rules{.target = 6, .danceAfter = 0.5};
 };

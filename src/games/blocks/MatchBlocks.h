@@ -4,7 +4,7 @@
 #include "games/shared/game_part.h"
 
 class MatchBlocks_Manager : public games::GamePart {
-public:
+  public:
     static void describe(engine::Describe<MatchBlocks_Manager>& d);
 
     int selectedBlocks = 0;
@@ -21,12 +21,12 @@ public:
     void CheckForMatch();
     void ResetBlocks();
 
-private:
+  private:
     engine::Vec3 touchPoint() const;
 };
 
 class MatchBlock_Block : public games::GamePart {
-public:
+  public:
     static void describe(engine::Describe<MatchBlock_Block>& d);
 
     std::string id;

@@ -4,6 +4,6 @@
 #include "games/shared/counting_game.h"
 
 class ShapeBoard_Manager : public games::CountingGame<ShapeBoard_Manager> {
-public:
+  public:
     static constexpr games::CountingRules rules{.target = 7, .danceAfter = 0.5, .pieceLines = "Lines/Misc/"};
 };

@@ -20,14 +20,18 @@ void SheepShear_Manager::Start() {
     PlayUserMessage();
 }
 
-void SheepShear_Manager::PlayUserMessage() { engine().startSequence(this, UserMessage()); }
+void SheepShear_Manager::PlayUserMessage() {
+    engine().startSequence(this, UserMessage());
+}
 
 engine::Sequence SheepShear_Manager::UserMessage() {
     return sayCount(narration, "Lines/UserMessages/6_1_TapOnSheep", winningNumber,
-                                       "Lines/UserMessages/6_2_TapOnSheep");
+                    "Lines/UserMessages/6_2_TapOnSheep");
 }
 
-void SheepShear_Manager::HitSound() { sound(soundfx); }
+void SheepShear_Manager::HitSound() {
+    sound(soundfx);
+}
 
 // One more shorn sheep: the count on the label, the shears, chime; praise, or the dance at the target.
 void SheepShear_Manager::ScoredAPoint() {
@@ -61,7 +65,8 @@ void SheepTapped::BlockTappedButton() {
     SheepShear_Manager* m = managerRef.get();
     if (m && m->gameWon) return;
     managerRef.with([](SheepShear_Manager& s) { s.HitSound(); }, "managerRef");
-    thisTexture.with([](engine::Picture& p) { p.setPicture("Textures/SheepShear/sheep-shaved"); }, "thisTexture");
+    thisTexture.with([](engine::Picture& p) { p.setPicture("Textures/SheepShear/sheep-shaved"); },
+                     "thisTexture");
     games::burst(particles, false);
     managerRef.with([](SheepShear_Manager& s) { s.ScoredAPoint(); }, "managerRef");
     games::setButton(gameObject(), false);

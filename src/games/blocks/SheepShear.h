@@ -1,11 +1,11 @@
 #pragma once
 // "SheepShear": shear the drawn number of sheep, 4 to 9; a label counts them and
 // the last one starts the dance at once.
-#include "games/shared/game_part.h"
 #include "engine/ui/widget.h"
+#include "games/shared/game_part.h"
 
 class SheepShear_Manager : public games::GamePart {
-public:
+  public:
     static void describe(engine::Describe<SheepShear_Manager>& d);
 
     engine::Ref<engine::AudioSource> soundfx;
@@ -21,12 +21,12 @@ public:
     void ScoredAPoint();
     void HitSound();
 
-private:
+  private:
     engine::Sequence UserMessage();
 };
 
 class SheepTapped : public games::GamePart {
-public:
+  public:
     static void describe(engine::Describe<SheepTapped>& d);
 
     engine::Ref<engine::Picture> thisTexture;

@@ -12,16 +12,19 @@ void Torch_Manager::describe(engine::Describe<Torch_Manager>& d) {
 
 void Torch_Manager::Start() {
     winningNumber = engine().random().range(4, 11);
-    gameMessage.with([&](engine::Label& l) { l.setText("Tap " + std::to_string(winningNumber) + " Torches!"); },
-                     "gameMessage");
+    gameMessage.with(
+        [&](engine::Label& l) { l.setText("Tap " + std::to_string(winningNumber) + " Torches!"); },
+        "gameMessage");
     PlayUserMessage();
 }
 
-void Torch_Manager::PlayUserMessage() { engine().startSequence(this, UserMessage()); }
+void Torch_Manager::PlayUserMessage() {
+    engine().startSequence(this, UserMessage());
+}
 
 engine::Sequence Torch_Manager::UserMessage() {
     return sayCount(narration, "Lines/UserMessages/3_1_TapOnTorches", winningNumber,
-                                       "Lines/UserMessages/3_2_TapOnTorches");
+                    "Lines/UserMessages/3_2_TapOnTorches");
 }
 
 // One more lit torch: chime, fireworks, the count aloud; praise, or the dance at the target.
@@ -43,7 +46,9 @@ void Torch_On::describe(engine::Describe<Torch_On>& d) {
     d.field("managerRef", &Torch_On::managerRef).op("TorchPressed", &Torch_On::TorchPressed);
 }
 
-void Torch_On::Start() { managerRef = sceneController<Torch_Manager>(); }
+void Torch_On::Start() {
+    managerRef = sceneController<Torch_Manager>();
+}
 
 // A torch lights once: its button goes off and it shows its flame.
 void Torch_On::TorchPressed() {

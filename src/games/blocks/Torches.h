@@ -1,11 +1,11 @@
 #pragma once
 // "Torches": light the drawn number of torches, 4 to 10; the narration counts
 // each lit torch aloud and the last one starts the dance.
-#include "games/shared/game_part.h"
 #include "engine/ui/widget.h"
+#include "games/shared/game_part.h"
 
 class Torch_Manager : public games::GamePart {
-public:
+  public:
     static void describe(engine::Describe<Torch_Manager>& d);
 
     bool gameWin = false;
@@ -18,12 +18,12 @@ public:
     void PlayUserMessage();
     void CorrectMatch();
 
-private:
+  private:
     engine::Sequence UserMessage();
 };
 
 class Torch_On : public games::GamePart {
-public:
+  public:
     static void describe(engine::Describe<Torch_On>& d);
 
     engine::Ref<Torch_Manager> managerRef;

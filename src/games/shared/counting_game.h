@@ -14,21 +14,22 @@
 namespace games {
 
 struct CountingRules {
-    int target = 0;            // right moves that finish the game
-    double danceAfter = 0.5;   // seconds from the last move to the dance
+    int target = 0;                   // right moves that finish the game
+    double danceAfter = 0.5;          // seconds from the last move to the dance
     const char* pieceLines = nullptr; // folder of the lines that name a piece when it is picked up
     const char* soundOver = nullptr;  // played over the effect player instead of its own clip
 };
 
 template <class Game> class CountingGame : public GamePart {
-public:
+  public:
     // narration (games that name their pieces), soundfx, score; CorrectMatch, AudioWhenDragged.
     static void describe(engine::Describe<Game>& d) {
         if constexpr (Game::rules.pieceLines != nullptr) d.field("narration", &CountingGame::narration);
         d.field("soundfx", &CountingGame::soundfx)
             .field("score", &CountingGame::score)
             .op("CorrectMatch", &CountingGame::CorrectMatch);
-        if constexpr (Game::rules.pieceLines != nullptr) d.op("AudioWhenDragged", &CountingGame::AudioWhenDragged);
+        if constexpr (Game::rules.pieceLines != nullptr)
+            d.op("AudioWhenDragged", &CountingGame::AudioWhenDragged);
     }
 
     engine::Ref<engine::AudioSource> narration;

@@ -5,7 +5,9 @@
 
 namespace games {
 
-std::string GamePart::typeName() const { return engine::typeNameOf(*this); }
+std::string GamePart::typeName() const {
+    return engine::typeNameOf(*this);
+}
 
 MyLumenSingleton* GamePart::app() {
     MyLumenSingleton* a = MyLumenSingleton::Instance();

@@ -14,14 +14,26 @@
 namespace games {
 
 class GamePart : public engine::Component {
-protected:
+  protected:
     // ---- the app controller's feedback, now
-    void praise() { withApp([](MyLumenSingleton& a) { a.UserScoredAPoint(); }); }
-    void tryAgain() { withApp([](MyLumenSingleton& a) { a.UserMadeAMistake(); }); }
-    void fireworks() { withApp([](MyLumenSingleton& a) { a.AddFireworks(); }); }
-    void chime() { withApp([](MyLumenSingleton& a) { a.MagicSoundFx(); }); }
-    void dance() { withApp([](MyLumenSingleton& a) { a.WinDance(); }); }
-    void complete() { withApp([](MyLumenSingleton& a) { a.UserCompletedAMiniGame(); }); }
+    void praise() {
+        withApp([](MyLumenSingleton& a) { a.UserScoredAPoint(); });
+    }
+    void tryAgain() {
+        withApp([](MyLumenSingleton& a) { a.UserMadeAMistake(); });
+    }
+    void fireworks() {
+        withApp([](MyLumenSingleton& a) { a.AddFireworks(); });
+    }
+    void chime() {
+        withApp([](MyLumenSingleton& a) { a.MagicSoundFx(); });
+    }
+    void dance() {
+        withApp([](MyLumenSingleton& a) { a.WinDance(); });
+    }
+    void complete() {
+        withApp([](MyLumenSingleton& a) { a.UserCompletedAMiniGame(); });
+    }
 
     // ---- and later, as delayed calls the app controller owns
     void praiseIn(double seconds) { appLater("UserScoredAPoint", seconds); }
@@ -62,6 +74,8 @@ void setButton(engine::GameObject& o, bool on);
 void burst(engine::Ref<engine::GameObject>& particles, bool restart);
 
 // The spoken number of a count.
-inline std::string numberLine(int n) { return "Lines/Numbers/" + std::to_string(n); }
+inline std::string numberLine(int n) {
+    return "Lines/Numbers/" + std::to_string(n);
+}
 
 } // namespace games

@@ -14,7 +14,7 @@ namespace platform::ads {
 struct AdRequest {};
 
 class FirstInterstitial {
-public:
+  public:
     explicit FirstInterstitial(std::string adUnitId) : adUnitId_(std::move(adUnitId)) {}
     virtual ~FirstInterstitial() = default;
     FirstInterstitial(const FirstInterstitial&) = delete;
@@ -42,23 +42,23 @@ public:
     void reportClosed();
     void reportLeftApplication();
 
-protected:
+  protected:
     virtual void load(const AdRequest& request) = 0;
     virtual bool loaded() const = 0;
     virtual void present() = 0;
     virtual void release() = 0;
 
-private:
+  private:
     std::string adUnitId_;
 };
 
 class FirstNetwork {
-public:
+  public:
     virtual ~FirstNetwork() = default;
     void initialize(std::function<void()> done);
     std::unique_ptr<FirstInterstitial> createInterstitial(const std::string& adUnitId);
 
-protected:
+  protected:
     virtual void start(std::function<void()> done) = 0;
     virtual std::unique_ptr<FirstInterstitial> make(const std::string& adUnitId) = 0;
 };

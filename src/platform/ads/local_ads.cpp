@@ -12,8 +12,12 @@ namespace {
 
 engine::Ref<AdOverlay> current;
 
-double fillOf(const char* network) { return settingFill("adverts", network, windowed() ? 1.0 : 0.0); }
-double delayOf(const char* network) { return settingNumber("adverts", network, "loadDelay", 1.0); }
+double fillOf(const char* network) {
+    return settingFill("adverts", network, windowed() ? 1.0 : 0.0);
+}
+double delayOf(const char* network) {
+    return settingNumber("adverts", network, "loadDelay", 1.0);
+}
 
 } // namespace
 
@@ -43,7 +47,8 @@ void AdOverlay::Update() {
             ++it;
         }
     }
-    for (auto& t : due) t.f();
+    for (auto& t : due)
+        t.f();
 }
 
 void AdOverlay::after(double seconds, std::function<void()> f) {
@@ -91,7 +96,9 @@ void AdOverlay::closePanel() {
 }
 
 void AdPanel::describe(engine::Describe<AdPanel>& d) {
-    d.field("appName", &AdPanel::appName).field("appPicture", &AdPanel::appPicture).op("Close", &AdPanel::Close);
+    d.field("appName", &AdPanel::appName)
+        .field("appPicture", &AdPanel::appPicture)
+        .op("Close", &AdPanel::Close);
 }
 
 void AdPanel::Close() {
@@ -101,7 +108,7 @@ void AdPanel::Close() {
 // ---- first network
 
 class LocalInterstitial : public FirstInterstitial {
-public:
+  public:
     explicit LocalInterstitial(const std::string& unit) : FirstInterstitial(unit) {
         if (AdOverlay* o = AdOverlay::get(true)) {
             id_ = o->nextId++;
@@ -110,7 +117,7 @@ public:
     }
     ~LocalInterstitial() override { release(); }
 
-protected:
+  protected:
     void load(const AdRequest&) override {
         AdOverlay* o = AdOverlay::get(false);
         if (!o || loading_) return;
@@ -137,7 +144,8 @@ protected:
         if (!o->showPanel([id] {
                 AdOverlay* o = AdOverlay::get(false);
                 if (!o) return;
-                if (auto it = o->interstitials.find(id); it != o->interstitials.end()) it->second->reportClosed();
+                if (auto it = o->interstitials.find(id); it != o->interstitials.end())
+                    it->second->reportClosed();
             }))
             return;
         loaded_ = false;
@@ -148,7 +156,7 @@ protected:
         if (AdOverlay* o = AdOverlay::get(false)) o->interstitials.erase(id_);
     }
 
-private:
+  private:
     int id_ = 0;
     bool loaded_ = false, loading_ = false;
 };
@@ -156,7 +164,7 @@ private:
 namespace {
 
 class LocalFirst : public FirstNetwork {
-protected:
+  protected:
     void start(std::function<void()> done) override {
         AdOverlay::get(true);
         if (done) done();
@@ -169,7 +177,7 @@ protected:
 // ---- second network
 
 class LocalSecond : public SecondNetwork {
-protected:
+  protected:
     void autoCache(bool on) override {
         if (AdOverlay* o = overlay()) o->autoCache = on;
     }
@@ -221,7 +229,7 @@ protected:
         return o && o->cached.count(where);
     }
 
-private:
+  private:
     // The SDK starts when first used and says so in the next frame.
     AdOverlay* overlay() {
         AdOverlay* o = AdOverlay::get(false);
@@ -239,7 +247,11 @@ LocalSecond localSecond;
 
 } // namespace
 
-FirstNetwork& localFirstNetwork() { return localFirst; }
-SecondNetwork& localSecondNetwork() { return localSecond; }
+FirstNetwork& localFirstNetwork() {
+    return localFirst;
+}
+SecondNetwork& localSecondNetwork() {
+    return localSecond;
+}
 
 } // namespace platform::ads

@@ -32,7 +32,7 @@ class LocalInterstitial;
 // The top-level object of the adverts: the state of both local networks in this
 // run, their timers, and the panel while one is up.
 class AdOverlay : public engine::Component {
-public:
+  public:
     static void describe(engine::Describe<AdOverlay>&) {}
     static constexpr const char* kObjectName = "Adverts";
     static constexpr const char* kPanelKey = "Prefabs/AdPanel";
@@ -63,7 +63,7 @@ public:
     std::map<int, LocalInterstitial*> interstitials;
     int nextId = 1;
 
-private:
+  private:
     struct Timer {
         double due;
         std::function<void()> f;
@@ -78,7 +78,7 @@ private:
 
 // The panel of one advert (template "Prefabs/AdPanel"): an app's name and icon and a close button.
 class AdPanel : public engine::Component {
-public:
+  public:
     static void describe(engine::Describe<AdPanel>& d);
     engine::Ref<engine::Label> appName;
     engine::Ref<engine::Picture> appPicture;

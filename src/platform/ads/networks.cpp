@@ -13,7 +13,9 @@ void traceAd(const std::string& text) {
 }
 
 namespace {
-const char* boolText(bool b) { return b ? "true" : "false"; }
+const char* boolText(bool b) {
+    return b ? "true" : "false";
+}
 } // namespace
 
 // ---- first network
@@ -78,28 +80,41 @@ std::unique_ptr<FirstInterstitial> FirstNetwork::createInterstitial(const std::s
 
 const char* nameOf(ImpressionError e) {
     switch (e) {
-    case ImpressionError::Internal: return "Internal";
-    case ImpressionError::InternetUnavailable: return "InternetUnavailable";
-    case ImpressionError::NetworkFailure: return "NetworkFailure";
-    case ImpressionError::NoAdFound: return "NoAdFound";
-    case ImpressionError::SessionNotStarted: return "SessionNotStarted";
-    case ImpressionError::ImpressionAlreadyVisible: return "ImpressionAlreadyVisible";
-    case ImpressionError::UserCancellation: return "UserCancellation";
+    case ImpressionError::Internal:
+        return "Internal";
+    case ImpressionError::InternetUnavailable:
+        return "InternetUnavailable";
+    case ImpressionError::NetworkFailure:
+        return "NetworkFailure";
+    case ImpressionError::NoAdFound:
+        return "NoAdFound";
+    case ImpressionError::SessionNotStarted:
+        return "SessionNotStarted";
+    case ImpressionError::ImpressionAlreadyVisible:
+        return "ImpressionAlreadyVisible";
+    case ImpressionError::UserCancellation:
+        return "UserCancellation";
     }
     return "Internal";
 }
 
 const char* nameOf(ClickError e) {
     switch (e) {
-    case ClickError::UriInvalid: return "UriInvalid";
-    case ClickError::UriUnrecognized: return "UriUnrecognized";
-    case ClickError::AgeGateFailure: return "AgeGateFailure";
-    case ClickError::Internal: return "Internal";
+    case ClickError::UriInvalid:
+        return "UriInvalid";
+    case ClickError::UriUnrecognized:
+        return "UriUnrecognized";
+    case ClickError::AgeGateFailure:
+        return "AgeGateFailure";
+    case ClickError::Internal:
+        return "Internal";
     }
     return "Internal";
 }
 
-const char* nameOf(Consent c) { return c == Consent::NoBehavioral ? "NoBehavioral" : "YesBehavioral"; }
+const char* nameOf(Consent c) {
+    return c == Consent::NoBehavioral ? "NoBehavioral" : "YesBehavioral";
+}
 
 void SecondNetwork::setAutoCacheAds(bool on) {
     traceAd(std::string("second autocache ") + boolText(on));
@@ -127,7 +142,9 @@ void SecondNetwork::showInterstitial(const Location& where) {
     present(where);
 }
 
-bool SecondNetwork::hasInterstitial(const Location& where) { return has(where); }
+bool SecondNetwork::hasInterstitial(const Location& where) {
+    return has(where);
+}
 
 void SecondNetwork::reportInitialize(bool status) {
     traceAd(std::string("second didInitialize ") + boolText(status));
@@ -179,9 +196,17 @@ FirstNetwork* firstOverride = nullptr;
 SecondNetwork* secondOverride = nullptr;
 } // namespace
 
-FirstNetwork& firstNetwork() { return firstOverride ? *firstOverride : localFirstNetwork(); }
-void setFirstNetwork(FirstNetwork* n) { firstOverride = n; }
-SecondNetwork& secondNetwork() { return secondOverride ? *secondOverride : localSecondNetwork(); }
-void setSecondNetwork(SecondNetwork* n) { secondOverride = n; }
+FirstNetwork& firstNetwork() {
+    return firstOverride ? *firstOverride : localFirstNetwork();
+}
+void setFirstNetwork(FirstNetwork* n) {
+    firstOverride = n;
+}
+SecondNetwork& secondNetwork() {
+    return secondOverride ? *secondOverride : localSecondNetwork();
+}
+void setSecondNetwork(SecondNetwork* n) {
+    secondOverride = n;
+}
 
 } // namespace platform::ads

@@ -30,7 +30,7 @@ inline constexpr const char* kDefaultLocation = "Default";
 using Location = std::string;
 
 class SecondNetwork {
-public:
+  public:
     virtual ~SecondNetwork() = default;
 
     // Events, subscribed by an owner key.
@@ -73,7 +73,7 @@ public:
     // Dismissed, then closed: the two events of a closing interstitial.
     void reportDismissAndClose(const Location& where);
 
-protected:
+  protected:
     virtual void autoCache(bool on) = 0;
     virtual void consent(Consent c) = 0;
     virtual bool initialized() = 0;

@@ -11,7 +11,9 @@ namespace blocks_test {
 using namespace blocks_player;
 
 // One frame of slack either way: a delayed call runs in the first frame at or after it is due.
-inline bool near(double a, double b) { return std::fabs(a - b) <= 1.0 / 60 + 1e-6; }
+inline bool near(double a, double b) {
+    return std::fabs(a - b) <= 1.0 / 60 + 1e-6;
+}
 
 // What the trace says for the app controller's feedback.
 inline constexpr const char* kPraise = "audio _App/Voice play Lines/Congrats/";

@@ -6,7 +6,6 @@ using namespace blocks_test;
 
 namespace {
 
-
 TEST(BreakBlocksGame, ThreeTapsCrackThenBreakAndNameTheColour) {
     Game g("BreakBlocks");
     const std::string block = "UI Root/Blocks/Block_violet_1";
@@ -39,7 +38,8 @@ TEST(BreakBlocksGame, PraiseHalfASecondAfterEachBlockAndTheDanceAfterTheFifth) {
     auto blocks = values(g.h, "find BlockTapped");
     ASSERT_GE(blocks.size(), 6u);
     for (int b = 0; b < 6; ++b) {
-        for (int k = 0; k < 3; ++k) g.ok("tap " + blocks[b]);
+        for (int k = 0; k < 3; ++k)
+            g.ok("tap " + blocks[b]);
         const double broke = stamp(lastOf(g.log(), "destroy " + blocks[b]));
         g.ok("wait 1.2"); // the praise line (1 s) has ended before the next block
         const std::string praise = firstAfter(g.log(), kPraise, broke);
@@ -56,7 +56,8 @@ TEST(BreakBlocksGame, PraiseHalfASecondAfterEachBlockAndTheDanceAfterTheFifth) {
     }
     // The praise cycle ran on through the five lines: 2, 3, 4, 1, then the sixth block's 2.
     EXPECT_EQ(count(g.log(), kDance), 1);
-    EXPECT_EQ(lastOf(g.log(), kPraise).substr(lastOf(g.log(), kPraise).find("Congrats/")), "Congrats/congrats2");
+    EXPECT_EQ(lastOf(g.log(), kPraise).substr(lastOf(g.log(), kPraise).find("Congrats/")),
+              "Congrats/congrats2");
 }
 
 TEST(BreakByColourGame, InstructionTextAndSpokenLineAlwaysMatch) {
@@ -76,7 +77,8 @@ TEST(BreakByColourGame, InstructionTextAndSpokenLineAlwaysMatch) {
         const engine::AssetInfo* spoken = g.h.engine->assets().peek(line);
         ASSERT_NE(spoken, nullptr) << line;
         auto lower = [](std::string t) {
-            for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : t)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
             return t;
         };
         EXPECT_EQ(lower(spoken->text), lower(shown));
@@ -122,7 +124,8 @@ TEST(BreakByColourGame, ThirdBlockDancesAtOnceAndLaterBlocksOnlyPraise) {
     auto blocks = values(g.h, "find BlockTapColor id=" + colour);
     ASSERT_EQ(blocks.size(), 3u);
     for (int b = 0; b < 3; ++b) {
-        for (int k = 0; k < 3; ++k) g.ok("tap " + blocks[b]);
+        for (int k = 0; k < 3; ++k)
+            g.ok("tap " + blocks[b]);
         const double broke = stamp(lastOf(g.log(), "destroy " + blocks[b]));
         if (b == 2) {
             EXPECT_TRUE(near(stamp(firstAfter(g.log(), kDance, broke)), broke)) << "the dance comes at once";
@@ -143,7 +146,8 @@ TEST(BreakByColourGame, ThirdBlockDancesAtOnceAndLaterBlocksOnlyPraise) {
     EXPECT_EQ(count(g.log(), kDance), 1);
     EXPECT_EQ(g.get("_GameController", "BreakByColor_Manager.score"), "4");
     // A block of another colour reported broken counts nothing.
-    g.ok("call _GameController BreakByColor_Manager.ScoredAPoint " + std::string(colour == "red" ? "blue" : "red"));
+    g.ok("call _GameController BreakByColor_Manager.ScoredAPoint " +
+         std::string(colour == "red" ? "blue" : "red"));
     EXPECT_EQ(g.get("_GameController", "BreakByColor_Manager.score"), "4");
 }
 

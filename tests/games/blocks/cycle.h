@@ -111,7 +111,8 @@ inline void fixLineLengths(Harness& h, double seconds = 1.0) {
     std::vector<std::string> lines;
     for (auto& [key, info] : assets.all())
         if (info.kind == "audio" && key.rfind("Lines/", 0) == 0) lines.push_back(key);
-    for (auto& key : lines) assets.setClipLength(key, seconds);
+    for (auto& key : lines)
+        assets.setClipLength(key, seconds);
 }
 
 } // namespace blocks_test

@@ -8,7 +8,6 @@ using namespace blocks_test;
 
 namespace {
 
-
 // The seed whose FeedVirur draw is `target`, or 0.
 int seedForTarget(int target) {
     for (int seed = 1; seed < 200; ++seed) {

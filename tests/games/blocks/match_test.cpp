@@ -6,8 +6,9 @@ using namespace blocks_test;
 
 namespace {
 
-
-std::string blockOf(const std::string& kind, int n) { return "UI Root/Blocks/Pair_" + kind + "_" + std::to_string(n); }
+std::string blockOf(const std::string& kind, int n) {
+    return "UI Root/Blocks/Pair_" + kind + "_" + std::to_string(n);
+}
 
 TEST(MatchBlocksGame, FirstBlockWobblesAndCannotBeTakenTwice) {
     Game g("MatchBlocks");
@@ -104,7 +105,8 @@ TEST(MatchBlocksGame, TheEighthPairDancesAtOnceAndNoneBefore) {
         auto out = g.ok("tap " + blockOf(kinds[i], 2));
         EXPECT_EQ(count(out, kDance), i == 7 ? 1 : 0) << "pair " << i + 1;
         if (i == 7) {
-            EXPECT_TRUE(near(stamp(lastOf(out, kDance)), stamp(lastOf(out, "destroy " + blockOf(kinds[i], 2)))));
+            EXPECT_TRUE(
+                near(stamp(lastOf(out, kDance)), stamp(lastOf(out, "destroy " + blockOf(kinds[i], 2)))));
         }
     }
     EXPECT_EQ(g.get("_GameController", "MatchBlocks_Manager.score"), "8");

@@ -34,7 +34,9 @@ inline bool run(Harness& h, const std::string& cmd, std::vector<std::string>* ou
     t.insert(t.end(), answer.begin(), answer.end());
     if (out) *out = answer;
     const bool ok = !answer.empty() && answer.back() == "ok";
-    if (!ok) ADD_FAILURE() << "player command failed: " << cmd << "\n  -> " << (answer.empty() ? "" : answer.back());
+    if (!ok)
+        ADD_FAILURE() << "player command failed: " << cmd << "\n  -> "
+                      << (answer.empty() ? "" : answer.back());
     return ok;
 }
 
@@ -55,7 +57,9 @@ inline std::string text(Harness& h, const std::string& path, const std::string& 
     return j.is_string() ? j.get<std::string>() : v[0];
 }
 
-inline bool tap(Harness& h, const std::string& path) { return run(h, "tap " + path); }
+inline bool tap(Harness& h, const std::string& path) {
+    return run(h, "tap " + path);
+}
 
 // The first number written in a text ("Tap 7 Torches!" -> 7), or -1.
 inline int numberIn(const std::string& s) {
@@ -69,9 +73,11 @@ inline std::string shoutedColour(const std::string& s) {
     std::istringstream in(s);
     for (std::string w; in >> w;) {
         bool upper = w.size() > 1;
-        for (char c : w) upper = upper && std::isupper(static_cast<unsigned char>(c));
+        for (char c : w)
+            upper = upper && std::isupper(static_cast<unsigned char>(c));
         if (!upper || w == "TAP") continue;
-        for (char& c : w) c = char(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : w)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
         return w;
     }
     return "";
@@ -88,7 +94,9 @@ inline bool tapEach(Harness& h, const std::vector<std::string>& paths, size_t co
     return true;
 }
 
-inline bool playBreakBlocks(Harness& h) { return tapEach(h, values(h, "find BlockTapped"), 5, 3); }
+inline bool playBreakBlocks(Harness& h) {
+    return tapEach(h, values(h, "find BlockTapped"), 5, 3);
+}
 
 inline bool playBreakByColour(Harness& h) {
     const std::string colour = shoutedColour(text(h, "UI Root/GameMessage", "Label.text"));
@@ -105,7 +113,8 @@ inline bool playCounting(Harness& h, const std::string& pieceType, const std::st
 // Pairs by their picture, as a child matches them by eye.
 inline bool playMatchBlocks(Harness& h) {
     std::map<std::string, std::vector<std::string>> byPicture;
-    for (auto& p : values(h, "find MatchBlock_Block")) byPicture[text(h, p, "Picture.picture")].push_back(p);
+    for (auto& p : values(h, "find MatchBlock_Block"))
+        byPicture[text(h, p, "Picture.picture")].push_back(p);
     int pairs = 0;
     for (auto& [picture, blocks] : byPicture)
         for (size_t i = 0; i + 1 < blocks.size() && pairs < 8; i += 2, ++pairs)
@@ -149,7 +158,8 @@ inline double stamp(const std::string& line) {
 }
 
 // The first line at or after `from` that contains `needle`, or "".
-inline std::string firstAfter(const std::vector<std::string>& lines, const std::string& needle, double from = 0) {
+inline std::string firstAfter(const std::vector<std::string>& lines, const std::string& needle,
+                              double from = 0) {
     for (auto& l : lines)
         if (l.find(needle) != std::string::npos && stamp(l) >= from - 1e-9) return l;
     return "";
@@ -168,7 +178,8 @@ inline void startIn(Harness& h, const std::string& scene, int seed, double lineS
     std::vector<std::string> lines;
     for (auto& [key, info] : assets.all())
         if (info.kind == "audio" && key.rfind("Lines/", 0) == 0) lines.push_back(key);
-    for (auto& key : lines) assets.setClipLength(key, lineSeconds);
+    for (auto& key : lines)
+        assets.setClipLength(key, lineSeconds);
     transcript().clear();
     run(h, "wait 1.1");
     if (!MyLumenSingleton::Instance()) ADD_FAILURE() << "no app controller after the start-up scene";

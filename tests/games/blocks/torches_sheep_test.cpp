@@ -6,7 +6,6 @@ using namespace blocks_test;
 
 namespace {
 
-
 struct CountingCase {
     const char* scene;
     const char* manager;
@@ -65,7 +64,8 @@ TEST(TorchesGame, CountsAloudAndDancesSevenTenthsAfterTheLastTorch) {
     ASSERT_EQ(torches.size(), 10u);
     for (int i = 0; i < 4; ++i) {
         auto out = g.ok("tap " + torches[i]);
-        EXPECT_EQ(count(out, "audio _GameController/Narration oneshot Lines/Numbers/" + std::to_string(i + 1)), 1);
+        EXPECT_EQ(
+            count(out, "audio _GameController/Narration oneshot Lines/Numbers/" + std::to_string(i + 1)), 1);
         EXPECT_EQ(count(out, "picture " + torches[i] + " Textures/Torches/torch_on"), 1);
         EXPECT_EQ(count(out, "magic-chime-01"), 1);
         EXPECT_EQ(g.get(torches[i], "Button.isEnabled"), "false");

@@ -26,7 +26,8 @@ std::string tracePath(const std::string& name) {
 std::vector<std::string> readLines(const std::string& file) {
     std::vector<std::string> lines;
     std::ifstream in(file);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
     return lines;
 }
 
@@ -34,7 +35,8 @@ std::vector<std::string> readLines(const std::string& file) {
 void holdAgainstStored(const std::string& name, const std::vector<std::string>& got) {
     if (std::getenv("KUBIKO_WRITE_TRACES")) {
         std::ofstream out(tracePath(name), std::ios::binary);
-        for (auto& l : got) out << l << '\n';
+        for (auto& l : got)
+            out << l << '\n';
         return;
     }
     const std::vector<std::string> want = readLines(tracePath(name));
@@ -45,8 +47,9 @@ void holdAgainstStored(const std::string& name, const std::vector<std::string>& 
             std::ostringstream around;
             for (size_t k = i > 3 ? i - 3 : 0; k < std::min(n, i + 4); ++k)
                 around << (k == i ? "> " : "  ") << got[k] << '\n';
-            FAIL() << name << ": line " << i + 1 << " differs\n  stored: " << want[i] << "\n  now:    " << got[i]
-                   << "\n" << around.str();
+            FAIL() << name << ": line " << i + 1 << " differs\n  stored: " << want[i]
+                   << "\n  now:    " << got[i] << "\n"
+                   << around.str();
         }
     EXPECT_EQ(got.size(), want.size()) << name << ": the traces differ in length";
 }

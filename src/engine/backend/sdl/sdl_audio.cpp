@@ -43,7 +43,8 @@ std::unique_ptr<SdlAudio> SdlAudio::open(ErrorFn onError, std::string& why) {
 
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
-    for (auto& [file, c] : chunks_) Mix_FreeChunk(c.chunk);
+    for (auto& [file, c] : chunks_)
+        Mix_FreeChunk(c.chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

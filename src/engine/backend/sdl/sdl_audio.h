@@ -16,7 +16,7 @@ struct Mix_Chunk;
 namespace engine {
 
 class SdlAudio : public AudioOut {
-public:
+  public:
     using ErrorFn = std::function<void(const std::string&)>;
     // Opens the sound device; nullptr with `why` set when there is none.
     static std::unique_ptr<SdlAudio> open(ErrorFn onError, std::string& why);
@@ -33,7 +33,7 @@ public:
     size_t cachedBytes() const { return bytes_; }
     bool voicePlaying(int voice) const;
 
-private:
+  private:
     explicit SdlAudio(ErrorFn onError);
     struct Cached {
         Mix_Chunk* chunk = nullptr;
@@ -47,8 +47,8 @@ private:
     std::map<std::string, Cached> chunks_;
     std::list<std::string> lru_; // front: most recently played
     std::map<std::string, bool> failed_;
-    std::vector<uint32_t> generation_;  // per channel: bumped on every play
-    std::vector<Mix_Chunk*> playing_;   // per channel: the chunk last started there
+    std::vector<uint32_t> generation_; // per channel: bumped on every play
+    std::vector<Mix_Chunk*> playing_;  // per channel: the chunk last started there
     size_t bytes_ = 0;
 };
 

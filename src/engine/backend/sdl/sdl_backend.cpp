@@ -64,8 +64,10 @@ SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
         return;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (opts_.offscreen) flags |= SDL_WINDOW_HIDDEN;
-    else if (opts_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (opts_.offscreen)
+        flags |= SDL_WINDOW_HIDDEN;
+    else if (opts_.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(opts_.width, 1), std::max(opts_.height, 1), flags);
     if (!window_) {
@@ -130,7 +132,9 @@ void SdlBackend::setIcon(Engine& e) {
     SDL_FreeSurface(s);
 }
 
-AudioOut* SdlBackend::audio() { return audio_.get(); }
+AudioOut* SdlBackend::audio() {
+    return audio_.get();
+}
 
 void SdlBackend::updateSizes(Engine& e) {
     int dw = 1, dh = 1;
@@ -176,15 +180,23 @@ void SdlBackend::handleEvent(const SDL_Event& ev, Engine& e) {
         closed_ = true;
         e.quit();
         break;
-    case SDL_APP_WILLENTERBACKGROUND: minimised_ = true; break;
-    case SDL_APP_DIDENTERFOREGROUND: minimised_ = false; break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        minimised_ = true;
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        minimised_ = false;
+        break;
     case SDL_WINDOWEVENT:
         switch (ev.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimised_ = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             unfocused_ = true;
             // The release may never come to us now: let go of what the mouse held.
@@ -193,13 +205,16 @@ void SdlBackend::handleEvent(const SDL_Event& ev, Engine& e) {
                 in.setTouch(false, in.touchPosition());
             }
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            unfocused_ = false;
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
             if (draw_) draw_->dropSizedPictures();
             updateSizes(e);
             break;
-        default: break;
+        default:
+            break;
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -242,7 +257,8 @@ void SdlBackend::handleEvent(const SDL_Event& ev, Engine& e) {
         if (ev.key.keysym.scancode == SDL_SCANCODE_ESCAPE || ev.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
             in.setBack(ev.type == SDL_KEYDOWN);
         break;
-    default: break;
+    default:
+        break;
     }
     applyPausing(e);
 }
@@ -251,7 +267,8 @@ void SdlBackend::beginFrame(Engine& e) {
     if (!ok()) return;
     updateSizes(e);
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) pending_.push_back(ev);
+    while (SDL_PollEvent(&ev))
+        pending_.push_back(ev);
     // A press and its release in one frame would cancel out; the second change waits a frame.
     bool touchChanged = false, backChanged = false;
     while (!pending_.empty()) {
@@ -278,7 +295,9 @@ void SdlBackend::dropDrawCaches() {
     if (draw_) draw_->dropAll();
 }
 
-size_t SdlBackend::cachedTextures() const { return draw_ ? draw_->cachedTextures() : 0; }
+size_t SdlBackend::cachedTextures() const {
+    return draw_ ? draw_->cachedTextures() : 0;
+}
 
 void SdlBackend::render(Engine& e) {
     if (draw_) draw_->draw(e);
@@ -291,15 +310,17 @@ void SdlBackend::present(Engine& e) {
         render(e);
         SDL_RenderFlush(renderer_); // the renderer batches: the drawing happens here
     }
-    lastWorkMicros_ =
-        double(SDL_GetPerformanceCounter() - frameStartCounter_) * 1e6 / double(SDL_GetPerformanceFrequency());
+    lastWorkMicros_ = double(SDL_GetPerformanceCounter() - frameStartCounter_) * 1e6 /
+                      double(SDL_GetPerformanceFrequency());
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t step = freq / kFallbackHz;
     if (!opts_.offscreen && opts_.pace && (!vsync_ || paused_)) {
         // Fixed pacing: on a grid of 1/60 s; one that fell behind starts again from now.
         const uint64_t now = SDL_GetPerformanceCounter();
-        if (nextPresent_ == 0 || now > nextPresent_ + step) nextPresent_ = now;
-        else if (now < nextPresent_) SDL_Delay(Uint32((nextPresent_ - now) * 1000 / freq));
+        if (nextPresent_ == 0 || now > nextPresent_ + step)
+            nextPresent_ = now;
+        else if (now < nextPresent_)
+            SDL_Delay(Uint32((nextPresent_ - now) * 1000 / freq));
         nextPresent_ += step;
     }
     if (!minimised_) SDL_RenderPresent(renderer_);
@@ -357,15 +378,17 @@ void SdlBackend::openUrl(const std::string& url) {
         return;
     }
     if (opts_.offscreen) return;
-    if (SDL_OpenURL(url.c_str()) != 0 && engine_) engine_->error("link not opened: " + std::string(SDL_GetError()));
+    if (SDL_OpenURL(url.c_str()) != 0 && engine_)
+        engine_->error("link not opened: " + std::string(SDL_GetError()));
 }
 
 void SdlBackend::showAlert(const std::string& title, const std::string& message, const std::string& button) {
     if (opts_.offscreen || !window_) return;
-    SDL_MessageBoxButtonData b{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0,
-                               button.empty() ? "OK" : button.c_str()};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), message.c_str(), 1, &b,
-                                 nullptr};
+    SDL_MessageBoxButtonData b{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
+                                   SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                               0, button.empty() ? "OK" : button.c_str()};
+    const SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), message.c_str(), 1, &b, nullptr};
     int pressed = 0;
     if (SDL_ShowMessageBox(&box, &pressed) != 0 && engine_)
         engine_->log("alert not shown (" + std::string(SDL_GetError()) + "): " + title);

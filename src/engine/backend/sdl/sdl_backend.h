@@ -34,7 +34,7 @@ struct SdlOptions {
 };
 
 class SdlBackend : public Backend {
-public:
+  public:
     explicit SdlBackend(SdlOptions options);
     ~SdlBackend() override;
     // False when no window could be made; error() says why.
@@ -80,7 +80,7 @@ public:
     // When the first frame was shown, on the CLOCK_REALTIME scale in nanoseconds (0: not yet).
     int64_t firstPresentNanos() const { return firstPresentNs_; }
 
-private:
+  private:
     void updateSizes(Engine& e);
     void applyPausing(Engine& e);
     void setIcon(Engine& e);

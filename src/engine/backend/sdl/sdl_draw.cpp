@@ -253,7 +253,8 @@ void SdlDraw::evictOverBudget() {
         // raster (a background) costs a hundred milliseconds to make again.
         auto copy = turns_.end();
         for (auto it = turns_.begin(); it != turns_.end(); ++it)
-            if (it->second.used < frame_ && (copy == turns_.end() || it->second.used < copy->second.used)) copy = it;
+            if (it->second.used < frame_ && (copy == turns_.end() || it->second.used < copy->second.used))
+                copy = it;
         if (copy != turns_.end()) {
             SDL_DestroyTexture(copy->second.tex);
             bytes_ -= copy->second.bytes;
