@@ -60,19 +60,30 @@ class Harness {
         opts.assetRoot = assetRoot.empty() ? dir.path().string() : assetRoot;
         options = opts;
     }
+    ~Harness() { stop(); }
     // Starts the engine as the app does: the first scene of the build list at time 0.
     engine::Engine& start(bool loadFirst = true) {
         stop();
         engine = std::make_unique<engine::Engine>(registry, options);
         driver = std::make_unique<engine::Driver>(*engine);
+        engine->traceLog().addSink([this](const std::string& line) {
+            if (line.find("] error ") != std::string::npos) errorLines_.push_back(line);
+        });
         if (loadFirst && !engine->buildList().empty()) engine->loadScene(0);
         engine->applyPendingLoad();
         return *engine;
     }
     void stop() {
+        if (engine && failOnErrors_) checkErrors();
         driver.reset();
         engine.reset();
+        errorLines_.clear();
     }
+
+    // Game tests: an error line of the trace fails the test unless the test
+    // declared it, by a part of its text, as one it provokes on purpose.
+    void failOnUndeclaredErrors() { failOnErrors_ = true; }
+    void expectError(std::string part) { declaredErrors_.push_back(std::move(part)); }
     void scene(const std::string& name, const std::string& json) {
         dir.write("scenes/" + name + ".json", json);
     }
@@ -110,6 +121,21 @@ class Harness {
     engine::EngineOptions options;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::Driver> driver;
+
+private:
+    void checkErrors() {
+        for (auto& l : errorLines_) {
+            bool declared = false;
+            for (auto& part : declaredErrors_) declared = declared || l.find(part) != std::string::npos;
+            if (!declared) ADD_FAILURE() << "undeclared error line: " << l;
+        }
+        // Lines from before the harness listened (the first load) count too.
+        const long early = engine->traceLog().errorCount() - long(errorLines_.size());
+        if (early > 0 && declaredErrors_.empty()) ADD_FAILURE() << early << " undeclared error line(s) at start-up";
+    }
+
+    bool failOnErrors_ = false;
+    std::vector<std::string> declaredErrors_, errorLines_;
 };
 
 // Lines of `lines` that contain `needle`.

@@ -33,7 +33,10 @@ inline long count(const std::vector<std::string>& lines, const std::string& need
 // A run on the built assets, with `scene` loaded under `seed`.
 struct Game {
     Harness h{{}, KUBIKO_BUILT_ASSETS};
-    Game(const std::string& scene, int seed = 1) { startIn(h, scene, seed); }
+    Game(const std::string& scene, int seed = 1) {
+        h.failOnUndeclaredErrors();
+        startIn(h, scene, seed);
+    }
     // Runs a command that must answer ok, keeping its lines in the transcript.
     std::vector<std::string> ok(const std::string& cmd) {
         std::vector<std::string> out;

@@ -21,6 +21,7 @@ TEST(PlayCycle, SixteenGamesThenGameEndTheReviewPromptHomeAndAFullSecondCycle) {
     for (int seed : {1, 2, 3}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Harness h{{}, KUBIKO_BUILT_ASSETS};
+        h.failOnUndeclaredErrors();
         h.start();
         fixLineLengths(h);
         transcript().clear();
@@ -61,6 +62,7 @@ TEST(PlayCycle, EveryGameIsLoadedByTheDrawThatNamedIt) {
     const std::string missing = missingScenes();
     ASSERT_TRUE(missing.empty()) << "game scenes not built yet: " << missing;
     Harness h{{}, KUBIKO_BUILT_ASSETS};
+        h.failOnUndeclaredErrors();
     h.start();
     fixLineLengths(h);
     transcript().clear();

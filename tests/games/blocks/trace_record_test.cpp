@@ -58,6 +58,7 @@ TEST(TraceRecord, PlayCyclesForSeedsOneTwoThree) {
     for (int seed : {1, 2, 3}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Harness h{{}, KUBIKO_BUILT_ASSETS};
+        h.failOnUndeclaredErrors();
         h.start();
         fixLineLengths(h);
         transcript().clear();
