@@ -3,31 +3,19 @@
 // command caused, '=' lines, then "ok" or "error: MESSAGE". The headless binary
 // speaks it on standard input/output; tests use the class in-process.
 //
-//   load SCENE | loadindex N       load, then run frames until its objects have started
-//   wait SECONDS | frames N        advance simulated time in whole frames
-//   tap PATH | tapat X Y           press on the object's touch area (or a UI point), a frame, release, a frame
-//   drag PATH TOPATH | dragat PATH X Y   press, move in 10 frames to the target, release there
-//   press X Y | move X Y | release low-level touch, one frame each;  mouse X Y  moves the mouse only
-//   key back                       hold Back/Escape for one frame
-//   find TYPE [FIELD=VALUE]        '= PATH' per object with that component, tree order
-//   findtag TAG                    '= PATH' per object with the tag
-//   get PATH TYPE.FIELD | active | position | worldposition | TYPE.enabled
-//   set PATH TYPE.FIELD VALUE | active BOOL | position [x, y, z] | TYPE.enabled BOOL
-//   call PATH TYPE.OP [ARG]        call a public operation now, as a button would
-//   scene | time | tree | seed N | quit
-//
+// The commands, their usage and what each does are the table kCommands in driver.cpp.
 // Paths with spaces may be written bare where the command has one path, or in
 // double quotes. Values are JSON; a bare word stands for the string of that text.
 #include "../engine.h"
 
-#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 class Driver {
-public:
+  public:
     explicit Driver(Engine& engine);
     ~Driver();
     Driver(const Driver&) = delete;
@@ -46,12 +34,42 @@ public:
     static constexpr size_t kMaxLine = 4096;
     static constexpr int kDragFrames = 10;
 
-private:
-    struct Answer;
-    void dispatch(const std::string& cmd, const std::string& rest, Answer& a);
-    GameObject* object(const std::string& path, Answer& a);
+  private:
+    struct Call;
+    struct Command {
+        std::string_view name;
+        std::string_view usage;
+        void (Driver::*handler)(const Call&);
+    };
+    static const Command kCommands[];
+
+    void dispatch(const std::string& cmd, const std::string& rest, std::vector<std::string>& values);
+    // Handlers, one or more rows of kCommands each.
+    void cmdLoad(const Call& c);
+    void cmdWait(const Call& c);
+    void cmdFrames(const Call& c);
+    void cmdTap(const Call& c);
+    void cmdTapAt(const Call& c);
+    void cmdDrag(const Call& c);
+    void cmdDragAt(const Call& c);
+    void cmdTouch(const Call& c);
+    void cmdRelease(const Call& c);
+    void cmdMouse(const Call& c);
+    void cmdKey(const Call& c);
+    void cmdFind(const Call& c);
+    void cmdFindTag(const Call& c);
+    void cmdMember(const Call& c);
+    void cmdScene(const Call& c);
+    void cmdTime(const Call& c);
+    void cmdTree(const Call& c);
+    void cmdSeed(const Call& c);
+    void cmdQuit(const Call& c);
+
+    GameObject* object(const std::string& path);
     Vec2 aimPoint(GameObject& o);
     void touchAt(Vec2 world, bool down);
+    void tapAt(Vec2 at);
+    void dragFrom(GameObject& from, Vec2 to);
     std::string valueText(const json& v) const;
 
     Engine& engine_;
