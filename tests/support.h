@@ -122,16 +122,18 @@ class Harness {
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::Driver> driver;
 
-private:
+  private:
     void checkErrors() {
         for (auto& l : errorLines_) {
             bool declared = false;
-            for (auto& part : declaredErrors_) declared = declared || l.find(part) != std::string::npos;
+            for (auto& part : declaredErrors_)
+                declared = declared || l.find(part) != std::string::npos;
             if (!declared) ADD_FAILURE() << "undeclared error line: " << l;
         }
         // Lines from before the harness listened (the first load) count too.
         const long early = engine->traceLog().errorCount() - long(errorLines_.size());
-        if (early > 0 && declaredErrors_.empty()) ADD_FAILURE() << early << " undeclared error line(s) at start-up";
+        if (early > 0 && declaredErrors_.empty())
+            ADD_FAILURE() << early << " undeclared error line(s) at start-up";
     }
 
     bool failOnErrors_ = false;

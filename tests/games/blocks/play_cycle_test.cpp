@@ -62,7 +62,7 @@ TEST(PlayCycle, EveryGameIsLoadedByTheDrawThatNamedIt) {
     const std::string missing = missingScenes();
     ASSERT_TRUE(missing.empty()) << "game scenes not built yet: " << missing;
     Harness h{{}, KUBIKO_BUILT_ASSETS};
-        h.failOnUndeclaredErrors();
+    h.failOnUndeclaredErrors();
     h.start();
     fixLineLengths(h);
     transcript().clear();
