@@ -72,8 +72,9 @@ void LevelLoader::MainMenu() {
     engine::Engine& e = engine();
     MyLumenSingleton* a = app("MainMenu");
     const std::string& here = e.sceneName();
+    // From the prompt itself, home is home: going round through the gate to it again would be a loop.
     if (!a || reviewAnswered(e) || a->reviewCounter > 1 || here == catalogue::scene::ParentGate ||
-        here == catalogue::scene::MoreApps) {
+        here == catalogue::scene::MoreApps || here == catalogue::scene::Review) {
         e.loadScene(catalogue::scene::MainMenu);
     } else if (a->isParentGateActive) {
         a->parentGateSceneToLoad = catalogue::scene::Review;

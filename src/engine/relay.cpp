@@ -6,6 +6,7 @@ void Relay::describe(Describe<Relay>& d) {
     d.field("bindings", &Relay::bindings)
         .field("delay", &Relay::delay)
         .field("fireOnStart", &Relay::fireOnStart)
+        .field("activate", &Relay::activate)
         .op("Fire", &Relay::Fire)
         .op("FireLater", &Relay::FireLater)
         .op("FireSteps", &Relay::FireSteps);
@@ -16,6 +17,8 @@ void Relay::Start() {
 }
 
 void Relay::Fire() {
+    for (auto& o : activate)
+        o.with([](GameObject& g) { g.setActive(true); }, "activate");
     auto list = bindings; // a binding may change this component
     for (auto& b : list)
         b.fire();

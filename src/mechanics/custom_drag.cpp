@@ -1,7 +1,7 @@
 #include "custom_drag.h"
 
 void Surface_Generic::describe(engine::Describe<Surface_Generic>& d) {
-    d.field("id", &Surface_Generic::id);
+    d.field("id", &Surface_Generic::id).field("onMatch", &Surface_Generic::onMatch);
 }
 
 void Custom_Drag::describe(engine::Describe<Custom_Drag>& d) {
@@ -32,6 +32,7 @@ void Custom_Drag::CorrectMatch(std::string matchedId) {
 }
 
 void Custom_Drag::OnMatched(Surface_Generic& place) {
+    place.answerMatch();
     if (destroyOther) destroyObject(place.gameObject());
     if (destroyMe) destroyObject(gameObject());
     if (matchPosition) {

@@ -7,7 +7,8 @@
 
 #include <string>
 
-// A place a piece may be dropped on. No behaviour: drag items read and write its id.
+// A place a piece may be dropped on: drag items read and write its id. A scene
+// may let the place answer a right drop (a bounce, a puff) through onMatch.
 class Surface_Generic : public engine::Component {
   public:
     static void describe(engine::Describe<Surface_Generic>& d);
@@ -15,6 +16,13 @@ class Surface_Generic : public engine::Component {
     static constexpr const char* kOccupied = "alreadycontainsobject";
 
     std::string id;
+    std::vector<engine::Binding> onMatch;
+
+    void answerMatch() {
+        auto list = onMatch; // a binding may change this component
+        for (auto& b : list)
+            b.fire();
+    }
 };
 
 namespace mechanics {

@@ -2,7 +2,10 @@
 // scene that takes every touch until its close button is tapped.
 #include "ads/MyAdManager.h"
 #include "core/core_world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widget.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -96,6 +99,49 @@ TEST(LocalAdverts, HeadlessFillsNothingUnlessAskedAndTheFirstNetworkIsTheFallbac
         EXPECT_EQ(grep(w.events, "ad first create").size(), 2u); // a fresh one after the close
         w.ok("wait 0.5");
         EXPECT_EQ(grep(w.events, "log HandleInterstitialLoaded event received").size(), 2u);
+    }
+}
+
+// The close button stands well away from every button of the scenes beneath, so a child
+// who taps it twice does not land in the grown-ups' gate; and the first touch
+// after the advert closes reaches the scene.
+TEST(LocalAdverts, TheCloseButtonCoversNoButtonBeneathAndTouchesGoOnAfterIt) {
+    for (const char* scene : {"MainMenu", "GameEnd"}) {
+        SCOPED_TRACE(scene);
+        CoreWorld w;
+        w.h.dir.write("settings.json",
+                      withAdverts(R"({"first": {"fill": "never"}, "second": {"fill": "always"}})"));
+        auto& e = w.startInMenu();
+        e.prefs().set("reviewed", 1);
+        w.ok(std::string("load ") + scene);
+        w.ok("wait 1.2");
+        if (std::string(scene) == "MainMenu") {
+            w.ok("load MainMenu"); // the menu asks only when a child comes back to it
+            w.ok("wait 1.2");
+        }
+        engine::GameObject* close = e.findPath("Adverts/AdPanel/Close");
+        ASSERT_NE(close, nullptr);
+        const auto* closeArea = close->getComponent<engine::Widget>();
+        const engine::Vec3 c = close->worldPosition();
+        const engine::Vec2 cs = closeArea->worldSize();
+        e.forEachObject([&](engine::GameObject& o) {
+            if (!o.getComponent<engine::Button>() || o.path().rfind("Adverts", 0) == 0) return;
+            const auto* area = o.getComponent<engine::Widget>();
+            if (!area) return;
+            const engine::Vec3 p = o.worldPosition();
+            const engine::Vec2 s = area->worldSize();
+            const float gap = 80; // about a child's fingertip
+            const bool apart = std::fabs(p.x - c.x) >= (s.x + cs.x) / 2 + gap ||
+                               std::fabs(p.y - c.y) >= (s.y + cs.y) / 2 + gap;
+            EXPECT_TRUE(apart) << o.path() << " lies under the advert's close button";
+        });
+        w.ok("tap \"Adverts/AdPanel/Close\"");
+        EXPECT_EQ(e.findPath("Adverts/AdPanel"), nullptr);
+        // The very next tap is the scene's.
+        const std::string next = std::string(scene) == "MainMenu" ? "UI Root/GrownUps" : "UI Root/PlayAgain";
+        w.ok("tap \"" + next + "\"");
+        w.ok("frames 2");
+        EXPECT_NE(w.scene(), scene);
     }
 }
 

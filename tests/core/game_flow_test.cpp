@@ -119,6 +119,8 @@ TEST_F(GameFlowTest, MainMenuOperationRoutesPastTheReviewPrompt) {
         {"ParentGate", false, 0, true, "MainMenu", ""},
         {"MoreApps", false, 0, true, "MainMenu", ""},
         {"MoreApps", false, 0, false, "MainMenu", ""},
+        {"Review", false, 0, true, "MainMenu", ""},
+        {"Review", false, 1, false, "MainMenu", ""},
     };
     for (auto& r : rows) {
         SCOPED_TRACE(std::string(r.from) + (r.reviewed ? " reviewed" : "") + " counter " +
@@ -188,7 +190,10 @@ TEST_F(GameFlowTest, GameEndAsksForAReviewUntilAnsweredOrPutOffTwice) {
         w.ok("call _LevelLoader LevelLoader.LoadNextGame");
         w.ok("frames 1");
         ASSERT_EQ(w.scene(), "GameEnd");
-        w.ok("frames 2");
+        // The celebration plays out before the prompt takes the screen.
+        w.ok("wait 3.8");
+        EXPECT_EQ(w.scene(), "GameEnd");
+        w.ok("wait 0.4");
         EXPECT_EQ(w.scene(), r.prompt ? "ParentGate" : "GameEnd");
     }
 }

@@ -20,7 +20,7 @@ void FeedVirur_Manager::Start() {
 }
 
 void FeedVirur_Manager::PlayUserMessage() {
-    engine().startSequence(this, UserMessage());
+    sayAfresh(UserMessage());
 }
 
 // The instruction, then the number to give, once the instruction has been said.

@@ -49,26 +49,22 @@ void CopyGrid_Manager::Start() {
 }
 
 // Each new block takes the first free tray slot; its drag item records that slot
-// as its start position when it starts, so a wrong drop sends it back there.
+// as its start position when it starts, so a wrong drop sends it back there. The
+// slot is found before a colour is drawn: with the tray full, no colour is lost.
 void CopyGrid_Manager::CreateABlock(int blocksToGenerate) {
-    if (blockColors.empty()) return;
     engine::Engine& e = engine();
     for (int n = 0; n < blocksToGenerate; ++n) {
         // The tray has five slots and the list may run dry part way.
         if (blockColors.empty()) return;
+        int slot = 1;
+        while (slot <= 5 && *slotFlag(*this, slot))
+            ++slot;
+        if (slot > 5) return; // a slot frees when a block is placed, and a block follows then
         const int r = e.random().range(0, int(blockColors.size()));
         const std::string colour = blockColors[size_t(r)];
         engine::GameObject* block = e.instantiate(kBlockPrefix + colour, e.find("UI Root"));
         blockColors.erase(blockColors.begin() + r);
         if (!block) continue; // a missing template has been reported; its slot stays free
-        int slot = 1;
-        while (slot <= 5 && *slotFlag(*this, slot))
-            ++slot;
-        if (slot > 5) {
-            e.error("CopyGrid_Manager: no free tray slot for " + colour);
-            e.destroyNow(block);
-            return;
-        }
         *slotFlag(*this, slot) = true;
         block->localPosition = kSlotPositions[slot - 1];
         if (auto* id = block->getComponent<SlotID>())

@@ -21,7 +21,7 @@ void SheepShear_Manager::Start() {
 }
 
 void SheepShear_Manager::PlayUserMessage() {
-    engine().startSequence(this, UserMessage());
+    sayAfresh(UserMessage());
 }
 
 engine::Sequence SheepShear_Manager::UserMessage() {

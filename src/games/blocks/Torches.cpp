@@ -19,7 +19,7 @@ void Torch_Manager::Start() {
 }
 
 void Torch_Manager::PlayUserMessage() {
-    engine().startSequence(this, UserMessage());
+    sayAfresh(UserMessage());
 }
 
 engine::Sequence Torch_Manager::UserMessage() {

@@ -48,6 +48,12 @@ class GamePart : public engine::Component {
     void sayOver(engine::Ref<engine::AudioSource>& player, const std::string& key);
     // Plays the player's own clip.
     void sound(engine::Ref<engine::AudioSource>& player);
+    // Starts a spoken sequence afresh: one still being said stops, so a child who
+    // presses the speaker again never hears two instructions talk over each other.
+    void sayAfresh(engine::Sequence s) {
+        engine().stopSequences(this);
+        engine().startSequence(this, std::move(s));
+    }
     // The first line, the number, the second line, each once the one before has ended.
     engine::Sequence sayCount(engine::Ref<engine::AudioSource> player, std::string first, int number,
                               std::string second);

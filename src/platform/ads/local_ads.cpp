@@ -89,7 +89,8 @@ void AdOverlay::closePanel() {
     engine::GameObject* p = panel_.get();
     if (!p) return;
     panel_ = nullptr;
-    engine().destroy(p);
+    // Gone at once: a touch later in this frame belongs to the scene beneath.
+    engine().destroyNow(p);
     auto done = std::move(onClosed_);
     onClosed_ = nullptr;
     if (done) done();

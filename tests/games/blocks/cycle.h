@@ -88,7 +88,7 @@ inline CycleResult playCycle(Harness& h) {
         }
         scene = next;
     }
-    // "GameEnd" shows only for a moment: its level loader asks for the review prompt when it starts.
+    // "GameEnd" celebrates; its level loader asks for the review prompt once that has played.
     EXPECT_FALSE(firstAfter(transcript(), "] scene GameEnd", played).empty())
         << "after the sixteenth: " << scene;
     r.simulated = std::stod(values(h, "time").at(0)) - simStart;
@@ -98,7 +98,10 @@ inline CycleResult playCycle(Harness& h) {
 
 // In "GameEnd": the review prompt through the gate, then "Later" leads home.
 inline void reviewThenHome(Harness& h) {
-    ASSERT_EQ(sceneNow(h) == "GameEnd" ? nextScene(h, "GameEnd", 2) : sceneNow(h), "ParentGate");
+    const double ended = stamp(lastOf(transcript(), "] scene GameEnd"));
+    ASSERT_EQ(sceneNow(h) == "GameEnd" ? nextScene(h, "GameEnd", 6) : sceneNow(h), "ParentGate");
+    EXPECT_GE(stamp(lastOf(transcript(), "] scene ParentGate")) - ended, 3.9)
+        << "the celebration was cut short";
     ASSERT_TRUE(answerGate(h));
     ASSERT_EQ(sceneNow(h) == "ParentGate" ? nextScene(h, "ParentGate", 1) : sceneNow(h), "Review");
     ASSERT_TRUE(tap(h, "UI Root/Prompt/Later"));

@@ -159,6 +159,29 @@ struct AnimalOrder {
     int cowAt, dogAt; // the drop (1..4) on which each animal speaks
 };
 
+// A chest or a furnace answers the cube it takes: it pops and throws a little
+// burst; a wrong drop leaves it still.
+TEST(PlacingGames, TheChestOrFurnaceAnswersARightDrop) {
+    for (const char* scene : {"CubesToChests", "CubesToFurnaces"}) {
+        SCOPED_TRACE(scene);
+        Game g(scene, 3);
+        g.ok("wait 1.1");
+        std::string piece, place;
+        ASSERT_TRUE(nextPlacing(g.h, piece, place));
+        for (auto& other : values(g.h, "find Surface_Generic"))
+            if (other != place &&
+                text(g.h, other, "Surface_Generic.id") != text(g.h, piece, "Custom_Drag.id")) {
+                g.ok(drag(piece, other));
+                EXPECT_EQ(g.get(other, "TweenScale.enabled"), "false") << "a wrong drop moved " << other;
+                break;
+            }
+        g.ok(drag(piece, place));
+        EXPECT_EQ(g.get(place, "TweenScale.enabled"), "true");
+        g.ok("wait 0.5");
+        EXPECT_EQ(g.get(place, "TweenScale.enabled"), "false"); // settled back at its size
+    }
+}
+
 TEST(FixAnimalsGame, AnAnimalSpeaksOnItsSecondPartPraiseComesLaterAndTheFourthDances) {
     const AnimalOrder orders[] = {
         {{"chead", "cbody", "dbody", "dhead"}, 2, 4},

@@ -127,4 +127,15 @@ TEST(GridCopyGame, AWrongDropSendsTheBlockBackToItsSlotWhichStaysTaken) {
     EXPECT_EQ(spawned(out).size(), 1u);
 }
 
+// With the tray full, asking for a block draws no colour: none is lost, so the
+// nine blocks still come, one for each free slot.
+TEST(GridCopyGame, AFullTrayDrawsNoColour) {
+    Game g("GridCopy", 2);
+    const auto before = g.get("_GameController", "CopyGrid_Manager.blockColors");
+    g.ok("call _GameController CopyGrid_Manager.CreateABlock 1");
+    g.ok("frames 1");
+    EXPECT_EQ(g.get("_GameController", "CopyGrid_Manager.blockColors"), before);
+    EXPECT_EQ(engine::json::parse(before).size(), 4u); // five of nine are in the tray
+}
+
 } // namespace

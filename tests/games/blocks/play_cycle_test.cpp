@@ -42,7 +42,7 @@ TEST(PlayCycle, SixteenGamesThenGameEndTheReviewPromptHomeAndAFullSecondCycle) {
         // The second cycle starts its count afresh.
         const std::vector<std::string> since(transcript().begin() + long(before), transcript().end());
         EXPECT_FALSE(firstAfter(since, "log levelCounter 0").empty());
-        EXPECT_EQ(sceneNow(h) == "GameEnd" ? nextScene(h, "GameEnd", 2) : sceneNow(h), "ParentGate");
+        EXPECT_EQ(sceneNow(h) == "GameEnd" ? nextScene(h, "GameEnd", 6) : sceneNow(h), "ParentGate");
 
         std::vector<std::string> sorted1 = first.order, sorted2 = second.order;
         std::sort(sorted1.begin(), sorted1.end());

@@ -103,7 +103,8 @@ TEST(TorchesGame, ALitTorchCountsOnceAndTapsDuringTheInstructionCount) {
     }
     EXPECT_EQ(g.get("_GameController", "Torch_Manager.score"), "1");
     g.ok("wait 3.2");
-    EXPECT_EQ(count(g.log(), "Narration play Lines/Numbers/"), 2) << "the instruction went on to the number";
+    // The speaker started the instruction afresh: it goes on to the number once.
+    EXPECT_EQ(count(g.log(), "Narration play Lines/Numbers/"), 1) << "the instruction went on to the number";
 }
 
 TEST(TorchesGame, FireworksAtTheFingerWhileItTouches) {
