@@ -7,6 +7,9 @@
 #include "core/small_behaviours.h"
 #include "engine/types.h"
 #include "games/blocks/blocks.h"
+#include "games/clinic/clinic.h"
+#include "games/fair/fair.h"
+#include "games/winter/winter.h"
 #include "gate/ParentGate.h"
 #include "gate/Review_Manager.h"
 #include "mechanics/custom_drag.h"
@@ -46,6 +49,9 @@ void registerGameTypes(engine::Registry& r) {
     r.add<ThemeMenu>("ThemeMenu");
 
     blocks::registerTypes(r);
+    clinic::registerTypes(r);
+    fair::registerTypes(r);
+    winter::registerTypes(r);
 
     // The statics the core keeps start afresh with each engine.
     r.onEngineStart(&MyLumenSingleton::ResetStatics);

@@ -1,0 +1,10 @@
+#include "clinic.h"
+
+namespace clinic {
+
+// One list, sorted by name.
+void registerTypes(engine::Registry& r) {
+    (void)r;
+}
+
+} // namespace clinic

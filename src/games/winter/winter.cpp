@@ -1,0 +1,10 @@
+#include "winter.h"
+
+namespace winter {
+
+// One list, sorted by name.
+void registerTypes(engine::Registry& r) {
+    (void)r;
+}
+
+} // namespace winter
