@@ -188,9 +188,11 @@ void MyLumenSingleton::UserCompletedAMiniGame() {
     levelLoaderRef = holder ? holder->getComponent<LevelLoader>() : nullptr;
     if (LevelLoader* loader = levelLoaderRef.get())
         e.invoke(loader, "LoadNextGame", 3.75);
-    else
+    else if (e.findWithTag(catalogue::tag::GameController))
         e.error("UserCompletedAMiniGame: scene " + e.sceneName() +
                 " has no \"_LevelLoader\" with a LevelLoader");
+    else // a completion still pending when the child left the game: no next game from a menu
+        e.log("UserCompletedAMiniGame: no next game from scene " + e.sceneName());
     invoke("MusicStart", 3.75);
 }
 

@@ -3,6 +3,7 @@
 #include "scene_file.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace engine {
 
@@ -38,7 +39,8 @@ void AssetStore::loadManifest() {
     const std::string file = root_ + "/manifest.json";
     std::string err;
     // A fixture tree may work from folders alone, without a manifest.
-    json m = fs::exists(file) ? SceneFile::parseFile(file, err) : json::object();
+    json m =
+        fs::exists(file) ? SceneFile::parseFile(file, err, SceneFile::kMaxManifestBytes) : json::object();
     if (m.is_null()) onError_("asset manifest unreadable: " + err);
     if (m.is_object()) try {
             const json assets = m.value("assets", json::object()), scenes = m.value("scenes", json::object()),
@@ -50,12 +52,19 @@ void AssetStore::loadManifest() {
                     continue;
                 }
                 AssetInfo info;
-                info.kind = a.value("kind", "");
-                info.file = a.value("file", "");
-                info.length = a.value("length", 0.0);
-                info.width = a.value("width", 0);
-                info.height = a.value("height", 0);
-                info.text = a.value("text", "");
+                // A wrong-typed field costs its own entry only, never the ones after it.
+                try {
+                    if (!a.is_object()) throw std::runtime_error("an entry must be an object");
+                    info.kind = a.value("kind", "");
+                    info.file = a.value("file", "");
+                    info.length = a.value("length", 0.0);
+                    info.width = a.value("width", 0);
+                    info.height = a.value("height", 0);
+                    info.text = a.value("text", "");
+                } catch (const std::exception& e) {
+                    onError_(file + ": asset '" + key + "' skipped: " + e.what());
+                    continue;
+                }
                 if (!info.file.empty() && !validKey(info.file, &why)) {
                     onError_(file + ": file of '" + key + "' refused: " + why);
                     continue;
@@ -128,7 +137,7 @@ const json* AssetStore::templateData(const std::string& key, std::string& err) {
         }
         file = fullPath(*a);
     }
-    json doc = SceneFile::parseFile(file, err);
+    json doc = SceneFile::parseFile(file, err, SceneFile::kMaxTemplateBytes);
     if (doc.is_null()) return nullptr;
     return &(templates_[key] = std::move(doc));
 }

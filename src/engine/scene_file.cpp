@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -206,6 +207,11 @@ class Builder {
             return nullptr;
         }
         const std::string key = keyJson.get<std::string>();
+        if (stack_.size() >= kMaxTemplateChain) {
+            fail(scope, path,
+                 "templates instanced " + std::to_string(kMaxTemplateChain) + " deep, at " + key);
+            return nullptr;
+        }
         if (std::find(stack_.begin(), stack_.end(), key) != stack_.end()) {
             std::string chain;
             for (auto& k : stack_)
@@ -320,6 +326,7 @@ class Builder {
         }
     }
 
+    static constexpr size_t kMaxTemplateChain = 32; // templates within templates; real ones go three deep
     Engine& engine_;
     std::deque<FileResolver> scopes_; // the file's own first; stable addresses for deferred fixes
     Scope file_;
@@ -328,7 +335,38 @@ class Builder {
 
 } // namespace
 
+namespace {
+
+// The byte where nesting first goes past the limit, or npos; strings are skipped.
+size_t tooDeep(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string::npos;
+}
+
+} // namespace
+
 json SceneFile::parseText(const std::string& text, const std::string& label, std::string& err) {
+    if (const size_t at = tooDeep(text, kMaxDepth); at != std::string::npos) {
+        err =
+            label + ":" + lineCol(text, at) + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return nullptr;
+    }
     try {
         return json::parse(text);
     } catch (const json::parse_error& e) {
@@ -342,15 +380,41 @@ json SceneFile::parseText(const std::string& text, const std::string& label, std
     }
 }
 
-json SceneFile::parseFile(const std::string& file, std::string& err) {
+json SceneFile::parseFile(const std::string& file, std::string& err, size_t maxBytes) {
+    // A FIFO or a device would block the load or never end; only regular files are read.
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        err = file + ": cannot be read";
+        return nullptr;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        err = file + ": not a regular file";
+        return nullptr;
+    }
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        err = file + ": cannot be read";
+        return nullptr;
+    }
+    if (size > maxBytes) {
+        err = file + ": " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) +
+              " a file of this kind may hold";
+        return nullptr;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         err = file + ": cannot be read";
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseText(ss.str(), file, err);
+    std::string text(size_t(size), '\0');
+    in.read(text.data(), std::streamsize(size));
+    text.resize(size_t(in.gcount()));
+    if (in.bad()) {
+        err = file + ": cannot be read";
+        return nullptr;
+    }
+    return parseText(text, file, err);
 }
 
 SceneFile::Built SceneFile::build(Engine& engine, const json& doc, const std::string& label,

@@ -42,8 +42,15 @@ class SceneFile {
         bool ok() const { return errors.empty(); }
     };
 
-    // Reads a JSON file; on failure returns null with err "FILE:LINE:COL: ...".
-    static json parseFile(const std::string& file, std::string& err);
+    // The most a file of each kind may hold; a real one is far smaller.
+    static constexpr size_t kMaxSceneBytes = 4u << 20, kMaxTemplateBytes = 1u << 20,
+                            kMaxManifestBytes = 8u << 20, kMaxSettingsBytes = 1u << 20;
+    // Deeper nesting than this is refused before it is parsed (no real file comes near).
+    static constexpr int kMaxDepth = 256;
+
+    // Reads a JSON file: a regular file (not a FIFO or a device) of at most maxBytes.
+    // On failure returns null with err "FILE:LINE:COL: ..." or "FILE: ...".
+    static json parseFile(const std::string& file, std::string& err, size_t maxBytes = kMaxSceneBytes);
     static json parseText(const std::string& text, const std::string& label, std::string& err);
 
     // Builds the objects of a document. `label` names the file in errors.

@@ -8,11 +8,38 @@
 
 namespace engine {
 
+namespace {
+
+// One event is one line: a newline, a carriage return or another control
+// character in a text (a setting, a failure message) is written as \n, \r or
+// \xHH, so no text can forge a line of the protocol. (Label texts arrive as
+// JSON strings, already escaped the same way.)
+std::string escaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c < 0x20 || c == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 void Trace::emit(double time, const std::string& kind, const std::string& text) {
     char stamp[48];
     std::snprintf(stamp, sizeof stamp, "[%.3f] ", time);
     std::string line = stamp + kind;
-    if (!text.empty()) line += " " + text;
+    if (!text.empty()) line += " " + escaped(text);
     if (kind == "error") ++errors_;
     if (echo_ && (kind == "log" || kind == "error")) std::fprintf(stderr, "%s\n", line.c_str());
     if (sinks_.empty() && backlog_.size() < 1000) backlog_.push_back(line);

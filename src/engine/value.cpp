@@ -2,6 +2,7 @@
 
 #include "registry.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -41,7 +42,12 @@ void readFloats(const json& j, float* out, int n, const char* what) {
         throw ValueError(std::string("expected ") + what + ", got " + j.dump());
     for (int i = 0; i < n; ++i) {
         if (!j[i].is_number()) throw ValueError(std::string("expected ") + what + ", got " + j.dump());
-        out[i] = j[i].get<float>();
+        // Places and sizes live on a 1080-unit canvas; far past it is a fault, not a picture.
+        const double d = j[i].get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > kMaxCoordinate)
+            throw ValueError(std::string("each of ") + what + " must lie within +-" +
+                             std::to_string(int(kMaxCoordinate)) + ", got " + j.dump());
+        out[i] = float(d);
     }
 }
 

@@ -65,6 +65,8 @@ template <> struct Codec<std::string> {
     static json write(const std::string& v) { return v; }
 };
 
+// Vectors from data: finite, and within a hundred canvases of the centre.
+inline constexpr double kMaxCoordinate = 100000;
 void readFloats(const json& j, float* out, int n, const char* what);
 template <> struct Codec<Vec2> {
     static void read(const json& j, Vec2& v, RefResolver&) { readFloats(j, &v.x, 2, "[x, y]"); }

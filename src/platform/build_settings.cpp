@@ -2,6 +2,7 @@
 
 #include "engine/scene_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -10,6 +11,10 @@ namespace platform {
 namespace {
 
 std::unique_ptr<BuildSettings> cached;
+
+// What a screen can show and a mail can carry; past these a value is a fault, not a name.
+constexpr size_t kMaxText = 200;
+constexpr size_t kMaxOtherApps = 24;
 
 struct Reader {
     engine::Engine& e;
@@ -21,10 +26,12 @@ struct Reader {
     }
     void text(const engine::json& j, const std::string& path, const char* key, std::string& out) const {
         if (!j.contains(key)) return;
-        if (j[key].is_string())
-            out = j[key].get<std::string>();
-        else
+        if (!j[key].is_string())
             fault(path + key, "must be a text");
+        else if (j[key].get_ref<const std::string&>().size() > kMaxText)
+            fault(path + key, "is longer than " + std::to_string(kMaxText) + " characters");
+        else
+            out = j[key].get<std::string>();
     }
     void flag(const char* key, bool& out) const {
         if (!doc.contains(key)) return;
@@ -68,7 +75,7 @@ bool validPackage(const std::string& id) {
 BuildSettings readBuildSettings(engine::Engine& e, const std::string& file) {
     BuildSettings s;
     std::string err;
-    const engine::json doc = engine::SceneFile::parseFile(file, err);
+    const engine::json doc = engine::SceneFile::parseFile(file, err, engine::SceneFile::kMaxSettingsBytes);
     if (doc.is_null()) {
         e.error("build settings not read, defaults used: " + err);
         return s;
@@ -90,7 +97,10 @@ BuildSettings readBuildSettings(engine::Engine& e, const std::string& file) {
         if (!doc["otherApps"].is_array()) {
             r.fault("otherApps", "must be a list");
         } else {
-            for (size_t i = 0; i < doc["otherApps"].size(); ++i) {
+            if (doc["otherApps"].size() > kMaxOtherApps)
+                r.fault("otherApps", "holds " + std::to_string(doc["otherApps"].size()) +
+                                         " apps; the first " + std::to_string(kMaxOtherApps) + " are kept");
+            for (size_t i = 0; i < std::min(doc["otherApps"].size(), kMaxOtherApps); ++i) {
                 const auto& a = doc["otherApps"][i];
                 const std::string path = "otherApps[" + std::to_string(i) + "].";
                 if (!a.is_object()) {

@@ -12,7 +12,7 @@ engine::json settingsDoc() {
     const std::string& file = platform::buildSettings().source;
     if (file.empty()) return engine::json::object();
     std::string err;
-    engine::json doc = engine::SceneFile::parseFile(file, err);
+    engine::json doc = engine::SceneFile::parseFile(file, err, engine::SceneFile::kMaxSettingsBytes);
     return doc.is_object() ? doc : engine::json::object();
 }
 

@@ -133,6 +133,27 @@ TEST_F(AppControllerTest, CompletionWithoutDanceMovesOnAfterThreeSeventyFive) {
     EXPECT_NE(w.scene(), "TestMiniGame");
 }
 
+// A completion still pending when the child opens a theme menu or the level
+// stepper finds no level loader there: a log line, no error, no next game.
+TEST_F(AppControllerTest, CompletionLandingInAMenuIsALogLineNotAnError) {
+    for (const char* menu : {"Menu_Clinic", "LevelStepper"}) {
+        SCOPED_TRACE(menu);
+        w.startInMenu();
+        w.ok("load TestMiniGame");
+        w.ok("call _App MyLumenSingleton.WinDance");
+        w.ok(std::string("load ") + menu);
+        const size_t from = w.events.size();
+        w.ok("wait 3");
+        EXPECT_EQ(
+            grep(w.since(from), std::string("log UserCompletedAMiniGame: no next game from scene ") + menu)
+                .size(),
+            1u);
+        EXPECT_TRUE(w.errors().empty()) << w.errors().front();
+        w.ok("wait 4");
+        EXPECT_EQ(w.scene(), menu);
+    }
+}
+
 TEST_F(AppControllerTest, CompletionPendingWhenTheChildLeavesRunsInTheNewScene) {
     w.startInMenu();
     w.ok("load TestMiniGame");

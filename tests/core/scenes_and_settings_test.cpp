@@ -107,6 +107,25 @@ TEST(BuildSettings, DefaultsShippedFileAndConfigReplacement) {
     }
 }
 
+// Settings carry names a screen can show and a handful of apps: a name of
+// 100,000 characters or 5,000 apps is refused with one error, not drawn.
+TEST(BuildSettings, LengthsAndCountsAreBounded) {
+    CoreWorld w;
+    std::string apps;
+    for (int i = 0; i < 5000; ++i)
+        apps += std::string(i ? "," : "") + R"({"name": "App )" + std::to_string(i) + R"("})";
+    w.h.dir.write("settings.json", R"({"productName": ")" + std::string(100000, 'x') +
+                                       R"(", "otherApps": [{"name": ")" + std::string(100000, 'y') +
+                                       R"("},)" + apps + "]}");
+    w.start();
+    const auto& s = platform::buildSettings();
+    EXPECT_EQ(s.productName, "Kubiko");
+    EXPECT_EQ(grep(w.errors(), "productName is longer than 200 characters").size(), 1u);
+    EXPECT_EQ(grep(w.errors(), "otherApps[0].name is longer than 200 characters").size(), 1u);
+    EXPECT_EQ(grep(w.errors(), "otherApps holds 5001 apps; the first 24 are kept").size(), 1u);
+    EXPECT_EQ(s.otherApps.size(), 24u);
+}
+
 TEST(BuildSettings, TheShippedFileIsValid) {
     Harness h({}, KUBIKO_BUILT_ASSETS);
     h.start(false);

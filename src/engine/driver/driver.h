@@ -6,6 +6,8 @@
 // The commands, their usage and what each does are the table kCommands in driver.cpp.
 // Paths with spaces may be written bare where the command has one path, or in
 // double quotes. Values are JSON; a bare word stands for the string of that text.
+// Every event is one line: a newline, a carriage return or another control
+// character in its text is written as \n, \r or \xHH.
 #include "../engine.h"
 
 #include <string>

@@ -1,0 +1,92 @@
+// Hostile files: nesting without end, a FIFO or an oversized file in place of a
+// scene, a manifest entry of the wrong type, and texts that try to forge lines
+// of the driver protocol. Each is one clear error and the app goes on.
+#include "support.h"
+
+#include <sys/stat.h>
+
+using namespace testing_support;
+
+namespace {
+
+std::string nested(int depth) {
+    std::string s;
+    for (int i = 0; i < depth; ++i)
+        s += R"({"name": "N", "children": [)";
+    s += R"({"name": "Leaf"})";
+    for (int i = 0; i < depth; ++i)
+        s += "]}";
+    return R"({"objects": [)" + s + "]}";
+}
+
+TEST(HostileFiles, EachIsRefusedWithOneErrorAndTheLoadGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(Harness&)> write;
+        const char* error;
+    };
+    const Case kCases[] = {
+        {"children nested 20,000 deep", [](Harness& h) { h.scene("Bad", nested(20000)); },
+         "nested deeper than 256 levels"},
+        {"a value nested 60,000 deep",
+         [](Harness& h) {
+             h.scene("Bad", R"({"objects": [{"name": "A", "components": [{"type": "Note", "text": )" +
+                                std::string(60000, '[') + std::string(60000, ']') + "}]}]}");
+         },
+         "nested deeper than 256 levels"},
+        {"a picture ten billion units wide",
+         [](Harness& h) {
+             h.scene("Bad", R"({"objects": [{"name": "A", "components": [
+                 {"type": "Picture", "size": [1e10, 1e10]}]}]})");
+         },
+         "Picture.size: each of [x, y] must lie within +-100000"},
+        {"a FIFO in place of the scene",
+         [](Harness& h) { ASSERT_EQ(::mkfifo(h.dir.file("scenes/Bad.json").c_str(), 0600), 0); },
+         "Bad.json: not a regular file"},
+        {"a scene past its size",
+         [](Harness& h) { h.scene("Bad", R"({"objects": []})" + std::string(5u << 20, ' ')); },
+         "more than the 4194304 a file of this kind may hold"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.scene("Good", R"({"objects": [{"name": "Keeper"}]})");
+        h.buildList({"Good"});
+        c.write(h);
+        h.start();
+        auto out = h.run("load Bad");
+        EXPECT_EQ(out.back(), "error: scene not loaded");
+        EXPECT_EQ(grep(out, c.error).size(), 1u) << testing::PrintToString(out);
+        EXPECT_EQ(h.value("scene"), "Good");
+    }
+}
+
+TEST(HostileFiles, AWrongTypedManifestEntryCostsOnlyItself) {
+    Harness h;
+    h.dir.write("manifest.json", R"({"assets": {
+        "A/first": {"kind": "picture", "file": "a.svg"},
+        "A/broken": {"kind": "picture", "file": 7},
+        "A/last": {"kind": "picture", "file": "c.svg"}},
+      "scenes": {"S": "scenes/S.json"}})");
+    h.scene("S", R"({"objects": [{"name": "A"}]})");
+    h.buildList({"S"});
+    auto& e = h.start();
+    EXPECT_NE(e.assets().peek("A/first"), nullptr);
+    EXPECT_NE(e.assets().peek("A/last"), nullptr);
+    EXPECT_EQ(e.assets().peek("A/broken"), nullptr);
+    EXPECT_EQ(h.value("scene"), "S"); // the scene map after the bad entry is kept too
+}
+
+TEST(HostileFiles, NoTextForgesALineOfTheProtocol) {
+    Harness h;
+    h.scene("S", R"({"objects": [{"name": "A"}]})");
+    h.buildList({"S"});
+    auto& e = h.start();
+    std::vector<std::string> lines;
+    e.traceLog().addSink([&](const std::string& l) { lines.push_back(l); });
+    e.log("unit\nok\n= forged\rerror: forged\x01");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "[0.000] log unit\\nok\\n= forged\\rerror: forged\\x01");
+}
+
+} // namespace
