@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/scene_file.h"
 #include "game_types.h"
+#include "platform/build_settings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,14 @@ int prefsFile(const uint8_t* data, size_t size) {
     return 0;
 }
 
+int settingsFile(const uint8_t* data, size_t size) {
+    const fs::path file = scratch() / "settings-fuzz.json";
+    writeFile(file, data, size);
+    Session s;
+    platform::readBuildSettings(s.engine, file.string());
+    return 0;
+}
+
 int driverLines(const uint8_t* data, size_t size) {
     Session s;
     std::string text(reinterpret_cast<const char*>(data), size);
@@ -117,6 +126,7 @@ Target byName(const std::string& name) {
     if (name == "manifest") return manifestFile;
     if (name == "prefs") return prefsFile;
     if (name == "driver") return driverLines;
+    if (name == "settings") return settingsFile;
     return nullptr;
 }
 

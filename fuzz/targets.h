@@ -14,6 +14,7 @@ int templateFile(const uint8_t* data, size_t size);
 int manifestFile(const uint8_t* data, size_t size);
 int prefsFile(const uint8_t* data, size_t size);
 int driverLines(const uint8_t* data, size_t size);
+int settingsFile(const uint8_t* data, size_t size);
 
 // By name, for the replay test and the fuzz mains.
 using Target = int (*)(const uint8_t*, size_t);
