@@ -1,10 +1,12 @@
 #include "winter.h"
 
+#include "Skate.h"
+
 namespace winter {
 
 // One list, sorted by name.
 void registerTypes(engine::Registry& r) {
-    (void)r;
+    r.add<Skate_Manager>("Skate_Manager");
 }
 
 } // namespace winter

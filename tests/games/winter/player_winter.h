@@ -1,0 +1,53 @@
+#pragma once
+// The scripted player of the winter games: it reads the pieces on the screen
+// through the driver and plays them by taps, as a child would. It stops after
+// the move that finishes the game.
+#include "games/blocks/player.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace winter_player {
+
+using blocks_player::Harness;
+using blocks_player::tap;
+using blocks_player::text;
+using blocks_player::values;
+
+// Skates pair by their picture: the two skates that look alike (one for each foot).
+inline bool playSkates(Harness& h) {
+    std::map<std::string, std::vector<std::string>> byPicture;
+    for (auto& b : values(h, "find Button")) {
+        const std::string picture = text(h, b, "Picture.picture");
+        if (picture.rfind("Games/Skates/skate_", 0) == 0) byPicture[picture].push_back(b);
+    }
+    int pairs = 0;
+    for (auto& [picture, skates] : byPicture) {
+        if (skates.size() != 2) {
+            ADD_FAILURE() << skates.size() << " skates show " << picture;
+            return false;
+        }
+        // Let the praise of the last pair be said before the next one.
+        if (pairs > 0 && !blocks_player::run(h, "wait 1.2")) return false;
+        if (!tap(h, skates[0]) || !tap(h, skates[1])) return false;
+        ++pairs;
+    }
+    if (pairs != 8) ADD_FAILURE() << pairs << " pairs on the ice";
+    return pairs == 8;
+}
+
+// Finishes the current scene, which must be `scene`; false when it cannot.
+inline bool playWinterScene(Harness& h, const std::string& scene) {
+    auto now = values(h, "scene");
+    if (now.empty() || now[0] != scene) {
+        ADD_FAILURE() << "the player expected scene " << scene << ", the engine shows "
+                      << (now.empty() ? "nothing" : now[0]);
+        return false;
+    }
+    if (scene == "Skates") return playSkates(h);
+    ADD_FAILURE() << "the winter player does not know scene " << scene;
+    return false;
+}
+
+} // namespace winter_player
