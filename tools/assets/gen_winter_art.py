@@ -115,12 +115,83 @@ def skates_tile():
     return tile(ICE, c)
 
 
+# ---- igloos ----------------------------------------------------------------
+
+IGLOO_COLOURS = ("red", "blue", "green", "yellow")
+DOOR = "#2B3A66"
+
+
+def igloo(colour, painted):
+    """A snow-block dome with a door; unpainted it is white with its colour on the
+    door's rim and the flag, painted the blocks take the colour."""
+    fill = PALETTE[colour] if painted else SNOW
+    lines = shade(PALETTE[colour]) if painted else "#C9DDEE"
+    out = ellipse(90, 130, 88, 9, SNOW_SHADE)
+    # The flag first, so the dome covers the foot of its pole.
+    out += path("M90,40 V6", stroke=OUTLINE, sw=6)
+    out += poly([(92, 5), (122, 14), (92, 23)], PALETTE[colour], OUTLINE, 5)
+    dome = "M8,128 A82,92 0 0 1 172,128 Z"
+    out += path(dome, fill)
+    for y, xs in ((100, (40, 78, 116, 150)), (72, (58, 96, 134)), (48, (76, 110))):
+        half = (82 * (1 - ((128 - y) / 92) ** 2) ** 0.5)
+        out += path(f"M{f(90 - half)},{y} H{f(90 + half)}", stroke=lines, sw=5)
+        for x in xs:
+            out += path(f"M{x},{y} v{28 if y == 100 else 24}", stroke=lines, sw=5)
+    out += path("M24,84 Q40,58 66,44", stroke="#FFFFFF", sw=7, extra=' opacity="0.6"')
+    out += path(dome, "none", OUTLINE, STROKE)
+    out += path("M64,128 V108 A26,26 0 0 1 116,108 V128 Z", DOOR, PALETTE[colour] if not painted else "#FFFFFF",
+                10)
+    out += path("M64,128 V108 A26,26 0 0 1 116,108 V128", "none", OUTLINE, 4)
+    return svg(180, 140, out)
+
+
+def paint_pot(colour, w=160, h=160):
+    """A tin of paint with a brush standing in it: what a brush button shows."""
+    c = PALETTE[colour]
+    out = rrect(100, 10, 18, 80, 8, PALETTE["brown"], OUTLINE, 6, extra=' transform="rotate(20 109 50)"')
+    out += rrect(86, 70, 34, 26, 6, METAL, OUTLINE, 6, extra=' transform="rotate(20 103 83)"')
+    out += rrect(26, 66, 108, 84, 14, METAL, OUTLINE, STROKE)
+    out += rrect(26, 80, 108, 40, 4, c)
+    out += path("M44,120 v14 a6,6 0 0 0 12,0 v-14", c)
+    out += rrect(26, 66, 108, 84, 14, "none", OUTLINE, STROKE)
+    out += ellipse(80, 66, 54, 12, c, OUTLINE, 6)
+    out += rrect(36, 88, 10, 24, 5, "#FFFFFF", extra=' opacity="0.55"')
+    return svg(w, h, out)
+
+
+def paint_splash(colour):
+    """The paint in use: a big round splash of it."""
+    c = PALETTE[colour]
+    blobs = [(100, 100, 62), (150, 70, 20), (160, 128, 16), (58, 150, 18), (44, 70, 14), (110, 164, 13)]
+    out = ""
+    for x, y, r in blobs:
+        out += circle(x, y, r + 4, OUTLINE)
+    for x, y, r in blobs:
+        out += circle(x, y, r, c)
+    out += ellipse(80, 78, 20, 12, "#FFFFFF", extra=' opacity="0.55" transform="rotate(-30 80 78)"')
+    return svg(200, 200, out)
+
+
+def igloo_tile():
+    """The menu entry: a painted igloo beside a white one, with a brush."""
+    c = f'<g transform="translate(14 70) scale(0.62)">\n{igloo("red", True).split(chr(10), 1)[1].rsplit("</svg>", 1)[0]}</g>\n'
+    c += f'<g transform="translate(96 92) scale(0.5)">\n{igloo("blue", False).split(chr(10), 1)[1].rsplit("</svg>", 1)[0]}</g>\n'
+    c += f'<g transform="translate(100 14) scale(0.5)">\n{paint_pot("yellow").split(chr(10), 1)[1].rsplit("</svg>", 1)[0]}</g>\n'
+    return tile(ICE, c)
+
+
 def outputs():
     out = {"Backgrounds/winter": winter_background(),
            "Games/Skates/highlight": highlight(),
            "Games/Skates/menu_tile": skates_tile()}
     for name in ("orange", "red", "green", "violet", "blue", "pink", "yellow", "brown"):
         out[f"Games/Skates/skate_{name}"] = skate(PALETTE[name])
+    for name in IGLOO_COLOURS:
+        out[f"Games/PaintIgloo/igloo_{name}"] = igloo(name, False)
+        out[f"Textures/PaintIgloo/igloo_{name}_painted"] = igloo(name, True)
+        out[f"Games/PaintIgloo/brush_{name}"] = paint_pot(name)
+        out[f"Textures/PaintIgloo/paint_{name}"] = paint_splash(name)
+    out["Games/PaintIgloo/menu_tile"] = igloo_tile()
     return out
 
 

@@ -37,6 +37,33 @@ inline bool playSkates(Harness& h) {
     return pairs == 8;
 }
 
+// The colour a picture names after its prefix ("Games/PaintIgloo/igloo_red" -> "red"), or "".
+inline std::string colourAfter(const std::string& picture, const std::string& prefix) {
+    return picture.rfind(prefix, 0) == 0 ? picture.substr(prefix.size()) : "";
+}
+
+// Each white igloo shows its colour (flag and door): take that paint, then the igloo.
+inline bool playPaintIgloo(Harness& h) {
+    std::map<std::string, std::string> pots, igloos;
+    for (auto& b : values(h, "find Button")) {
+        const std::string picture = text(h, b, "Picture.picture");
+        if (auto c = colourAfter(picture, "Games/PaintIgloo/brush_"); !c.empty()) pots[c] = b;
+        if (auto c = colourAfter(picture, "Games/PaintIgloo/igloo_"); !c.empty()) igloos[c] = b;
+    }
+    if (igloos.size() != 4) ADD_FAILURE() << igloos.size() << " igloos to paint";
+    bool first = true;
+    for (auto& [colour, igloo] : igloos) {
+        if (!pots.count(colour)) {
+            ADD_FAILURE() << "no paint for the " << colour << " igloo";
+            return false;
+        }
+        if (!first && !blocks_player::run(h, "wait 1.6")) return false; // the praise is said
+        first = false;
+        if (!tap(h, pots[colour]) || !tap(h, igloo)) return false;
+    }
+    return igloos.size() == 4;
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playWinterScene(Harness& h, const std::string& scene) {
     auto now = values(h, "scene");
@@ -46,6 +73,7 @@ inline bool playWinterScene(Harness& h, const std::string& scene) {
         return false;
     }
     if (scene == "Skates") return playSkates(h);
+    if (scene == "PaintIgloo") return playPaintIgloo(h);
     ADD_FAILURE() << "the winter player does not know scene " << scene;
     return false;
 }
