@@ -180,6 +180,49 @@ def igloo_tile():
     return tile(ICE, c)
 
 
+def bear_tile():
+    """The menu entry: the bear's head."""
+    body = polar_bear().split(chr(10), 1)[1].rsplit("</svg>", 1)[0]
+    teeth = "".join(f'<g transform="translate({130 + k * 56} 372) scale(1.2)">\n'
+                    f'{tooth().split(chr(10), 1)[1].rsplit("</svg>", 1)[0]}</g>\n' for k in range(7))
+    return tile("#CDEBFF", f'<g transform="translate(22 30) scale(0.245)">\n{body}{teeth}</g>\n')
+
+
+# ---- polar bear ------------------------------------------------------------
+
+FUR = "#F8F6EF"
+FUR_SHADE = "#DCE3EC"
+
+
+def polar_bear():
+    """The bear's big head with its mouth wide open; the teeth are pieces of their own."""
+    out = ""
+    for x in (150, 490):
+        out += circle(x, 110, 72, FUR, OUTLINE, STROKE)
+        out += circle(x, 114, 38, PALETTE["pink"])
+    out += ellipse(320, 300, 272, 238, FUR)
+    out += path("M70,380 Q320,560 570,380 Q560,500 320,538 Q80,500 70,380 Z", FUR_SHADE)
+    out += ellipse(320, 300, 272, 238, "none", OUTLINE, STROKE)
+    for x in (226, 414):
+        out += circle(x, 210, 24, OUTLINE)
+        out += circle(x + 8, 202, 8, "#FFFFFF")
+    out += ellipse(320, 330, 160, 120, "#FFFFFF", OUTLINE, 6)
+    out += ellipse(320, 282, 44, 28, OUTLINE)
+    out += ellipse(306, 274, 12, 6, "#FFFFFF", extra=' opacity="0.7"')
+    # The open mouth: a flat top where the teeth hang, a round bottom, a tongue.
+    mouth = "M130,372 Q320,356 510,372 Q500,488 320,494 Q140,488 130,372 Z"
+    out += path(mouth, "#7A2334")
+    out += ellipse(320, 462, 96, 28, PALETTE["pink"])
+    out += path(mouth, "none", OUTLINE, STROKE)
+    return svg(640, 560, out)
+
+
+def tooth():
+    out = path("M4,4 H32 V20 Q32,40 18,42 Q4,40 4,20 Z", "#FFFFFF", OUTLINE, 4)
+    out += rrect(9, 8, 6, 14, 3, "#DCE3EC")
+    return svg(36, 46, out)
+
+
 def outputs():
     out = {"Backgrounds/winter": winter_background(),
            "Games/Skates/highlight": highlight(),
@@ -192,6 +235,9 @@ def outputs():
         out[f"Games/PaintIgloo/brush_{name}"] = paint_pot(name)
         out[f"Textures/PaintIgloo/paint_{name}"] = paint_splash(name)
     out["Games/PaintIgloo/menu_tile"] = igloo_tile()
+    out["Games/PolarBear/bear"] = polar_bear()
+    out["Games/PolarBear/tooth"] = tooth()
+    out["Games/PolarBear/menu_tile"] = bear_tile()
     return out
 
 

@@ -64,6 +64,22 @@ inline bool playPaintIgloo(Harness& h) {
     return igloos.size() == 4;
 }
 
+// Counts the teeth the bear shows (after letting it count them), then taps that number.
+inline bool playPolarBear(Harness& h) {
+    if (!tap(h, "UI Root/StartButton")) return false;
+    int shown = 0;
+    for (auto& t : values(h, "find Picture picture=Games/PolarBear/tooth")) {
+        auto v = values(h, "get \"" + t + "\" active");
+        shown += !v.empty() && v[0] == "true";
+    }
+    if (!blocks_player::run(h, "wait " + std::to_string(2 * shown))) return false;
+    // The number is written on a label inside its button.
+    for (auto& l : values(h, "find Label"))
+        if (text(h, l, "Label.text") == std::to_string(shown)) return tap(h, l.substr(0, l.rfind('/')));
+    ADD_FAILURE() << "no button shows " << shown;
+    return false;
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playWinterScene(Harness& h, const std::string& scene) {
     auto now = values(h, "scene");
@@ -74,6 +90,7 @@ inline bool playWinterScene(Harness& h, const std::string& scene) {
     }
     if (scene == "Skates") return playSkates(h);
     if (scene == "PaintIgloo") return playPaintIgloo(h);
+    if (scene == "PolarBear") return playPolarBear(h);
     ADD_FAILURE() << "the winter player does not know scene " << scene;
     return false;
 }
