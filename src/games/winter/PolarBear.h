@@ -1,0 +1,38 @@
+#pragma once
+// "PolarBear": the bear shows two to six of its seven teeth. The start button
+// lets it count them aloud, one every 2 s; the child taps the number among four
+// shuffled number buttons. The right number is said, praised and danced.
+#include "engine/ui/tween.h"
+#include "engine/ui/widget.h"
+#include "games/shared/game_part.h"
+
+#include <vector>
+
+class PolarBearManager : public games::GamePart {
+  public:
+    static void describe(engine::Describe<PolarBearManager>& d);
+
+    std::vector<engine::Ref<engine::TweenScale>> teethTween; // same order as teethGameObjects
+    std::vector<engine::Ref<engine::GameObject>> teeth;      // the teeth still shown, in order
+    std::vector<engine::Ref<engine::GameObject>> teethGameObjects;
+    engine::Ref<engine::AudioSource> soundfx;
+    int winningNum = 0;
+    int teethToRemove = 0;
+    std::vector<int> oneToTenList;
+    std::vector<engine::Ref<engine::Label>> numberLabels; // label 0 carries the right number
+    std::vector<engine::Ref<engine::GameObject>> numberObjects;
+    std::vector<engine::Vec3> positionsList;
+    std::vector<engine::Vec3> newObjectPosition;
+    engine::Ref<engine::AudioSource> narration;
+    engine::Ref<engine::GameObject> startButton;
+
+    void Start() override;
+    void StartButtonPressed();
+    void CallScaleTeeth();
+    void CorrectAnswerPressed();
+    void WrongAnswerPressed();
+    void RandomizeObjectPositions();
+
+  private:
+    engine::Sequence ScaleTeeth();
+};

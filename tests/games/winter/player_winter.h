@@ -1,0 +1,98 @@
+#pragma once
+// The scripted player of the winter games: it reads the pieces on the screen
+// through the driver and plays them by taps, as a child would. It stops after
+// the move that finishes the game.
+#include "games/blocks/player.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace winter_player {
+
+using blocks_player::Harness;
+using blocks_player::tap;
+using blocks_player::text;
+using blocks_player::values;
+
+// Skates pair by their picture: the two skates that look alike (one for each foot).
+inline bool playSkates(Harness& h) {
+    std::map<std::string, std::vector<std::string>> byPicture;
+    for (auto& b : values(h, "find Button")) {
+        const std::string picture = text(h, b, "Picture.picture");
+        if (picture.rfind("Games/Skates/skate_", 0) == 0) byPicture[picture].push_back(b);
+    }
+    int pairs = 0;
+    for (auto& [picture, skates] : byPicture) {
+        if (skates.size() != 2) {
+            ADD_FAILURE() << skates.size() << " skates show " << picture;
+            return false;
+        }
+        // Let the praise of the last pair be said before the next one.
+        if (pairs > 0 && !blocks_player::run(h, "wait 1.2")) return false;
+        if (!tap(h, skates[0]) || !tap(h, skates[1])) return false;
+        ++pairs;
+    }
+    if (pairs != 8) ADD_FAILURE() << pairs << " pairs on the ice";
+    return pairs == 8;
+}
+
+// The colour a picture names after its prefix ("Games/PaintIgloo/igloo_red" -> "red"), or "".
+inline std::string colourAfter(const std::string& picture, const std::string& prefix) {
+    return picture.rfind(prefix, 0) == 0 ? picture.substr(prefix.size()) : "";
+}
+
+// Each white igloo shows its colour (flag and door): take that paint, then the igloo.
+inline bool playPaintIgloo(Harness& h) {
+    std::map<std::string, std::string> pots, igloos;
+    for (auto& b : values(h, "find Button")) {
+        const std::string picture = text(h, b, "Picture.picture");
+        if (auto c = colourAfter(picture, "Games/PaintIgloo/brush_"); !c.empty()) pots[c] = b;
+        if (auto c = colourAfter(picture, "Games/PaintIgloo/igloo_"); !c.empty()) igloos[c] = b;
+    }
+    if (igloos.size() != 4) ADD_FAILURE() << igloos.size() << " igloos to paint";
+    bool first = true;
+    for (auto& [colour, igloo] : igloos) {
+        if (!pots.count(colour)) {
+            ADD_FAILURE() << "no paint for the " << colour << " igloo";
+            return false;
+        }
+        if (!first && !blocks_player::run(h, "wait 1.6")) return false; // the praise is said
+        first = false;
+        if (!tap(h, pots[colour]) || !tap(h, igloo)) return false;
+    }
+    return igloos.size() == 4;
+}
+
+// Counts the teeth the bear shows (after letting it count them), then taps that number.
+inline bool playPolarBear(Harness& h) {
+    if (!tap(h, "UI Root/StartButton")) return false;
+    int shown = 0;
+    for (auto& t : values(h, "find Picture picture=Games/PolarBear/tooth")) {
+        auto v = values(h, "get \"" + t + "\" active");
+        shown += !v.empty() && v[0] == "true";
+    }
+    if (!blocks_player::run(h, "wait " + std::to_string(2 * shown))) return false;
+    // The number is written on a label inside its button.
+    for (auto& l : values(h, "find Label"))
+        if (text(h, l, "Label.text") == std::to_string(shown)) return tap(h, l.substr(0, l.rfind('/')));
+    ADD_FAILURE() << "no button shows " << shown;
+    return false;
+}
+
+// Finishes the current scene, which must be `scene`; false when it cannot.
+inline bool playWinterScene(Harness& h, const std::string& scene) {
+    auto now = values(h, "scene");
+    if (now.empty() || now[0] != scene) {
+        ADD_FAILURE() << "the player expected scene " << scene << ", the engine shows "
+                      << (now.empty() ? "nothing" : now[0]);
+        return false;
+    }
+    if (scene == "Skates") return playSkates(h);
+    if (scene == "PaintIgloo") return playPaintIgloo(h);
+    if (scene == "PolarBear") return playPolarBear(h);
+    ADD_FAILURE() << "the winter player does not know scene " << scene;
+    return false;
+}
+
+} // namespace winter_player
