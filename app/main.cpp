@@ -2,6 +2,7 @@
 // simulated time with no window and no sound card, and speaks the automation
 // protocol on standard input/output (--driver speaks it in the window too);
 // --screenshot renders a scene offscreen into a PNG.
+#include "engine/assets.h"
 #include "engine/backend/backend.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
@@ -114,6 +115,29 @@ Args parse(int argc, char** argv) {
     return a;
 }
 
+// A window or a screenshot needs a scene to show; a name that is not there is said at once,
+// before any window opens, rather than leaving an empty window up for ever.
+bool sceneFound(const Args& a) {
+    const std::string& root = a.engine.assetRoot;
+    const engine::AssetStore store(root, [](const std::string&) {}); // the engine reports its faults
+    std::error_code ec;
+    if (a.scene.empty() ? !store.buildList().empty()
+                        : engine::AssetStore::validKey(a.scene) &&
+                              std::filesystem::is_regular_file(store.scenePath(a.scene), ec))
+        return true;
+    if (a.scene.empty()) {
+        std::fprintf(stderr, "kubiko: no scenes in %s: give --assets the folder of a built asset tree\n",
+                     root.c_str());
+        return false;
+    }
+    std::string names;
+    for (const std::string& n : store.buildList())
+        names += (names.empty() ? "" : ", ") + n;
+    std::fprintf(stderr, "kubiko: no scene %s in %s: --scene takes one of %s\n", a.scene.c_str(),
+                 root.c_str(), names.empty() ? "its scenes/*.json names" : names.c_str());
+    return false;
+}
+
 void loadFirstScene(engine::Engine& eng, const std::string& scene) {
     if (!scene.empty())
         eng.loadScene(scene);
@@ -212,19 +236,24 @@ int runWindow(Args& args) {
     // A scripted session runs on the same fixed step as the headless one, shown as it goes.
     o.fixedStep = args.driver;
     o.pauseWhenAway = !args.driver;
+    if (!sceneFound(args)) return 2;
     auto backend = std::make_unique<engine::SdlBackend>(o);
     if (!backend->ok()) {
-        std::fprintf(stderr, "kubiko: %s (try --headless)\n", backend->error().c_str());
+        std::fprintf(stderr, "kubiko: %s: run it on a desktop or under Xvfb, or use --headless\n",
+                     backend->error().c_str());
         return 1;
     }
     engine::SdlBackend& sdl = *backend;
     engine::Registry registry;
     registerAllTypes(registry);
     engine::Engine eng(registry, args.engine, std::move(backend));
+    if (!sdl.audio() && !args.mute) std::fputs("no sound device: playing without sound\n", stderr);
     eng.traceLog().setEchoToStderr(true);
     std::unique_ptr<engine::Driver> driver;
     if (args.driver) driver = std::make_unique<engine::Driver>(eng);
     loadFirstScene(eng, args.scene);
+    // The load's own error lines have said why.
+    if (eng.sceneName().empty() || (!args.scene.empty() && eng.sceneName() != args.scene)) return 1;
     FrameStats stats;
     StdinLines input;
     while (!eng.quitRequested() && !sdl.closed() && !(driver && driver->done())) {
@@ -254,6 +283,7 @@ int runScreenshot(Args& args) {
         o.width = 1920;
         o.height = 1080;
     }
+    if (!sceneFound(args)) return 2;
     auto backend = std::make_unique<engine::SdlBackend>(o);
     if (!backend->ok()) {
         std::fprintf(stderr, "kubiko: screenshot: %s\n", backend->error().c_str());

@@ -33,10 +33,13 @@ class Input {
 };
 
 // The UI space is kCanvasHeight units high with the origin at the centre and y up;
-// its width follows the screen's aspect ratio.
+// its width follows the screen's aspect ratio. Everything that matters lies in the
+// 4:3 middle, kSafeWidth units wide: a screen narrower than that (portrait, square)
+// is scaled to show all of its width, and the canvas grows taller than kCanvasHeight.
 class Camera {
   public:
     static constexpr float kCanvasHeight = 1080;
+    static constexpr float kSafeWidth = 1440;
 
     void setScreenSize(int w, int h) {
         w_ = w > 0 ? w : 1;
@@ -44,8 +47,12 @@ class Camera {
     }
     int screenWidth() const { return w_; }
     int screenHeight() const { return h_; }
-    float unitsPerPixel() const { return kCanvasHeight / float(h_); }
+    float unitsPerPixel() const {
+        const float byHeight = kCanvasHeight / float(h_), byWidth = kSafeWidth / float(w_);
+        return byWidth > byHeight ? byWidth : byHeight;
+    }
     float canvasWidth() const { return float(w_) * unitsPerPixel(); }
+    float canvasHeight() const { return float(h_) * unitsPerPixel(); }
 
     Vec3 screenToWorld(Vec3 s) const {
         const float k = unitsPerPixel();

@@ -26,6 +26,13 @@ std::unique_ptr<SdlAudio> SdlAudio::open(ErrorFn onError, std::string& why) {
         why = SDL_GetError();
         return nullptr;
     }
+    // A driver that found no device at all is not asked to open one: ALSA with no card
+    // answers that with a page of its own error lines on stderr. (-1: the driver cannot tell.)
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        why = std::string("the ") + SDL_GetCurrentAudioDriver() + " driver finds no output device";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
     Mix_Init(MIX_INIT_OGG);
     // The clips are 22 kHz; mixing at their rate keeps decoded clips small.
     if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {

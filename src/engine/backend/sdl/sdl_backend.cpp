@@ -26,22 +26,50 @@ int64_t realtimeNanos() {
     return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
 bool initVideo(bool offscreen, std::string& why) {
     // The dummy driver gives the software renderer a plain framebuffer and loads no GL
     // stack (the offscreen one brings up EGL: a third of a second and 90 MB more).
-    const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (offscreen && (!chosen || !*chosen)) {
+    const bool chosen = envSet("SDL_VIDEODRIVER");
+    if (offscreen && !chosen) {
         for (const char* driver : {"dummy", "offscreen"}) {
             setenv("SDL_VIDEODRIVER", driver, 1);
             if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
-            why = SDL_GetError();
+            why = std::string("no video: ") + SDL_GetError();
         }
         unsetenv("SDL_VIDEODRIVER");
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
-    why = SDL_GetError();
-    return false;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Outside a desktop session SDL would settle on a driver that shows nothing, and the
+    // game would run unseen for ever. Said before probing: the probes print noise of their own.
+    if (!offscreen && !chosen && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) {
+        why = "no display (DISPLAY is not set)";
+        return false;
+    }
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        why = std::string("no display (") + SDL_GetError() + ")";
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (!offscreen && !chosen && (name == "offscreen" || name == "dummy")) {
+        // Every real display failed to open; only a driver asked for by name may show nothing.
+        why = "no display";
+        for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+            if (envSet(var)) {
+                why += std::string(" (cannot open ") + var + " " + std::getenv(var) + ")";
+                break;
+            }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    return true;
 }
 
 bool allowedUrl(const std::string& url) {
@@ -59,10 +87,7 @@ SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (!initVideo(opts_.offscreen, error_)) {
-        error_ = "no video: " + error_;
-        return;
-    }
+    if (!initVideo(opts_.offscreen, error_)) return;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (opts_.offscreen)
         flags |= SDL_WINDOW_HIDDEN;
@@ -115,7 +140,7 @@ void SdlBackend::attach(Engine& e) {
     } else {
         std::string why;
         audio_ = SdlAudio::open([&e](const std::string& m) { e.error(m); }, why);
-        if (!audio_) e.log("no sound device (" + why + "): the game runs silent");
+        if (!audio_) e.log("no sound device (" + why + "): playing without sound");
     }
 }
 

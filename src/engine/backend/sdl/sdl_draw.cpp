@@ -92,6 +92,22 @@ int alignOf(const std::string& a) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
+// A picture that spans the whole 4:3 middle is a backdrop. Where the screen shows more of
+// the canvas than it covers (a tall window, or one wider than the picture), it grows evenly
+// about its centre until it covers the screen, so no bare edge shows around the play field.
+Vec2 backdropSize(const Camera& cam, Vec3 centre, Vec2 size, float rotationZ) {
+    const float hw = size.x / 2, hh = size.y / 2;
+    const float cx = std::fabs(centre.x), cy = std::fabs(centre.y);
+    if (std::fabs(rotationZ) > 0.01f || hw < Camera::kSafeWidth / 2 + cx ||
+        hh < Camera::kCanvasHeight / 2 + cy)
+        return size;
+    const float needW = cam.canvasWidth() / 2 + cx, needH = cam.canvasHeight() / 2 + cy;
+    if (needW <= hw * 1.0001f && needH <= hh * 1.0001f) return size;
+    // A pixel to spare on each side, so rounding never leaves a bare row at the edge.
+    const float px = cam.unitsPerPixel();
+    return size * std::max((needW + px) / hw, (needH + px) / hh);
+}
+
 } // namespace
 
 SdlDraw::SdlDraw(SDL_Renderer* r) : r_(r) {
@@ -589,8 +605,10 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
     const Vec3 s = p.gameObject().worldScale();
     const Color c = p.finalColor();
     if (c.a <= 0) return;
-    Target t = place(e.camera(), p.gameObject().worldPosition(), p.worldSize(),
-                     p.gameObject().worldRotationZ(), p.flipX != (s.x < 0), s.y < 0);
+    const Vec3 at = p.gameObject().worldPosition();
+    const float turn = p.gameObject().worldRotationZ();
+    Target t = place(e.camera(), at, backdropSize(e.camera(), at, p.worldSize(), turn), turn,
+                     p.flipX != (s.x < 0), s.y < 0);
     if (!(t.rect.w >= 0.5f && t.rect.h >= 0.5f)) return;
     // Off screen, even turned: nothing to draw.
     const float rad = std::hypot(t.rect.w, t.rect.h) / 2, cx = t.rect.x + t.rect.w / 2,
