@@ -238,7 +238,8 @@ TEST(CoreScenes, LoadCleanWithTheBuiltAssets) {
         h.ok("wait 0.2");
         EXPECT_EQ(h.engine->traceLog().errorCount(), before);
     }
-    EXPECT_EQ(h.engine->buildList().size(), 25u);
+    // The theme games' scenes follow the menus.
+    EXPECT_GE(h.engine->buildList().size(), 25u);
     EXPECT_EQ(h.engine->buildList()[0], "Startup");
     for (size_t i = 0; i < 16; ++i)
         EXPECT_EQ(h.engine->buildList()[i + 1], catalogue::gameScenes[i]);

@@ -1,10 +1,12 @@
 #include "fair.h"
 
+#include "AlphabetBears.h"
+
 namespace fair {
 
 // One list, sorted by name.
 void registerTypes(engine::Registry& r) {
-    (void)r;
+    r.add<AlphabetBears_Manager>("AlphabetBears_Manager");
 }
 
 } // namespace fair
