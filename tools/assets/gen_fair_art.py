@@ -3,8 +3,8 @@
 
     python3 tools/assets/gen_fair_art.py [ART_DIR]
 
-The fairground background, the alphabet bears with their letter signs and the
-games' menu tiles. Letters are drawn as thick round strokes (no text in SVGs),
+The fairground background, the alphabet bears with their letter signs, the
+balloons and paint brushes, and the games' menu tiles. Letters are drawn as thick round strokes (no text in SVGs),
 in the plain schoolbook forms a pre-school child learns: single-storey a and g.
 Shares the palette and shape helpers of gen_art.py.
 """
@@ -119,6 +119,57 @@ def menu_tile():
     return tile("#FFE6A8", c)
 
 
+# ---- balloons and brushes --------------------------------------------------
+
+BALLOON = "M90,12 C140,12 166,52 166,98 C166,148 126,186 90,190 C54,186 14,148 14,98 C14,52 40,12 90,12 Z"
+BALLOON_COLOURS = ("red", "blue", "yellow", "pink", "green")
+
+
+def balloon(colour, painted):
+    """A balloon on its string. White ones wait for paint: a dashed ring and the
+    knot in the colour they want; painted ones are the colour all over."""
+    c = PALETTE[colour]
+    out = path("M90,200 C76,224 104,246 90,268 C80,282 92,292 90,298", stroke=OUTLINE, sw=5)
+    out += poly([(90, 186), (76, 204), (104, 204)], c, OUTLINE, 6)
+    if painted:
+        out += path(BALLOON, c)
+        out += path("M166,98 C166,148 126,186 90,190 C54,186 14,148 14,98 C34,152 132,158 166,98 Z", shade(c))
+        out += ellipse(56, 64, 14, 28, "#FFFFFF", extra=HIGHLIGHT + ' transform="rotate(25 56 64)"')
+        out += circle(72, 34, 7, "#FFFFFF", extra=HIGHLIGHT)
+        out += path(BALLOON, "none", OUTLINE)
+    else:
+        out += path(BALLOON, "#FFFFFF")
+        out += path("M166,98 C166,148 126,186 90,190 C54,186 14,148 14,98 C34,152 132,158 166,98 Z", "#E4E6EE")
+        out += (f'<g transform="translate(90 100) scale(0.8) translate(-90 -100)">\n'
+                + path(BALLOON, "none", c, 12, extra=' stroke-dasharray="24 16"') + "</g>\n")
+        out += path(BALLOON, "none", OUTLINE)
+    return svg(180, 300, out)
+
+
+def brush(colour):
+    """A paint brush standing on its handle, its tip dipped in the colour."""
+    c, wood, metal = PALETTE[colour], HONEY, "#C9CED8"
+    out = rrect(46, 176, 58, 158, 29, wood, OUTLINE)
+    out += rrect(58, 196, 12, 110, 6, "#FFFFFF", extra=' opacity="0.35"')
+    tip = "M75,8 C102,30 120,72 120,132 H30 C30,72 48,30 75,8 Z"
+    out += path(tip, c)
+    out += path("M75,8 C102,30 120,72 120,132 H92 C96,80 90,40 75,8 Z", shade(c))
+    out += ellipse(58, 78, 9, 30, "#FFFFFF", extra=HIGHLIGHT + ' transform="rotate(12 58 78)"')
+    out += path(tip, "none", OUTLINE)
+    out += rrect(26, 126, 98, 58, 12, metal, OUTLINE)
+    out += path("M30,146 H120 M30,164 H120", stroke=shade(metal), sw=5)
+    return svg(150, 340, out)
+
+
+def balloons_tile():
+    c = ""
+    for x, y, colour in ((62, 70, "red"), (138, 62, "blue"), (100, 100, "yellow")):
+        c += path(f"M{x},{y + 40} Q{x + 6},{y + 70} 100,{y + 92}", stroke=OUTLINE, sw=4)
+        c += ellipse(x, y, 30, 36, PALETTE[colour], OUTLINE, 6)
+        c += ellipse(x - 10, y - 12, 6, 11, "#FFFFFF", extra=HIGHLIGHT)
+    return tile("#CDEBFF", c)
+
+
 # ---- the fairground --------------------------------------------------------
 
 def tent(x, y, w, h, colours):
@@ -204,6 +255,12 @@ def outputs():
         out[f"Games/AlphabetBears/bear_upper_{ch.lower()}"] = bear(ch)
     for ch in "abcdefgh":
         out[f"Games/AlphabetBears/bear_lower_{ch}"] = bear(ch)
+    out["Games/Balloons/menu"] = balloons_tile()
+    for c in BALLOON_COLOURS:
+        out[f"Games/Balloons/balloon_white_{c}"] = balloon(c, painted=False)
+        out[f"Games/Balloons/brush_{c}"] = brush(c)
+        # the painted pictures are swapped in at run time
+        out[f"Textures/Baloons/baloon_{c}"] = balloon(c, painted=True)
     return out
 
 

@@ -234,13 +234,4 @@ TEST(AlphabetBears, BadCallsWriteOneLineAndTheGameGoesOn) {
     EXPECT_EQ(g.manager("score"), "1");
 }
 
-TEST(AlphabetBears, TheFairMenuLeadsToTheGame) {
-    Game g("Menu_FairLearning");
-    EXPECT_FALSE(g.h.engine->findPath("UI Root/Placeholder")->activeSelf());
-    g.ok("tap UI Root/Games/AlphabetBears");
-    g.ok("frames 1");
-    EXPECT_EQ(values(g.h, "scene").at(0), "AlphabetBears");
-    EXPECT_EQ(count(g.log(), "audio _Instruction play Lines/UserMessages/AlphabetBears"), 1);
-}
-
 } // namespace

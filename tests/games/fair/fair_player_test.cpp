@@ -9,10 +9,12 @@ namespace {
 
 struct Ending {
     const char* scene;
-    double danceAfter; // seconds from the last move to the dance
+    const char* winningMove; // what the trace shows for the last right move
+    double danceAfter;       // seconds from it to the dance
 };
 const Ending kEndings[] = {
-    {"AlphabetBears", 0.7},
+    {"AlphabetBears", kChime, 0.7},
+    {"Balloons", "oneshot SoundFx/Whistle", 1.4},
 };
 
 bool isGameScene(const std::string& name) {
@@ -28,8 +30,7 @@ TEST(FairPlayer, CompletesEachSceneThenDanceCompletionAndNextGame) {
             Game g(e.scene, seed);
             const size_t before = g.log().size();
             ASSERT_TRUE(playScene(g.h, e.scene, seed));
-            // The winning move is the last one with the chime.
-            const double last = stamp(lastOf(g.log(), kChime));
+            const double last = stamp(lastOf(g.log(), e.winningMove));
             ASSERT_GT(last, 0);
             g.ok("wait 7.5");
             const std::vector<std::string> log(g.log().begin() + long(before), g.log().end());

@@ -53,6 +53,36 @@ inline bool playAlphabetBears(Harness& h, bool littleFirst) {
     return pairs == 8;
 }
 
+// Each white balloon gets the brush of the colour its dashed ring and knot ask for;
+// the seed turns the order round, so the first balloon is not always the same.
+inline bool playBalloons(Harness& h, int seed) {
+    std::map<std::string, std::string> brushes;
+    std::vector<std::pair<std::string, std::string>> balloons; // colour, path
+    for (auto& path : values(h, "find Button")) {
+        const std::string picture = text(h, path, "Picture.picture");
+        const auto cut = picture.rfind('_');
+        if (cut == std::string::npos) continue;
+        const std::string colour = picture.substr(cut + 1);
+        if (picture.find("Games/Balloons/brush_") == 0) brushes[colour] = path;
+        if (picture.find("Games/Balloons/balloon_white_") == 0) balloons.emplace_back(colour, path);
+    }
+    if (balloons.size() != 5) {
+        ADD_FAILURE() << "the sky shows " << balloons.size() << " white balloons, not 5";
+        return false;
+    }
+    for (size_t k = 0; k < balloons.size(); ++k) {
+        const auto& [colour, balloon] = balloons[(k + size_t(seed)) % balloons.size()];
+        auto brush = brushes.find(colour);
+        if (brush == brushes.end()) {
+            ADD_FAILURE() << "no " << colour << " brush";
+            return false;
+        }
+        if (!tap(h, brush->second) || !tap(h, balloon)) return false;
+        if (!run(h, "wait 0.8")) return false;
+    }
+    return true;
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playScene(Harness& h, const std::string& scene, int seed) {
     auto now = values(h, "scene");
@@ -62,6 +92,7 @@ inline bool playScene(Harness& h, const std::string& scene, int seed) {
         return false;
     }
     if (scene == "AlphabetBears") return playAlphabetBears(h, seed % 2 == 1);
+    if (scene == "Balloons") return playBalloons(h, seed);
     ADD_FAILURE() << "the player does not know scene " << scene;
     return false;
 }
