@@ -319,6 +319,24 @@ TEST(Animator, LeavesAloneWhatItDoesNotMove) {
     EXPECT_EQ(o.localRotation, (Vec3{0, 0, 0}));
 }
 
+TEST(Animator, RisesSteadilyOnTopOfItsBobAndComesBackWhenSwitchedOff) {
+    for (float period : {1.f, 0.f}) {
+        SCOPED_TRACE(period);
+        Scene s(R"({"name": "Balloon", "position": [10, 20, 0], "components": [{"type": "Animator",
+                    "enabled": false, "rise": 60, "bobHeight": 30, "period": )" +
+                std::to_string(period) + "}]}");
+        GameObject& o = s.at("Balloon");
+        s.h.ok("set Balloon Animator.enabled true");
+        s.frames(30); // half a second: 30 up, and the bob at its top
+        EXPECT_NEAR(o.localPosition.y, period > 0 ? 80 : 50, 1e-3);
+        s.frames(30);
+        EXPECT_NEAR(o.localPosition.y, 80, 1e-3); // 60 up, the bob back down
+        EXPECT_EQ(o.localPosition.x, 10);
+        s.h.ok("set Balloon Animator.enabled false");
+        EXPECT_EQ(o.localPosition, (Vec3{10, 20, 0}));
+    }
+}
+
 // ---------------------------------------------------------------- particles
 
 const char* kBurst =

@@ -14,6 +14,7 @@ void Animator::describe(Describe<Animator>& d) {
         .field("bobHeight", &Animator::bobHeight)
         .field("swingDegrees", &Animator::swingDegrees)
         .field("pulse", &Animator::pulse)
+        .field("rise", &Animator::rise)
         .field("period", &Animator::period);
 }
 
@@ -50,17 +51,22 @@ void Animator::Update() {
 }
 
 void Animator::pose() {
-    if (period <= 0) return;
-    const double phase = 2 * 3.14159265358979 * time_ / period;
     GameObject& o = gameObject();
-    if (bobHeight != 0) o.localPosition.y = restPosition_.y + bobHeight * float(1 - std::cos(phase)) / 2;
+    const float drift = rise * float(time_);
+    if (period <= 0) {
+        if (rise != 0) o.localPosition.y = restPosition_.y + drift;
+        return;
+    }
+    const double phase = 2 * 3.14159265358979 * time_ / period;
+    if (bobHeight != 0 || rise != 0)
+        o.localPosition.y = restPosition_.y + drift + bobHeight * float(1 - std::cos(phase)) / 2;
     if (swingDegrees != 0) o.localRotation.z = restRotation_.z + swingDegrees * float(std::sin(phase));
     if (pulse != 0) o.localScale = restScale_ * (1 + pulse * float(std::sin(phase)));
 }
 
 void Animator::OnDisable() {
     GameObject& o = gameObject();
-    if (bobHeight != 0) o.localPosition = restPosition_;
+    if (bobHeight != 0 || rise != 0) o.localPosition = restPosition_;
     if (swingDegrees != 0) o.localRotation = restRotation_;
     if (pulse != 0) o.localScale = restScale_;
 }

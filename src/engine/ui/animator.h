@@ -1,6 +1,6 @@
 #pragma once
 // The engine's animation component: a looping frame animation of the object's
-// picture and/or a procedural motion (bobbing, swinging, pulsing), playing
+// picture and/or a procedural motion (bobbing, swinging, pulsing, rising), playing
 // while it is switched on, on the engine clock. Switching it on takes the
 // object's pose as its rest pose and starts from the first frame; switching it
 // off puts back the rest position, rotation and scale (each only if this
@@ -21,6 +21,7 @@ class Animator : public Component {
     float bobHeight = 0;    // units: rises by this much and comes back down
     float swingDegrees = 0; // rotation about z swings this far either way
     float pulse = 0;        // scale swells and shrinks by this fraction of the rest scale
+    float rise = 0;         // units per second it drifts up, on top of any bob (a balloon let go)
     float period = 1;       // seconds for one bob, swing or pulse
 
     void OnEnable() override;

@@ -1,10 +1,14 @@
 #include "fair.h"
 
+#include "AlphabetBears.h"
+#include "Balloons.h"
+
 namespace fair {
 
 // One list, sorted by name.
 void registerTypes(engine::Registry& r) {
-    (void)r;
+    r.add<AlphabetBears_Manager>("AlphabetBears_Manager");
+    r.add<Balloon_Manager>("Balloon_Manager");
 }
 
 } // namespace fair

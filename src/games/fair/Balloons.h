@@ -1,0 +1,70 @@
+#pragma once
+// "Balloons": five paint brushes and five white balloons. Tapping a brush takes
+// its colour (red is taken at the start) and raises it out of the row; a balloon
+// tapped with its own colour is painted, goes up with fireworks and a whistle and
+// its colour is named; any other balloon gets the try-again line. Five painted
+// balloons, then the dance.
+#include "engine/ui/animator.h"
+#include "engine/ui/widget.h"
+#include "games/shared/game_part.h"
+
+#include <string>
+#include <vector>
+
+class Balloon_Manager : public games::GamePart {
+  public:
+    static void describe(engine::Describe<Balloon_Manager>& d);
+
+    int score = 0;
+    engine::Ref<engine::AudioSource> soundfx;
+    engine::Ref<engine::AudioSource> narration;
+    std::vector<engine::Vec3> startingBrushPositions; // red, blue, yellow, pink, green
+    engine::Ref<engine::GameObject> redBrush;
+    engine::Ref<engine::GameObject> blueBrush;
+    engine::Ref<engine::GameObject> yellowBrush;
+    engine::Ref<engine::GameObject> greenBrush;
+    engine::Ref<engine::GameObject> pinkBrush;
+    // The balloons: "Igloo" in these names stands for a balloon.
+    engine::Ref<engine::Picture> blueIglooTex;
+    engine::Ref<engine::Picture> redIglooTex;
+    engine::Ref<engine::Picture> greenIglooTex;
+    engine::Ref<engine::Picture> yellowIglooTex;
+    engine::Ref<engine::Picture> pinkIglooTex;
+    engine::Ref<engine::Animator> greenAnimator;
+    engine::Ref<engine::Animator> yellowAnimator;
+    engine::Ref<engine::Animator> blueAnimator;
+    engine::Ref<engine::Animator> pinkAnimator;
+    engine::Ref<engine::Animator> redAnimator;
+    std::string activeColor;
+
+    void Start() override;
+
+    // The brushes' buttons: colour, brush, raised height.
+    void RedBrushPressed() { brushPressed("red", redBrush, -408.1f); }
+    void BlueBrushPressed() { brushPressed("blue", blueBrush, -418.6f); }
+    void GreenBrushPressed() { brushPressed("green", greenBrush, -415.3f); }
+    void YellowBrushPressed() { brushPressed("yellow", yellowBrush, -408.1f); }
+    void PinkBrushPressed() { brushPressed("pink", pinkBrush, -410.38f); }
+
+    // The balloons' buttons: colour, balloon, its animation.
+    void RedIglooPressed() { balloonPressed("red", redIglooTex, redAnimator); }
+    void BlueIglooPressed() { balloonPressed("blue", blueIglooTex, blueAnimator); }
+    void GreenIglooPressed() { balloonPressed("green", greenIglooTex, greenAnimator); }
+    void YellowIglooPressed() { balloonPressed("yellow", yellowIglooTex, yellowAnimator); }
+    void PinkIglooPressed() { balloonPressed("pink", pinkIglooTex, pinkAnimator); }
+
+    void CheckScore();
+    void ResetBrushPositions();
+    void EndGame();
+    void TryAgain();
+    void CorrectAnswer();
+
+  private:
+    void brushPressed(const std::string& colour, engine::Ref<engine::GameObject>& brush, float raisedY);
+    void balloonPressed(const std::string& colour, engine::Ref<engine::Picture>& balloon,
+                        engine::Ref<engine::Animator>& animation);
+    // The brushes in the order of startingBrushPositions.
+    std::vector<engine::Ref<engine::GameObject>*> brushes() {
+        return {&redBrush, &blueBrush, &yellowBrush, &pinkBrush, &greenBrush};
+    }
+};

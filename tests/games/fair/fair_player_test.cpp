@@ -1,0 +1,60 @@
+// A scripted child plays each fair game to the end, for several seeds: the
+// dance, the completion and the next game follow with the game's delays.
+#include "core/catalogue.h"
+#include "fair_fixture.h"
+
+using namespace fair_test;
+
+namespace {
+
+struct Ending {
+    const char* scene;
+    const char* winningMove; // what the trace shows for the last right move
+    double danceAfter;       // seconds from it to the dance
+};
+const Ending kEndings[] = {
+    {"AlphabetBears", kChime, 0.7},
+    {"Balloons", "oneshot SoundFx/Whistle", 1.4},
+};
+
+bool isGameScene(const std::string& name) {
+    for (const char* s : catalogue::gameScenes)
+        if (name == s) return true;
+    return false;
+}
+
+TEST(FairPlayer, CompletesEachSceneThenDanceCompletionAndNextGame) {
+    for (const Ending& e : kEndings)
+        for (int seed : {1, 2, 3, 11}) {
+            SCOPED_TRACE(std::string(e.scene) + " seed " + std::to_string(seed));
+            Game g(e.scene, seed);
+            const size_t before = g.log().size();
+            ASSERT_TRUE(playScene(g.h, e.scene, seed));
+            const double last = stamp(lastOf(g.log(), e.winningMove));
+            ASSERT_GT(last, 0);
+            g.ok("wait 7.5");
+            const std::vector<std::string> log(g.log().begin() + long(before), g.log().end());
+            const std::string dance = firstAfter(log, kDance, last);
+            ASSERT_FALSE(dance.empty());
+            EXPECT_TRUE(near(stamp(dance), last + e.danceAfter)) << dance;
+            EXPECT_EQ(count(log, kDance), 1);
+            EXPECT_EQ(count(log, "spawn Prefabs/Zozez_dance"), 1);
+            EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Virur", last)), stamp(dance)));
+            EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Zozez", last)), stamp(dance)));
+            const std::string done = firstAfter(log, "spawn misc/myParticles", last);
+            ASSERT_FALSE(done.empty());
+            EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
+            // The level loader draws a game of the play cycle 3.75 s later.
+            std::string drawn;
+            for (auto& l : log)
+                if (auto at = l.find("] scene ");
+                    drawn.empty() && at != std::string::npos && stamp(l) > stamp(done)) {
+                    drawn = l.substr(at + 8);
+                    EXPECT_GE(stamp(l), stamp(done) + 3.75 - 1e-6) << l;
+                    EXPECT_LE(stamp(l), stamp(done) + 3.75 + 2.0 / 60 + 1e-6) << l;
+                }
+            EXPECT_TRUE(isGameScene(drawn)) << "next: '" << drawn << "'";
+        }
+}
+
+} // namespace

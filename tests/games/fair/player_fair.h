@@ -1,0 +1,100 @@
+#pragma once
+// A scripted player for the fair and learning games. Like the block games'
+// player it reads only what the screen shows (pieces and their pictures, through
+// find and get) and plays only through real taps; it stops after the move that
+// finishes the game, and the caller waits for the dance and what follows.
+#include "games/blocks/player.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fair_player {
+
+using blocks_player::run;
+using blocks_player::tap;
+using blocks_player::text;
+using blocks_player::values;
+using testing_support::Harness;
+
+// The bears on the board by the letter on their sign: picture ".../bear_upper_a" is a big A.
+struct Bears {
+    std::map<std::string, std::string> upper, lower; // letter -> object path
+};
+inline Bears bearsOnScreen(Harness& h) {
+    Bears b;
+    for (auto& path : values(h, "find TweenRotation")) {
+        const std::string picture = text(h, path, "Picture.picture");
+        const auto cut = picture.rfind('_');
+        if (cut == std::string::npos) continue;
+        const std::string letter = picture.substr(cut + 1);
+        if (picture.find("bear_upper_") != std::string::npos) b.upper[letter] = path;
+        if (picture.find("bear_lower_") != std::string::npos) b.lower[letter] = path;
+    }
+    return b;
+}
+
+// Eight pairs, a big letter and its little letter; `littleFirst` starts each pair with the little one.
+inline bool playAlphabetBears(Harness& h, bool littleFirst) {
+    const Bears b = bearsOnScreen(h);
+    int pairs = 0;
+    for (auto& [letter, big] : b.upper) {
+        auto little = b.lower.find(letter);
+        if (little == b.lower.end()) continue;
+        const auto [first, second] =
+            littleFirst ? std::pair(little->second, big) : std::pair(big, little->second);
+        if (!tap(h, first) || !tap(h, second)) return false;
+        // A child looks for the next pair while the fireworks go off.
+        if (!run(h, "wait 1.2")) return false;
+        ++pairs;
+    }
+    if (pairs != 8) ADD_FAILURE() << "the board shows " << pairs << " letter pairs, not 8";
+    return pairs == 8;
+}
+
+// Each white balloon gets the brush of the colour its dashed ring and knot ask for;
+// the seed turns the order round, so the first balloon is not always the same.
+inline bool playBalloons(Harness& h, int seed) {
+    std::map<std::string, std::string> brushes;
+    std::vector<std::pair<std::string, std::string>> balloons; // colour, path
+    for (auto& path : values(h, "find Button")) {
+        const std::string picture = text(h, path, "Picture.picture");
+        const auto cut = picture.rfind('_');
+        if (cut == std::string::npos) continue;
+        const std::string colour = picture.substr(cut + 1);
+        if (picture.find("Games/Balloons/brush_") == 0) brushes[colour] = path;
+        if (picture.find("Games/Balloons/balloon_white_") == 0) balloons.emplace_back(colour, path);
+    }
+    if (balloons.size() != 5) {
+        ADD_FAILURE() << "the sky shows " << balloons.size() << " white balloons, not 5";
+        return false;
+    }
+    for (size_t k = 0; k < balloons.size(); ++k) {
+        const auto& [colour, balloon] = balloons[(k + size_t(seed)) % balloons.size()];
+        auto brush = brushes.find(colour);
+        if (brush == brushes.end()) {
+            ADD_FAILURE() << "no " << colour << " brush";
+            return false;
+        }
+        if (!tap(h, brush->second) || !tap(h, balloon)) return false;
+        if (!run(h, "wait 0.8")) return false;
+    }
+    return true;
+}
+
+// Finishes the current scene, which must be `scene`; false when it cannot.
+inline bool playScene(Harness& h, const std::string& scene, int seed) {
+    auto now = values(h, "scene");
+    if (now.empty() || now[0] != scene) {
+        ADD_FAILURE() << "the player expected scene " << scene << ", the engine shows "
+                      << (now.empty() ? "nothing" : now[0]);
+        return false;
+    }
+    if (scene == "AlphabetBears") return playAlphabetBears(h, seed % 2 == 1);
+    if (scene == "Balloons") return playBalloons(h, seed);
+    ADD_FAILURE() << "the player does not know scene " << scene;
+    return false;
+}
+
+} // namespace fair_player
