@@ -196,7 +196,7 @@ TEST(ThemeMenus, ShowTheGamesThatExistOrAFriendlyPlaceholder) {
     w.ok("frames 1");
     ASSERT_EQ(w.scene(), "Menu_Clinic");
     EXPECT_FALSE(w.h.engine->findPath("UI Root/Placeholder")->activeSelf());
-    for (const char* game : {"UI Root/Games/Thermometers"}) {
+    for (const char* game : {"UI Root/Games/Thermometers", "UI Root/Games/Droppers"}) {
         engine::GameObject* entry = w.h.engine->findPath(game);
         ASSERT_NE(entry, nullptr) << game;
         EXPECT_TRUE(entry->activeSelf()) << game;
@@ -254,7 +254,7 @@ TEST(CoreScenes, LoadCleanWithTheBuiltAssets) {
         h.ok("wait 0.2");
         EXPECT_EQ(h.engine->traceLog().errorCount(), before);
     }
-    EXPECT_EQ(h.engine->buildList().size(), 26u);
+    EXPECT_EQ(h.engine->buildList().size(), 27u);
     EXPECT_EQ(h.engine->buildList()[0], "Startup");
     for (size_t i = 0; i < 16; ++i)
         EXPECT_EQ(h.engine->buildList()[i + 1], catalogue::gameScenes[i]);

@@ -15,6 +15,7 @@ struct Ending {
 };
 const Ending kEndings[] = {
     {"Thermometers", kChime, true, 0.7},
+    {"Droppers", "audio _GameController/Soundfx play SoundFx/drop", false, 1.5},
 };
 
 TEST(ClinicPlayer, CompletesEachSceneThenCompletionAndNextGame) {

@@ -57,6 +57,20 @@ inline bool playThermometers(Harness& h) {
     return false;
 }
 
+// Takes each dropper in turn and gives it to the child in the shirt of its colour.
+inline bool playDroppers(Harness& h) {
+    int treated = 0;
+    for (auto& d : values(h, "find Button")) {
+        if (d.rfind("UI Root/Droppers/", 0) != 0) continue;
+        const std::string pic = lastSegment(text(h, d, "Picture.picture")); // "dropper_red"
+        const std::string colour = pic.substr(pic.find('_') + 1);
+        if (!tap(h, d) || !tap(h, "UI Root/Patient_" + colour + "/Tongue")) return false;
+        ++treated;
+    }
+    if (treated != 4) ADD_FAILURE() << treated << " droppers on the shelf";
+    return treated == 4;
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playClinicScene(Harness& h, const std::string& scene) {
     auto now = values(h, "scene");
@@ -65,6 +79,7 @@ inline bool playClinicScene(Harness& h, const std::string& scene) {
         return false;
     }
     if (scene == "Thermometers") return playThermometers(h);
+    if (scene == "Droppers") return playDroppers(h);
     ADD_FAILURE() << "the player does not know scene " << scene;
     return false;
 }
