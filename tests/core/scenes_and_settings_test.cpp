@@ -214,8 +214,24 @@ TEST(ThemeMenus, ShowTheGamesThatExistOrAFriendlyPlaceholder) {
     auto out = w.ok("tap UI Root/Themes/Clinic");
     w.ok("frames 1");
     ASSERT_EQ(w.scene(), "Menu_Clinic");
+    EXPECT_FALSE(w.h.engine->findPath("UI Root/Placeholder")->activeSelf());
+    for (const char* game : {"UI Root/Games/Thermometers", "UI Root/Games/Droppers"}) {
+        engine::GameObject* entry = w.h.engine->findPath(game);
+        ASSERT_NE(entry, nullptr) << game;
+        EXPECT_TRUE(entry->activeSelf()) << game;
+    }
+    EXPECT_TRUE(grep(w.events, "Lines/generic/comingSoon").empty());
+
+    // A theme menu none of whose games is built yet speaks its placeholder.
+    w.h.scene("ThemeWithoutGames", R"({"objects": [{"name": "UI Root", "children": [
+        {"name": "Games", "children": [
+            {"name": "Later", "components": [{"type": "OpenScene", "sceneName": "NoSuchGame"}]}]},
+        {"name": "Placeholder", "components": [{"type": "AudioSource", "clip": "Lines/generic/comingSoon"}]}]},
+        {"name": "_Menu", "components": [{"type": "ThemeMenu", "games": "UI Root/Games",
+                                          "placeholder": "UI Root/Placeholder"}]}]})");
+    out = w.ok("load ThemeWithoutGames");
     EXPECT_TRUE(w.h.engine->findPath("UI Root/Placeholder")->activeSelf());
-    EXPECT_FALSE(grep(w.events, "audio UI Root/Placeholder play Lines/generic/comingSoon").empty());
+    EXPECT_FALSE(grep(out, "audio UI Root/Placeholder play Lines/generic/comingSoon").empty());
 
     // A theme menu whose list names one game that exists and one that does not.
     w.h.scene("ThemeWithGames", R"({"objects": [{"name": "UI Root", "children": [

@@ -1,0 +1,101 @@
+#include "Thermometer.h"
+
+#include "mechanics/shuffle.h"
+
+namespace {
+constexpr int kAnswerButtons = 4;
+}
+
+void Thermometer_Manager::describe(engine::Describe<Thermometer_Manager>& d) {
+    d.field("winningNumber", &Thermometer_Manager::winningNumber)
+        .field("counter", &Thermometer_Manager::counter)
+        .field("thermometer", &Thermometer_Manager::thermometer)
+        .field("soundfx", &Thermometer_Manager::soundfx)
+        .field("numLabels", &Thermometer_Manager::numLabels)
+        .field("buttons", &Thermometer_Manager::buttons)
+        .field("thermoTween", &Thermometer_Manager::thermoTween)
+        .field("oneToTenList", &Thermometer_Manager::oneToTenList)
+        .field("positionsList", &Thermometer_Manager::positionsList)
+        .field("newObjectPosition", &Thermometer_Manager::newObjectPosition)
+        .field("startButton", &Thermometer_Manager::startButton)
+        .field("correctAnswer", &Thermometer_Manager::correctAnswer)
+        .op("StartButtonPressed", &Thermometer_Manager::StartButtonPressed)
+        .op("AddDegree", &Thermometer_Manager::AddDegree)
+        .op("StopThermoTween", &Thermometer_Manager::StopThermoTween)
+        .op("CorrectAnswerPressed", &Thermometer_Manager::CorrectAnswerPressed)
+        .op("WrongAnswerPressed", &Thermometer_Manager::WrongAnswerPressed)
+        .op("EndGame", &Thermometer_Manager::EndGame)
+        .op("SetupLabels", &Thermometer_Manager::SetupLabels)
+        .op("RandomizeObjectPositions", &Thermometer_Manager::RandomizeObjectPositions);
+}
+
+// The temperature first, then the other three numbers, then the places of the buttons.
+void Thermometer_Manager::Start() {
+    oneToTenList = mechanics::numberCandidates(10);
+    winningNumber = engine().random().range(3, 11);
+    mechanics::removeNumber(oneToTenList, winningNumber);
+    SetupLabels();
+    RandomizeObjectPositions();
+}
+
+void Thermometer_Manager::StartButtonPressed() {
+    startButton.with([](engine::GameObject& o) { o.setActive(false); }, "startButton");
+    AddDegree();
+}
+
+// One degree more; at the temperature the thermometer pulses, and the answers follow.
+void Thermometer_Manager::AddDegree() {
+    counter += 1;
+    sound(soundfx);
+    thermometer.with(
+        [&](engine::Picture& p) { p.setPicture("Games/Thermometers/" + std::to_string(counter)); },
+        "thermometer");
+    if (counter != winningNumber) {
+        invoke("AddDegree", 1);
+    } else {
+        thermoTween.with([](engine::TweenScale& t) { t.playForward(); }, "thermoTween");
+        invoke("StopThermoTween", 2);
+    }
+}
+
+void Thermometer_Manager::StopThermoTween() {
+    thermoTween.with([](engine::TweenScale& t) { t.setEnabled(false); }, "thermoTween");
+    for (auto& b : buttons)
+        b.with([](engine::GameObject& o) { o.setActive(true); }, "answer button");
+}
+
+// The right number answers once; the wrong ones keep answering.
+void Thermometer_Manager::CorrectAnswerPressed() {
+    praise();
+    fireworks();
+    chime();
+    correctAnswer.with([](engine::Button& b) { b.setButtonEnabled(false); }, "correctAnswer");
+    invoke("EndGame", 0.7);
+}
+
+void Thermometer_Manager::WrongAnswerPressed() {
+    tryAgain();
+}
+
+void Thermometer_Manager::EndGame() {
+    withApp([](MyLumenSingleton& a) { a.WinDanceZozez(); });
+}
+
+void Thermometer_Manager::SetupLabels() {
+    mechanics::drawAnswerLabels(oneToTenList, numLabels, kAnswerButtons, ConvertNumberToString);
+    if (numLabels.empty())
+        engine().error(typeName() + ": no label for the temperature");
+    else
+        numLabels[0].with([&](engine::Label& l) { l.setText(ConvertNumberToString(winningNumber)); },
+                          "numLabels[0]");
+}
+
+void Thermometer_Manager::RandomizeObjectPositions() {
+    mechanics::RandomizeObjectPositions(buttons, kAnswerButtons, positionsList, newObjectPosition);
+}
+
+std::string Thermometer_Manager::ConvertNumberToString(int num) {
+    static const char* const kWords[] = {"One", "Two",   "Three", "Four", "Five",
+                                         "Six", "Seven", "Eight", "Nine"};
+    return num >= 1 && num <= 9 ? kWords[num - 1] : "Ten";
+}

@@ -1,0 +1,87 @@
+#pragma once
+// A scripted player for the clinic games. Like the block games' player it
+// plays through the driver only: it reads what the screen shows (pictures,
+// labels, whether a piece is there) and taps. It stops after the move that
+// finishes the game; the caller waits for the dance or the completion.
+//
+//   clinic_player::playClinicScene(h, "Thermometers");
+#include "games/blocks/player.h"
+
+#include <string>
+#include <vector>
+
+namespace clinic_player {
+
+using blocks_player::run;
+using blocks_player::tap;
+using blocks_player::text;
+using blocks_player::values;
+using testing_support::Harness;
+
+// The number a child reads on a button ("Seven" -> 7), or -1.
+inline int numberWord(const std::string& w) {
+    static const char* const kWords[] = {"One", "Two",   "Three", "Four", "Five",
+                                         "Six", "Seven", "Eight", "Nine", "Ten"};
+    for (int k = 0; k < 10; ++k)
+        if (w == kWords[k]) return k + 1;
+    return -1;
+}
+
+// The last segment of an asset key ("Games/Thermometers/7" -> "7").
+inline std::string lastSegment(const std::string& key) {
+    return key.substr(key.rfind('/') + 1);
+}
+
+inline bool shown(Harness& h, const std::string& path) {
+    auto v = values(h, "get \"" + path + "\" active");
+    return !v.empty() && v[0] == "true";
+}
+
+// Presses start, watches the thermometer until the answers come up, counts its
+// red bars and taps the button with that number.
+inline bool playThermometers(Harness& h) {
+    if (!tap(h, "UI Root/StartButton")) return false;
+    const std::string first = "UI Root/Answers/Answer_1";
+    for (int s = 0; s < 20 && !shown(h, first); ++s)
+        run(h, "wait 1");
+    if (!shown(h, first)) {
+        ADD_FAILURE() << "the answers never came up";
+        return false;
+    }
+    const int bars = std::stoi(lastSegment(text(h, "UI Root/Thermometer", "Picture.picture")));
+    for (auto& b : {"Answer_1", "Answer_2", "Answer_3", "Answer_4"}) {
+        const std::string path = std::string("UI Root/Answers/") + b;
+        if (numberWord(text(h, path + "/Label", "Label.text")) == bars) return tap(h, path);
+    }
+    ADD_FAILURE() << "no button shows " << bars;
+    return false;
+}
+
+// Takes each dropper in turn and gives it to the child in the shirt of its colour.
+inline bool playDroppers(Harness& h) {
+    int treated = 0;
+    for (auto& d : values(h, "find Button")) {
+        if (d.rfind("UI Root/Droppers/", 0) != 0) continue;
+        const std::string pic = lastSegment(text(h, d, "Picture.picture")); // "dropper_red"
+        const std::string colour = pic.substr(pic.find('_') + 1);
+        if (!tap(h, d) || !tap(h, "UI Root/Patient_" + colour + "/Tongue")) return false;
+        ++treated;
+    }
+    if (treated != 4) ADD_FAILURE() << treated << " droppers on the shelf";
+    return treated == 4;
+}
+
+// Finishes the current scene, which must be `scene`; false when it cannot.
+inline bool playClinicScene(Harness& h, const std::string& scene) {
+    auto now = values(h, "scene");
+    if (now.empty() || now[0] != scene) {
+        ADD_FAILURE() << "the player expected scene " << scene;
+        return false;
+    }
+    if (scene == "Thermometers") return playThermometers(h);
+    if (scene == "Droppers") return playDroppers(h);
+    ADD_FAILURE() << "the player does not know scene " << scene;
+    return false;
+}
+
+} // namespace clinic_player
