@@ -117,7 +117,7 @@ Args parse(int argc, char** argv) {
 
 // A window or a screenshot needs a scene to show; a name that is not there is said at once,
 // before any window opens, rather than leaving an empty window up for ever.
-bool sceneFound(const Args& a) {
+[[maybe_unused]] bool sceneFound(const Args& a) {
     const std::string& root = a.engine.assetRoot;
     const engine::AssetStore store(root, [](const std::string&) {}); // the engine reports its faults
     std::error_code ec;
