@@ -1,6 +1,6 @@
 #pragma once
 // The scripted player of the winter games: it reads the pieces on the screen
-// through the driver and plays them by taps, as a child would. It stops after
+// through the driver and plays them by taps and drags, as a child would. It stops after
 // the move that finishes the game.
 #include "games/blocks/player.h"
 
@@ -80,6 +80,33 @@ inline bool playPolarBear(Harness& h) {
     return false;
 }
 
+// Assembly games: every loose piece ("Games/<scene>/<part>") goes onto the dashed
+// outline of the same shape ("Games/<scene>/ghost_<part>"), as a child matches
+// them by eye. A placed piece takes no touches and is left alone.
+inline bool playOutlines(Harness& h, const std::string& scene, int pieces) {
+    const std::string folder = "Games/" + scene + "/";
+    std::map<std::string, std::string> loose, outline;
+    for (auto& p : values(h, "find Picture")) {
+        const std::string name = colourAfter(text(h, p, "Picture.picture"), folder);
+        if (name.empty()) continue;
+        if (name.rfind("ghost_", 0) == 0)
+            outline[name.substr(6)] = p;
+        else if (values(h, "get \"" + p + "\" Picture.catchTouches") == std::vector<std::string>{"true"})
+            loose[name] = p;
+    }
+    int placed = 0;
+    for (auto& [name, piece] : loose) {
+        if (!outline.count(name)) continue;
+        if (!blocks_player::run(h, "wait 0.3") ||
+            !blocks_player::run(h, "drag \"" + piece + "\" \"" + outline[name] + "\""))
+            return false;
+        ++placed;
+    }
+    if (placed != pieces)
+        ADD_FAILURE() << placed << " pieces placed in " << scene << ", " << pieces << " wanted";
+    return placed == pieces;
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playWinterScene(Harness& h, const std::string& scene) {
     auto now = values(h, "scene");
@@ -91,6 +118,8 @@ inline bool playWinterScene(Harness& h, const std::string& scene) {
     if (scene == "Skates") return playSkates(h);
     if (scene == "PaintIgloo") return playPaintIgloo(h);
     if (scene == "PolarBear") return playPolarBear(h);
+    if (scene == "SnowmanBuild") return playOutlines(h, scene, 7);
+    if (scene == "SnowMachine") return playOutlines(h, scene, 6);
     ADD_FAILURE() << "the winter player does not know scene " << scene;
     return false;
 }
