@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the pictures of the winter games into assets/art/, in the shared
 style of gen_art.py (see assets/art/STYLE.md): the snowy background, the
-skates, igloos, polar bear, snowman and snow machine.
+skates, igloos, polar bear, snowman, snow machine, ice tray, ice crystals
+and the igloo to fix.
 
     python3 tools/assets/gen_winter_art.py [ART_DIR]
 """
@@ -465,6 +466,127 @@ def machine_tile():
         c += circle(x, y, 8, "#FFFFFF", OUTLINE, 3)
     return tile("#CDEBFF", c)
 
+# ---- ice tray ----------------------------------------------------------------
+
+TRAY_COLOURS = ("darkBlue", "lightBlue", "green", "yellow", "red", "orange")
+
+
+def ice_tray():
+    out = rrect(10, 22, 660, 460, 50, shade(ICE))
+    out += rrect(10, 10, 660, 460, 50, ICE, OUTLINE, STROKE)
+    out += rrect(50, 30, 260, 16, 8, "#FFFFFF", extra=' opacity="0.6"')
+    return svg(680, 490, out)
+
+
+def ice_slot(colour):
+    """A hollow of the tray, rimmed in the colour of the cube it takes."""
+    c = PALETTE[colour]
+    out = rrect(10, 10, 160, 160, 30, "#9FD6F0")
+    out += rrect(22, 26, 136, 132, 24, "#DDF3FC")
+    out += rrect(10, 10, 160, 160, 30, "none", c, 12, ' stroke-dasharray="22 12"')
+    return svg(180, 180, out)
+
+
+def ice_cube(colour, frozen=False):
+    c = mix(PALETTE[colour], "#FFFFFF", 0.35 if frozen else 0.15)
+    out = chunky_box(14, 14, 132, 132, 28, c)
+    out += path("M34,110 L34,44 L70,30", stroke="#FFFFFF", sw=10, extra=' opacity="0.7"')
+    if frozen:
+        for x, y in ((40, 128), (92, 130), (122, 40)):
+            out += snowflake(x, y, 12, "#FFFFFF", 5)
+    return svg(160, 160, out)
+
+
+def tray_tile():
+    c = f'<g transform="translate(20 40) scale(0.235)">\n{ice_tray().split(chr(10), 1)[1].rsplit("</svg>", 1)[0]}</g>\n'
+    for k, name in enumerate(("red", "yellow", "green")):
+        c += (f'<g transform="translate({36 + k * 44} {60}) scale(0.3)">\n'
+              f'{ice_cube(name, True).split(chr(10), 1)[1].rsplit("</svg>", 1)[0]}</g>\n')
+    c += f'<g transform="translate(96 112) scale(0.42)">\n{ice_cube("lightBlue").split(chr(10), 1)[1].rsplit("</svg>", 1)[0]}</g>\n'
+    return tile("#CDEBFF", c)
+
+
+# ---- ice crystals ------------------------------------------------------------
+
+CRYSTAL_COLOURS = ("blue", "lightBlue", "violet", "pink", "green", "yellow", "orange", "red")
+GEM = [(80, 10), (140, 55), (120, 165), (40, 165), (20, 55)]
+
+
+def crystal(colour, ghost=False):
+    """A chunky five-sided ice crystal; its place is the same shape, pale and dashed."""
+    c = PALETTE[colour]
+    if ghost:
+        return svg(160, 180, poly(GEM, mix(c, "#FFFFFF", 0.7), c, 8, ' stroke-dasharray="18 12"'))
+    out = poly(GEM, mix(c, "#FFFFFF", 0.2))
+    out += poly([(80, 10), (140, 55), (80, 70), (20, 55)], mix(c, "#FFFFFF", 0.55))
+    out += poly([(80, 70), (120, 165), (40, 165)], shade(c))
+    out += path("M80,10 L80,70 L20,55 M80,70 L140,55 M80,70 L40,165 M80,70 L120,165", stroke=OUTLINE, sw=4,
+                extra=' opacity="0.5"')
+    out += poly(GEM, "none", OUTLINE, STROKE)
+    out += path("M40,60 L66,24", stroke="#FFFFFF", sw=8, extra=' opacity="0.7"')
+    return svg(160, 180, out)
+
+
+def crystal_tile():
+    c = ""
+    for x, y, name, sc in ((30, 60, "blue", 0.5), (100, 40, "violet", 0.55), (70, 96, "pink", 0.5)):
+        c += (f'<g transform="translate({x} {y}) scale({sc})">\n'
+              f'{crystal(name).split(chr(10), 1)[1].rsplit("</svg>", 1)[0]}</g>\n')
+    return tile("#CDEBFF", c)
+
+
+# ---- igloo fixing ------------------------------------------------------------
+# The igloo in four quarters, each its own colour: two quarters of the dome on
+# top, two halves of the wall (each with half of the door) below.
+
+QUARTERS = {"blue": "top_left", "red": "top_right", "green": "bottom_left", "yellow": "bottom_right"}
+
+
+def quarter_shape(which):
+    if which == "top_left":
+        return "M10,236 A340,226 0 0 1 350,10 V236 Z"
+    if which == "top_right":
+        return "M350,236 A340,226 0 0 0 10,10 V236 Z"
+    if which == "bottom_left":
+        return "M10,10 H350 V110 A70,70 0 0 0 280,180 V236 H10 Z"
+    return "M350,10 H10 V110 A70,70 0 0 1 80,180 V236 H350 Z"
+
+
+def block_lines(which):
+    """The rows of snow blocks, kept inside the quarter's own outline."""
+    spans = []
+    for y in (70, 130, 190):
+        if which.startswith("top"):
+            hw = 340 * max(0.0, 1 - ((236 - y) / 226) ** 2) ** 0.5 - 6
+            spans.append((y, 350 - hw, 350) if which == "top_left" else (y, 10, 10 + hw))
+        else:
+            door = y > 110
+            spans.append((y, 10, 274 if door else 350) if which == "bottom_left" else (y, 86 if door else 10, 350))
+    return spans
+
+
+def igloo_quarter(colour, ghost=False):
+    c = PALETTE[colour]
+    which = QUARTERS[colour]
+    d = quarter_shape(which)
+    if ghost:
+        return svg(360, 246, path(d, mix(c, "#FFFFFF", 0.72), c, 8, ' stroke-dasharray="22 14"'))
+    out = path(d, c)
+    for y, x0, x1 in block_lines(which):
+        out += path(f"M{f(x0)},{y} H{f(x1)}", stroke=shade(c), sw=6)
+    out += path(d, "none", OUTLINE, STROKE)
+    high = {"top_left": "M90,120 Q140,60 220,36", "top_right": "M140,36 Q200,50 250,90"}.get(which, "M40,36 H140")
+    out += path(high, stroke="#FFFFFF", sw=8, extra=' opacity="0.55"')
+    return svg(360, 246, out)
+
+
+def fix_igloo_tile():
+    c = ""
+    for colour, (x, y) in (("blue", (28, 46)), ("red", (100, 46)), ("green", (28, 94)), ("yellow", (100, 94))):
+        c += (f'<g transform="translate({x} {y}) scale(0.2)">\n'
+              f'{igloo_quarter(colour).split(chr(10), 1)[1].rsplit("</svg>", 1)[0]}</g>\n')
+    return tile("#CDEBFF", c)
+
 
 def outputs():
     out = {"Backgrounds/winter": winter_background(),
@@ -493,6 +615,20 @@ def outputs():
         out[f"Games/SnowMachine/ghost_{name}"] = fn(True)
     out["Games/SnowMachine/flake"] = snowflake_dot()
     out["Games/SnowMachine/menu_tile"] = machine_tile()
+    out["Games/IceTray/tray"] = ice_tray()
+    for name in TRAY_COLOURS:
+        out[f"Games/IceTray/slot_{name}"] = ice_slot(name)
+        out[f"Games/IceTray/cube_{name}"] = ice_cube(name)
+        out[f"Games/IceTray/frozen_{name}"] = ice_cube(name, True)
+    out["Games/IceTray/menu_tile"] = tray_tile()
+    for name in CRYSTAL_COLOURS:
+        out[f"Games/IceCrystal/crystal_{name}"] = crystal(name)
+        out[f"Games/IceCrystal/place_{name}"] = crystal(name, True)
+    out["Games/IceCrystal/menu_tile"] = crystal_tile()
+    for name in QUARTERS:
+        out[f"Games/FixIgloo/piece_{name}"] = igloo_quarter(name)
+        out[f"Games/FixIgloo/place_{name}"] = igloo_quarter(name, True)
+    out["Games/FixIgloo/menu_tile"] = fix_igloo_tile()
     return out
 
 
