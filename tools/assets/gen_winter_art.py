@@ -347,9 +347,9 @@ def snowman_tile():
     def part(fn, x, y, sc):
         body = fn().split(chr(10), 1)[1].rsplit("</svg>", 1)[0]
         return f'<g transform="translate({f(x)} {f(y)}) scale({sc})">\n{body}</g>\n'
-    c = part(snow_bottom, 58, 128, 0.28) + part(snow_torso, 66, 88, 0.28)
-    c += part(snow_face, 74, 54, 0.28) + part(snow_hat, 76, 16, 0.28)
-    c += part(lambda: snow_hand(True), 22, 82, 0.3) + part(lambda: snow_hand(False), 128, 82, 0.3)
+    c = part(snow_bottom, 64, 118, 0.24) + part(snow_torso, 71, 84, 0.24)
+    c += part(snow_face, 77, 55, 0.24) + part(snow_hat, 80, 22, 0.24)
+    c += part(lambda: snow_hand(True), 30, 76, 0.26) + part(lambda: snow_hand(False), 126, 76, 0.26)
     return tile("#CDEBFF", c)
 
 
