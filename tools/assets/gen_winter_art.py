@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes the pictures of the winter games into assets/art/, in the shared
-style of gen_art.py (see assets/art/STYLE.md): the snowy background and the
-skates.
+style of gen_art.py (see assets/art/STYLE.md): the snowy background, the
+skates, igloos, polar bear, snowman, snow machine, ice tray, ice crystals
+and the igloo to fix.
 
     python3 tools/assets/gen_winter_art.py [ART_DIR]
 """
 
+import math
 import os
 import random
 import sys
@@ -223,6 +225,369 @@ def tooth():
     return svg(36, 46, out)
 
 
+# ---- snowman ---------------------------------------------------------------
+# Each piece has its picture and its outline ("ghost"): the same silhouette,
+# pale and dashed, so a child sees where the piece goes on the snowman.
+
+GHOST_FILL = "#FFFFFF"
+GHOST = ' stroke-dasharray="18 12" opacity="0.6"'
+COAL = "#3B3B4F"
+CARROT = PALETTE["orange"]
+TWIG = PALETTE["brown"]
+
+
+def ghost_of(silhouette):
+    """The dashed outline of a piece from its silhouette elements (fill, stroke)."""
+    return "".join(fn(GHOST_FILL, OUTLINE) for fn in silhouette)
+
+
+def snowball(cx, cy, rx, ry):
+    out = ellipse(cx, cy, rx, ry, SNOW)
+    out += path(f"M{f(cx - rx * 0.9)},{f(cy + ry * 0.25)} A{f(rx)},{f(ry)} 0 0 0 {f(cx + rx * 0.9)},"
+                f"{f(cy + ry * 0.25)} A{f(rx * 0.95)},{f(ry * 0.62)} 0 0 1 {f(cx - rx * 0.9)},{f(cy + ry * 0.25)} Z",
+                SNOW_SHADE)
+    out += ellipse(cx - rx * 0.42, cy - ry * 0.48, rx * 0.22, ry * 0.1, "#FFFFFF",
+                   extra=f' opacity="0.9" transform="rotate(-25 {f(cx - rx * 0.42)} {f(cy - ry * 0.48)})"')
+    out += ellipse(cx, cy, rx, ry, "none", OUTLINE, STROKE)
+    return out
+
+
+def ball_silhouette(cx, cy, rx, ry):
+    return [lambda fill, st: ellipse(cx, cy, rx, ry, fill, st, 6, GHOST)]
+
+
+def snow_bottom(ghost=False):
+    if ghost:
+        return svg(300, 260, ghost_of(ball_silhouette(150, 130, 140, 120)))
+    return svg(300, 260, snowball(150, 130, 140, 120))
+
+
+def snow_torso(ghost=False):
+    if ghost:
+        return svg(240, 210, ghost_of(ball_silhouette(120, 105, 110, 95)))
+    out = snowball(120, 105, 110, 95)
+    # A red scarf round the neck, one end hanging, and coal buttons below it.
+    out += path("M26,52 Q120,90 214,52 L204,80 Q120,116 36,80 Z", PALETTE["red"], OUTLINE, 6)
+    out += rrect(150, 76, 30, 66, 10, PALETTE["red"], OUTLINE, 6, extra=' transform="rotate(-12 165 109)"')
+    for y in (118, 156):
+        out += circle(120, y, 11, COAL)
+    return svg(240, 210, out)
+
+
+def snow_face(ghost=False):
+    if ghost:
+        return svg(190, 180, ghost_of(ball_silhouette(95, 90, 86, 82)))
+    out = snowball(95, 90, 86, 82)
+    for x in (66, 124):
+        out += circle(x, 70, 11, COAL)
+        out += circle(x + 3, 66, 3.5, "#FFFFFF")
+    out += poly([(92, 88), (150, 104), (92, 108)], CARROT, OUTLINE, 5)
+    for k, x in enumerate((58, 74, 94, 114, 130)):
+        out += circle(x, 126 + (6 if 0 < k < 4 else 0) + (4 if k == 2 else 0), 6, COAL)
+    return svg(190, 180, out)
+
+
+HAT = [(28, 118, 114, 22), (46, 14, 78, 112)]
+
+
+def snow_hat(ghost=False):
+    if ghost:
+        sil = [lambda fill, st, r=r: rrect(r[0], r[1], r[2], r[3], 10, fill, st, 6, GHOST) for r in HAT]
+        return svg(170, 160, ghost_of(sil))
+    out = rrect(46, 14, 78, 112, 12, COAL, OUTLINE, STROKE)
+    out += rrect(46, 86, 78, 22, 4, PALETTE["red"], OUTLINE, 6)
+    out += rrect(58, 26, 12, 48, 6, "#FFFFFF", extra=' opacity="0.3"')
+    out += rrect(18, 116, 134, 24, 12, COAL, OUTLINE, STROKE)
+    return svg(170, 160, out)
+
+
+def twig_arm(mirror):
+    """A stick arm reaching up and out, with a mitten at the end; the torso is
+    on the right (left hand) or on the left (right hand)."""
+    out = path("M160,118 Q110,96 56,54", stroke=OUTLINE, sw=26)
+    out += path("M160,118 Q110,96 56,54", stroke=TWIG, sw=14)
+    out += path("M104,86 L96,52", stroke=OUTLINE, sw=18) + path("M104,86 L96,52", stroke=TWIG, sw=8)
+    out += ellipse(44, 44, 32, 28, PALETTE["blue"], OUTLINE, STROKE)
+    out += ellipse(24, 22, 12, 16, PALETTE["blue"], OUTLINE, 6, extra=' transform="rotate(-30 24 22)"')
+    out += rrect(56, 58, 34, 18, 8, PALETTE["lightBlue"], OUTLINE, 6, extra=' transform="rotate(38 73 67)"')
+    if mirror:
+        out = f'<g transform="translate(170 0) scale(-1 1)">\n{out}</g>\n'
+    return out
+
+
+def arm_ghost(mirror):
+    out = path("M160,118 Q110,96 56,54", stroke=OUTLINE, sw=22, extra=GHOST)
+    out += ellipse(44, 44, 34, 30, GHOST_FILL, OUTLINE, 6, GHOST)
+    if mirror:
+        out = f'<g transform="translate(170 0) scale(-1 1)">\n{out}</g>\n'
+    return out
+
+
+def snow_hand(left, ghost=False):
+    return svg(170, 150, arm_ghost(not left) if ghost else twig_arm(not left))
+
+
+def boot(x, colour):
+    out = path(f"M{x},14 h60 v50 h40 q24,0 24,24 v8 h-124 Z", colour, OUTLINE, STROKE)
+    out += rrect(x - 4, 10, 68, 20, 10, SNOW, OUTLINE, 6)
+    out += rrect(x - 2, 88, 128, 14, 7, shade(colour), OUTLINE, 6)
+    return out
+
+
+def snow_feet(ghost=False):
+    if ghost:
+        sil = "".join(path(f"M{x},14 h60 v50 h40 q24,0 24,24 v14 h-124 Z", GHOST_FILL, OUTLINE, 6, GHOST)
+                      for x in (22, 154))
+        return svg(300, 110, sil)
+    return svg(300, 110, boot(22, PALETTE["green"]) + boot(154, PALETTE["green"]))
+
+
+def snowman_tile():
+    """The menu entry: a whole small snowman."""
+    def part(fn, x, y, sc):
+        body = fn().split(chr(10), 1)[1].rsplit("</svg>", 1)[0]
+        return f'<g transform="translate({f(x)} {f(y)}) scale({sc})">\n{body}</g>\n'
+    c = part(snow_bottom, 64, 118, 0.24) + part(snow_torso, 71, 84, 0.24)
+    c += part(snow_face, 77, 55, 0.24) + part(snow_hat, 80, 22, 0.24)
+    c += part(lambda: snow_hand(True), 30, 76, 0.26) + part(lambda: snow_hand(False), 126, 76, 0.26)
+    return tile("#CDEBFF", c)
+
+
+# ---- snow machine ----------------------------------------------------------
+
+MACHINE = PALETTE["lightBlue"]
+
+
+def machine_base(ghost=False):
+    if ghost:
+        return svg(420, 150, rrect(12, 12, 396, 100, 24, GHOST_FILL, OUTLINE, 6, GHOST) +
+                   "".join(circle(x, 118, 26, GHOST_FILL, OUTLINE, 6, GHOST) for x in (80, 210, 340)))
+    out = ""
+    for x in (80, 210, 340):
+        out += circle(x, 118, 26, COAL, OUTLINE, STROKE) + circle(x, 118, 9, METAL)
+    out += chunky_box(12, 12, 396, 100, 24, PALETTE["darkBlue"])
+    for x in (60, 160, 260, 360):
+        out += rrect(x - 12, 46, 24, 32, 8, shade(PALETTE["darkBlue"]))
+    return svg(420, 150, out)
+
+
+def chunky_box(x, y, w, h, r, colour):
+    out = rrect(x, y, w, h, r, colour)
+    out += rrect(x, y + h * 0.7, w, h * 0.3, min(r, h * 0.15), shade(colour))
+    out += rrect(x + w * 0.1, y + h * 0.1, w * 0.4, 12, 6, "#FFFFFF", extra=' opacity="0.55"')
+    out += rrect(x, y, w, h, r, "none", OUTLINE, STROKE)
+    return out
+
+
+def snowflake(cx, cy, r, colour, sw):
+    out = ""
+    for k in range(3):
+        a = math.radians(90 + k * 60)
+        dx, dy = r * math.cos(a), r * math.sin(a)
+        out += path(f"M{f(cx - dx)},{f(cy - dy)} L{f(cx + dx)},{f(cy + dy)}", stroke=colour, sw=sw)
+    return out
+
+
+def machine_main(ghost=False):
+    if ghost:
+        return svg(360, 300, rrect(12, 12, 336, 276, 36, GHOST_FILL, OUTLINE, 6, GHOST))
+    out = chunky_box(12, 12, 336, 276, 36, MACHINE)
+    out += circle(130, 140, 74, "#FFFFFF", OUTLINE, 6)
+    out += snowflake(130, 140, 52, PALETTE["blue"], 12)
+    out += circle(270, 100, 30, PALETTE["yellow"], OUTLINE, 6) + path("M270,100 L288,82", stroke=OUTLINE, sw=8)
+    out += rrect(240, 168, 60, 28, 14, PALETTE["red"], OUTLINE, 6)
+    out += rrect(240, 212, 60, 28, 14, PALETTE["green"], OUTLINE, 6)
+    return svg(360, 300, out)
+
+
+ELBOW = "M30,170 V110 Q30,30 110,30 H170 V90 H110 Q90,90 90,110 V170 Z"
+
+
+def machine_pipe_round(ghost=False):
+    if ghost:
+        return svg(180, 180, path(ELBOW, GHOST_FILL, OUTLINE, 6, GHOST))
+    out = path(ELBOW, METAL, OUTLINE, STROKE)
+    out += path("M48,160 V112 Q48,48 112,48", stroke="#FFFFFF", sw=8, extra=' opacity="0.6"')
+    out += rrect(22, 146, 76, 24, 8, PALETTE["orange"], OUTLINE, 6)
+    out += rrect(146, 22, 24, 76, 8, PALETTE["orange"], OUTLINE, 6)
+    return svg(180, 180, out)
+
+
+NOZZLE = [(40, 170), (140, 170), (112, 24), (68, 24)]
+
+
+def machine_pipe_pointy(ghost=False):
+    if ghost:
+        return svg(180, 180, poly(NOZZLE, GHOST_FILL, OUTLINE, 6, GHOST))
+    out = poly(NOZZLE, PALETTE["orange"], OUTLINE, STROKE)
+    out += poly([(60, 160), (76, 160), (86, 36), (76, 36)], "#FFFFFF", extra=' opacity="0.45"')
+    out += rrect(30, 144, 120, 28, 10, METAL, OUTLINE, 6)
+    out += rrect(60, 14, 60, 20, 8, METAL, OUTLINE, 6)
+    return svg(180, 180, out)
+
+
+def machine_antena(ghost=False):
+    if ghost:
+        return svg(150, 220, rrect(64, 56, 22, 150, 10, GHOST_FILL, OUTLINE, 6, GHOST) +
+                   circle(75, 40, 30, GHOST_FILL, OUTLINE, 6, GHOST))
+    out = rrect(34, 186, 82, 26, 10, METAL, OUTLINE, 6)
+    out += rrect(64, 56, 22, 136, 10, METAL, OUTLINE, 6)
+    out += circle(75, 40, 30, PALETTE["red"], OUTLINE, STROKE)
+    out += circle(66, 31, 8, "#FFFFFF", extra=' opacity="0.6"')
+    for r in (44, 58):
+        out += path(f"M{75 - r},{40 - r * 0.2} A{r},{r} 0 0 1 {75 - r * 0.6},{40 - r * 0.8}", stroke=OUTLINE, sw=5)
+        out += path(f"M{75 + r},{40 - r * 0.2} A{r},{r} 0 0 0 {75 + r * 0.6},{40 - r * 0.8}", stroke=OUTLINE, sw=5)
+    return svg(150, 220, out)
+
+
+def machine_speaker(ghost=False):
+    if ghost:
+        return svg(160, 160, rrect(10, 10, 140, 140, 28, GHOST_FILL, OUTLINE, 6, GHOST))
+    out = rrect(10, 10, 140, 140, 28, PALETTE["yellow"], OUTLINE, STROKE)
+    out += circle(80, 80, 50, COAL, OUTLINE, 6)
+    out += circle(80, 80, 30, "#6B6B80") + circle(80, 80, 12, COAL)
+    out += circle(64, 62, 8, "#FFFFFF", extra=' opacity="0.5"')
+    return svg(160, 160, out)
+
+
+def snowflake_dot():
+    """One flake of the machine's snow."""
+    return svg(48, 48, circle(24, 24, 18, "#FFFFFF", "#C9DDEE", 4) + snowflake(24, 24, 12, "#C9DDEE", 3))
+
+
+def machine_tile():
+    """The menu entry: the machine with its nozzle blowing flakes."""
+    def part(fn, x, y, sc):
+        body = fn().split(chr(10), 1)[1].rsplit("</svg>", 1)[0]
+        return f'<g transform="translate({f(x)} {f(y)}) scale({sc})">\n{body}</g>\n'
+    c = part(machine_base, 36, 148, 0.3) + part(machine_main, 46, 70, 0.3)
+    c += part(machine_pipe_pointy, 106, 24, 0.3) + part(machine_antena, 62, 26, 0.28)
+    for x, y in ((150, 30), (172, 52), (160, 74)):
+        c += circle(x, y, 8, "#FFFFFF", OUTLINE, 3)
+    return tile("#CDEBFF", c)
+
+# ---- ice tray ----------------------------------------------------------------
+
+TRAY_COLOURS = ("darkBlue", "lightBlue", "green", "yellow", "red", "orange")
+
+
+def ice_tray():
+    out = rrect(10, 22, 660, 460, 50, shade(ICE))
+    out += rrect(10, 10, 660, 460, 50, ICE, OUTLINE, STROKE)
+    out += rrect(50, 30, 260, 16, 8, "#FFFFFF", extra=' opacity="0.6"')
+    return svg(680, 490, out)
+
+
+def ice_slot(colour):
+    """A hollow of the tray, rimmed in the colour of the cube it takes."""
+    c = PALETTE[colour]
+    out = rrect(10, 10, 160, 160, 30, "#9FD6F0")
+    out += rrect(22, 26, 136, 132, 24, "#DDF3FC")
+    out += rrect(10, 10, 160, 160, 30, "none", c, 12, ' stroke-dasharray="22 12"')
+    return svg(180, 180, out)
+
+
+def ice_cube(colour, frozen=False):
+    c = mix(PALETTE[colour], "#FFFFFF", 0.35 if frozen else 0.15)
+    out = chunky_box(14, 14, 132, 132, 28, c)
+    out += path("M34,110 L34,44 L70,30", stroke="#FFFFFF", sw=10, extra=' opacity="0.7"')
+    if frozen:
+        for x, y in ((40, 128), (92, 130), (122, 40)):
+            out += snowflake(x, y, 12, "#FFFFFF", 5)
+    return svg(160, 160, out)
+
+
+def tray_tile():
+    c = f'<g transform="translate(20 40) scale(0.235)">\n{ice_tray().split(chr(10), 1)[1].rsplit("</svg>", 1)[0]}</g>\n'
+    for k, name in enumerate(("red", "yellow", "green")):
+        c += (f'<g transform="translate({36 + k * 44} {60}) scale(0.3)">\n'
+              f'{ice_cube(name, True).split(chr(10), 1)[1].rsplit("</svg>", 1)[0]}</g>\n')
+    c += f'<g transform="translate(96 112) scale(0.42)">\n{ice_cube("lightBlue").split(chr(10), 1)[1].rsplit("</svg>", 1)[0]}</g>\n'
+    return tile("#CDEBFF", c)
+
+
+# ---- ice crystals ------------------------------------------------------------
+
+CRYSTAL_COLOURS = ("blue", "lightBlue", "violet", "pink", "green", "yellow", "orange", "red")
+GEM = [(80, 10), (140, 55), (120, 165), (40, 165), (20, 55)]
+
+
+def crystal(colour, ghost=False):
+    """A chunky five-sided ice crystal; its place is the same shape, pale and dashed."""
+    c = PALETTE[colour]
+    if ghost:
+        return svg(160, 180, poly(GEM, mix(c, "#FFFFFF", 0.7), c, 8, ' stroke-dasharray="18 12"'))
+    out = poly(GEM, mix(c, "#FFFFFF", 0.2))
+    out += poly([(80, 10), (140, 55), (80, 70), (20, 55)], mix(c, "#FFFFFF", 0.55))
+    out += poly([(80, 70), (120, 165), (40, 165)], shade(c))
+    out += path("M80,10 L80,70 L20,55 M80,70 L140,55 M80,70 L40,165 M80,70 L120,165", stroke=OUTLINE, sw=4,
+                extra=' opacity="0.5"')
+    out += poly(GEM, "none", OUTLINE, STROKE)
+    out += path("M40,60 L66,24", stroke="#FFFFFF", sw=8, extra=' opacity="0.7"')
+    return svg(160, 180, out)
+
+
+def crystal_tile():
+    c = ""
+    for x, y, name, sc in ((30, 60, "blue", 0.5), (100, 40, "violet", 0.55), (70, 96, "pink", 0.5)):
+        c += (f'<g transform="translate({x} {y}) scale({sc})">\n'
+              f'{crystal(name).split(chr(10), 1)[1].rsplit("</svg>", 1)[0]}</g>\n')
+    return tile("#CDEBFF", c)
+
+
+# ---- igloo fixing ------------------------------------------------------------
+# The igloo in four quarters, each its own colour: two quarters of the dome on
+# top, two halves of the wall (each with half of the door) below.
+
+QUARTERS = {"blue": "top_left", "red": "top_right", "green": "bottom_left", "yellow": "bottom_right"}
+
+
+def quarter_shape(which):
+    if which == "top_left":
+        return "M10,236 A340,226 0 0 1 350,10 V236 Z"
+    if which == "top_right":
+        return "M350,236 A340,226 0 0 0 10,10 V236 Z"
+    if which == "bottom_left":
+        return "M10,10 H350 V110 A70,70 0 0 0 280,180 V236 H10 Z"
+    return "M350,10 H10 V110 A70,70 0 0 1 80,180 V236 H350 Z"
+
+
+def block_lines(which):
+    """The rows of snow blocks, kept inside the quarter's own outline."""
+    spans = []
+    for y in (70, 130, 190):
+        if which.startswith("top"):
+            hw = 340 * max(0.0, 1 - ((236 - y) / 226) ** 2) ** 0.5 - 6
+            spans.append((y, 350 - hw, 350) if which == "top_left" else (y, 10, 10 + hw))
+        else:
+            door = y > 110
+            spans.append((y, 10, 274 if door else 350) if which == "bottom_left" else (y, 86 if door else 10, 350))
+    return spans
+
+
+def igloo_quarter(colour, ghost=False):
+    c = PALETTE[colour]
+    which = QUARTERS[colour]
+    d = quarter_shape(which)
+    if ghost:
+        return svg(360, 246, path(d, mix(c, "#FFFFFF", 0.72), c, 8, ' stroke-dasharray="22 14"'))
+    out = path(d, c)
+    for y, x0, x1 in block_lines(which):
+        out += path(f"M{f(x0)},{y} H{f(x1)}", stroke=shade(c), sw=6)
+    out += path(d, "none", OUTLINE, STROKE)
+    high = {"top_left": "M90,120 Q140,60 220,36", "top_right": "M140,36 Q200,50 250,90"}.get(which, "M40,36 H140")
+    out += path(high, stroke="#FFFFFF", sw=8, extra=' opacity="0.55"')
+    return svg(360, 246, out)
+
+
+def fix_igloo_tile():
+    c = ""
+    for colour, (x, y) in (("blue", (28, 46)), ("red", (100, 46)), ("green", (28, 94)), ("yellow", (100, 94))):
+        c += (f'<g transform="translate({x} {y}) scale(0.2)">\n'
+              f'{igloo_quarter(colour).split(chr(10), 1)[1].rsplit("</svg>", 1)[0]}</g>\n')
+    return tile("#CDEBFF", c)
+
+
 def outputs():
     out = {"Backgrounds/winter": winter_background(),
            "Games/Skates/highlight": highlight(),
@@ -238,6 +603,32 @@ def outputs():
     out["Games/PolarBear/bear"] = polar_bear()
     out["Games/PolarBear/tooth"] = tooth()
     out["Games/PolarBear/menu_tile"] = bear_tile()
+    for name, fn in (("bottom", snow_bottom), ("torso", snow_torso), ("face", snow_face), ("hat", snow_hat),
+                     ("Lhand", lambda g=False: snow_hand(True, g)), ("Rhand", lambda g=False: snow_hand(False, g)),
+                     ("feet", snow_feet)):
+        out[f"Games/SnowmanBuild/{name}"] = fn()
+        out[f"Games/SnowmanBuild/ghost_{name}"] = fn(True)
+    out["Games/SnowmanBuild/menu_tile"] = snowman_tile()
+    for name, fn in (("base", machine_base), ("main", machine_main), ("pipeRound", machine_pipe_round),
+                     ("pipePointy", machine_pipe_pointy), ("antena", machine_antena), ("speaker", machine_speaker)):
+        out[f"Games/SnowMachine/{name}"] = fn()
+        out[f"Games/SnowMachine/ghost_{name}"] = fn(True)
+    out["Games/SnowMachine/flake"] = snowflake_dot()
+    out["Games/SnowMachine/menu_tile"] = machine_tile()
+    out["Games/IceTray/tray"] = ice_tray()
+    for name in TRAY_COLOURS:
+        out[f"Games/IceTray/slot_{name}"] = ice_slot(name)
+        out[f"Games/IceTray/cube_{name}"] = ice_cube(name)
+        out[f"Games/IceTray/frozen_{name}"] = ice_cube(name, True)
+    out["Games/IceTray/menu_tile"] = tray_tile()
+    for name in CRYSTAL_COLOURS:
+        out[f"Games/IceCrystal/crystal_{name}"] = crystal(name)
+        out[f"Games/IceCrystal/place_{name}"] = crystal(name, True)
+    out["Games/IceCrystal/menu_tile"] = crystal_tile()
+    for name in QUARTERS:
+        out[f"Games/FixIgloo/piece_{name}"] = igloo_quarter(name)
+        out[f"Games/FixIgloo/place_{name}"] = igloo_quarter(name, True)
+    out["Games/FixIgloo/menu_tile"] = fix_igloo_tile()
     return out
 
 

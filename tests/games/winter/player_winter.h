@@ -1,6 +1,6 @@
 #pragma once
 // The scripted player of the winter games: it reads the pieces on the screen
-// through the driver and plays them by taps, as a child would. It stops after
+// through the driver and plays them by taps and drags, as a child would. It stops after
 // the move that finishes the game.
 #include "games/blocks/player.h"
 
@@ -80,6 +80,36 @@ inline bool playPolarBear(Harness& h) {
     return false;
 }
 
+// Drag-to-place games: every loose piece ("Games/<scene>/<piece><name>") goes
+// onto the place drawn for it ("Games/<scene>/<place><name>": a dashed outline,
+// a slot or a shadow of its colour), as a child matches them by eye. A placed
+// piece that takes no more touches is left alone.
+inline bool playPlaces(Harness& h, const std::string& scene, int pieces, const std::string& piecePrefix,
+                       const std::string& placePrefix) {
+    const std::string folder = "Games/" + scene + "/";
+    std::map<std::string, std::string> loose, places;
+    for (auto& p : values(h, "find Picture")) {
+        const std::string picture = text(h, p, "Picture.picture");
+        if (auto name = colourAfter(picture, folder + placePrefix); !name.empty())
+            places[name] = p;
+        else if (auto name = colourAfter(picture, folder + piecePrefix);
+                 !name.empty() &&
+                 values(h, "get \"" + p + "\" Picture.catchTouches") == std::vector<std::string>{"true"})
+            loose[name] = p;
+    }
+    int placed = 0;
+    for (auto& [name, piece] : loose) {
+        if (!places.count(name)) continue;
+        if (!blocks_player::run(h, "wait 0.3") ||
+            !blocks_player::run(h, "drag \"" + piece + "\" \"" + places[name] + "\""))
+            return false;
+        ++placed;
+    }
+    if (placed != pieces)
+        ADD_FAILURE() << placed << " pieces placed in " << scene << ", " << pieces << " wanted";
+    return placed == pieces;
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playWinterScene(Harness& h, const std::string& scene) {
     auto now = values(h, "scene");
@@ -91,6 +121,11 @@ inline bool playWinterScene(Harness& h, const std::string& scene) {
     if (scene == "Skates") return playSkates(h);
     if (scene == "PaintIgloo") return playPaintIgloo(h);
     if (scene == "PolarBear") return playPolarBear(h);
+    if (scene == "SnowmanBuild") return playPlaces(h, scene, 7, "", "ghost_");
+    if (scene == "SnowMachine") return playPlaces(h, scene, 6, "", "ghost_");
+    if (scene == "IceTray") return playPlaces(h, scene, 6, "cube_", "slot_");
+    if (scene == "IceCrystal") return playPlaces(h, scene, 8, "crystal_", "place_");
+    if (scene == "FixIgloo") return playPlaces(h, scene, 4, "piece_", "place_");
     ADD_FAILURE() << "the winter player does not know scene " << scene;
     return false;
 }

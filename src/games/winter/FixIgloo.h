@@ -1,0 +1,26 @@
+#pragma once
+// "FixIgloo": the four coloured pieces of an igloo (blue, green, yellow, red)
+// go back onto their places; a matched piece jumps to its spot in the igloo and
+// can still be picked up, and every drop on its own place counts. Four counted
+// drops start the dance.
+#include "games/shared/game_part.h"
+#include "mechanics/custom_drag.h"
+
+class FixIgloo_Manager : public games::GamePart {
+  public:
+    static void describe(engine::Describe<FixIgloo_Manager>& d);
+
+    int score = 0;
+
+    void CorrectMatch();
+    void EndGame();
+};
+
+// An igloo piece: on the place of its id it jumps to its spot and tells the controller.
+class Drag_IglooFix : public mechanics::IdMatchedDrag<Surface_Generic> {
+  public:
+    static void describe(engine::Describe<Drag_IglooFix>& d);
+
+    void CorrectMatch();
+    void CorrectMatch(std::string) override { CorrectMatch(); }
+};

@@ -1,0 +1,31 @@
+#include "IceCrystal.h"
+
+#include "engine/value.h"
+
+void IceCrystal_Manager::describe(engine::Describe<IceCrystal_Manager>& d) {
+    d.field("score", &IceCrystal_Manager::score)
+        .op("CorrectMatch", &IceCrystal_Manager::CorrectMatch)
+        .op("EndGame", &IceCrystal_Manager::EndGame);
+}
+
+void IceCrystal_Manager::CorrectMatch() {
+    fireworks();
+    chime();
+    praiseIn(0.7);
+    score += 1;
+    if (score == 8) invoke("EndGame", 0.7);
+}
+
+void IceCrystal_Manager::EndGame() {
+    withApp([](MyLumenSingleton& a) { a.WinDanceZozez(); });
+}
+
+void Drag_IceCrystals::describe(engine::Describe<Drag_IceCrystals>& d) {
+    mechanics::describeIdMatched(d).op(
+        "CorrectMatch", static_cast<void (Drag_IceCrystals::*)()>(&Drag_IceCrystals::CorrectMatch));
+}
+
+void Drag_IceCrystals::CorrectMatch() {
+    if (auto* c = mechanics::sceneController<IceCrystal_Manager>(engine::typeNameOf(*this).c_str()))
+        c->CorrectMatch();
+}

@@ -1,0 +1,63 @@
+#include "IceTray.h"
+
+#include "engine/value.h"
+
+void IceTray_Manager::describe(engine::Describe<IceTray_Manager>& d) {
+    d.field("darkBlue", &IceTray_Manager::darkBlue)
+        .field("lightBlue", &IceTray_Manager::lightBlue)
+        .field("green", &IceTray_Manager::green)
+        .field("yellow", &IceTray_Manager::yellow)
+        .field("red", &IceTray_Manager::red)
+        .field("orange", &IceTray_Manager::orange)
+        .field("score", &IceTray_Manager::score)
+        .field("soundfx", &IceTray_Manager::soundfx)
+        .op("DarkBlue", &IceTray_Manager::DarkBlue)
+        .op("LightBlue", &IceTray_Manager::LightBlue)
+        .op("Green", &IceTray_Manager::Green)
+        .op("Yelllow", &IceTray_Manager::Yelllow)
+        .op("Red", &IceTray_Manager::Red)
+        .op("Orange", &IceTray_Manager::Orange)
+        .op("CorrectMatch", &IceTray_Manager::CorrectMatch)
+        .op("EndGame", &IceTray_Manager::EndGame);
+}
+
+void IceTray_Manager::frozen(engine::Ref<engine::GameObject>& cube) {
+    cube.with([](engine::GameObject& o) { o.setActive(true); }, "frozen cube");
+    CorrectMatch();
+}
+
+// Fireworks and the tray's own sound, no chime; the praise follows a moment later.
+void IceTray_Manager::CorrectMatch() {
+    fireworks();
+    score += 1;
+    sound(soundfx);
+    praiseIn(0.7);
+    if (score == 6) invoke("EndGame", 0.7);
+}
+
+void IceTray_Manager::EndGame() {
+    withApp([](MyLumenSingleton& a) { a.WinDanceZozez(); });
+}
+
+void Drag_IceCube::describe(engine::Describe<Drag_IceCube>& d) {
+    mechanics::describeIdMatched(d).op("CorrectMatch",
+                                       static_cast<void (Drag_IceCube::*)()>(&Drag_IceCube::CorrectMatch));
+}
+
+// A cube of a colour the tray has no place for counts for nothing.
+void Drag_IceCube::CorrectMatch() {
+    IceTray_Manager* tray = mechanics::sceneController<IceTray_Manager>(engine::typeNameOf(*this).c_str());
+    if (!tray) return;
+    if (id == "darkBlue")
+        tray->DarkBlue();
+    else if (id == "lightBlue")
+        tray->LightBlue();
+    else if (id == "green")
+        tray->Green();
+    else if (id == "yellow")
+        tray->Yelllow();
+    else if (id == "red")
+        tray->Red();
+    else if (id == "orange")
+        tray->Orange();
+}

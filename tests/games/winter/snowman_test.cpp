@@ -1,0 +1,128 @@
+// Building the snowman: each piece dropped anywhere on its own outline tells the
+// controller (placing sound, chime, praise, in that order), jumps to its spot in
+// the figure and takes no more touches; a drop on another outline, on a loose
+// piece or on the snow sends it back with a try-again. The seventh piece brings
+// the dance 0.7 s later; a scripted child builds the whole snowman.
+#include "winter_fixture.h"
+
+using namespace winter_test;
+
+namespace {
+
+const char* kPlace = "audio _GameController/Soundfx play SoundFx/place";
+
+std::string piece(const std::string& n) {
+    return "UI Root/Board/" + n;
+}
+std::string outline(const std::string& n) {
+    return "UI Root/Board/Place_" + n;
+}
+
+long indexOf(const std::vector<std::string>& lines, const std::string& needle) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(needle) != std::string::npos) return long(i);
+    return -1;
+}
+
+engine::Vec3 local(Game& g, const std::string& path) {
+    engine::GameObject* o = g.h.engine->findPath(path);
+    return o ? o->localPosition : engine::Vec3{1e9f, 1e9f, 1e9f};
+}
+
+// A drop off the outline's centre, still on it.
+std::string dropNear(Game& g, const std::string& from, const std::string& onto) {
+    const engine::Vec3 at = g.h.engine->findPath(onto)->worldPosition();
+    return "dragat \"" + from + "\" " + std::to_string(at.x + 30) + " " + std::to_string(at.y + 15);
+}
+
+struct Piece {
+    const char* name;
+    float x, y; // its spot in the figure
+};
+const Piece kPieces[] = {
+    {"Bottom", -428, -331},       {"Torso", -435.28f, -114},     {"Face", -437, 74},
+    {"Hat", -440, 253},           {"Lhand", -683.99f, -146.95f}, {"Rhand", -192.04f, -149.48f},
+    {"Feet", -430.65f, -479.77f},
+};
+
+TEST(SnowmanBuildGame, EachPieceJumpsToItsSpotAndLocksTheSeventhDancesLater) {
+    Game g("SnowmanBuild");
+    g.ok("wait 1.1"); // the instruction has been said
+    int placed = 0;
+    for (const Piece& p : kPieces) {
+        SCOPED_TRACE(p.name);
+        auto out = g.ok(dropNear(g, piece(p.name), outline(p.name)));
+        ++placed;
+        EXPECT_EQ(controller(g, "SnowmanBuild_Manager.score"), std::to_string(placed));
+        const long sound = indexOf(out, kPlace), chime = indexOf(out, kChime), praise = indexOf(out, kPraise);
+        ASSERT_GE(sound, 0);
+        EXPECT_GT(chime, sound);
+        EXPECT_GT(praise, chime);
+        EXPECT_EQ(count(out, kMistake), 0);
+        const engine::Vec3 at = local(g, piece(p.name));
+        EXPECT_FLOAT_EQ(at.x, p.x);
+        EXPECT_FLOAT_EQ(at.y, p.y);
+        EXPECT_EQ(at.z, 0);
+        // A placed piece cannot be picked up again.
+        auto again = g.ok("dragat \"" + piece(p.name) + "\" 300 -300");
+        EXPECT_EQ(count(again, kMistake) + count(again, kChime), 0);
+        EXPECT_EQ(local(g, piece(p.name)), at);
+        if (placed < 7) {
+            EXPECT_EQ(count(g.ok("wait 1.1"), kDance), 0);
+            continue;
+        }
+        const double last = stamp(out[size_t(chime)]);
+        auto after = g.ok("wait 1");
+        ASSERT_EQ(count(after, kDance), 1);
+        EXPECT_TRUE(near(stamp(lastOf(after, kDance)), last + 0.7)) << lastOf(after, kDance);
+    }
+}
+
+struct WrongDrop {
+    const char* what;
+    const char* piece;
+    const char* onto; // an object path, or "" for the empty snow
+};
+const WrongDrop kWrongDrops[] = {
+    {"the hat on the face's outline", "Hat", "UI Root/Board/Place_Face"},
+    {"the left hand on the right hand's outline", "Lhand", "UI Root/Board/Place_Rhand"},
+    {"the feet on a loose piece", "Feet", "UI Root/Board/Torso"},
+    {"the bottom ball on the snow", "Bottom", ""},
+};
+
+TEST(SnowmanBuildGame, ADropOffItsOwnOutlineReturnsThePieceWithATryAgain) {
+    for (const WrongDrop& w : kWrongDrops) {
+        SCOPED_TRACE(w.what);
+        Game g("SnowmanBuild");
+        const engine::Vec3 start = local(g, piece(w.piece));
+        auto out = g.ok(*w.onto ? drag(piece(w.piece), w.onto) : "dragat \"" + piece(w.piece) + "\" 0 460");
+        EXPECT_EQ(count(out, "audio _App/Voice play Lines/TryAgain/mistake2"), 1);
+        EXPECT_EQ(count(out, kChime) + count(out, kPlace), 0);
+        EXPECT_EQ(local(g, piece(w.piece)), start);
+        EXPECT_EQ(controller(g, "SnowmanBuild_Manager.score"), "0");
+        // Still loose: it goes onto its own outline afterwards.
+        g.ok(drag(piece(w.piece), outline(w.piece)));
+        EXPECT_EQ(controller(g, "SnowmanBuild_Manager.score"), "1");
+    }
+}
+
+TEST(SnowmanBuildPlayer, BuildsTheSnowmanThenDanceCompletionAndNextGame) {
+    for (int seed : {1, 2, 5}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Game g("SnowmanBuild", seed);
+        ASSERT_TRUE(playWinterScene(g.h, "SnowmanBuild"));
+        const double last = stamp(lastOf(g.log(), kChime));
+        g.ok("wait 7.5");
+        const std::string dance = firstAfter(g.log(), kDance, last);
+        ASSERT_FALSE(dance.empty());
+        EXPECT_TRUE(near(stamp(dance), last + 0.7)) << dance;
+        const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
+        ASSERT_FALSE(done.empty());
+        EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
+        const std::string next = firstAfter(g.log(), "] scene ", stamp(done));
+        ASSERT_FALSE(next.empty()) << "no next game";
+        EXPECT_TRUE(near(stamp(next), stamp(done) + 3.75 + 1.0 / 60)) << next;
+    }
+}
+
+} // namespace
