@@ -215,7 +215,8 @@ TEST(ThemeMenus, ShowTheGamesThatExistOrAFriendlyPlaceholder) {
     w.ok("frames 1");
     ASSERT_EQ(w.scene(), "Menu_Clinic");
     EXPECT_FALSE(w.h.engine->findPath("UI Root/Placeholder")->activeSelf());
-    for (const char* game : {"UI Root/Games/Thermometers", "UI Root/Games/Droppers"}) {
+    for (const char* game : {"UI Root/Games/Thermometers", "UI Root/Games/Droppers",
+                             "UI Root/Games/SprayCast", "UI Root/Games/Spots"}) {
         engine::GameObject* entry = w.h.engine->findPath(game);
         ASSERT_NE(entry, nullptr) << game;
         EXPECT_TRUE(entry->activeSelf()) << game;

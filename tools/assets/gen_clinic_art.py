@@ -4,7 +4,8 @@
     python3 tools/assets/gen_clinic_art.py [ART_DIR]
 
 The clinic room, the patients (poorly, and happy once cured), the thermometer
-with its ten red bars, the coloured droppers and the theme-menu tiles. Shares
+with its ten red bars, the coloured droppers, the spray casts and sprays, the
+spotty boy and his spots, and the theme-menu tiles. Shares
 the palette and shape helpers of gen_art.py.
 """
 
@@ -282,6 +283,182 @@ def dropper_tile():
     return tile("#D9F2FF", c)
 
 
+# ---- the spray casts: the patient (640 x 720), casts, sprays, tags ----------------
+
+SPRAY_COLOURS = ("Red", "Green", "Yellow", "Blue")
+PLASTER = "#F8F6EF"
+
+
+def cast_patient():
+    """A child in a gown, arms held out and legs apart, so the casts sit on them."""
+    cx = 320
+    out = ""
+    gown = PALETTE["lightBlue"]
+    # legs (the foot casts cover the lower part)
+    for sx in (-1, 1):
+        out += path(f"M{cx + sx * 40},450 L{cx + sx * 130},640", stroke=OUTLINE, sw=86)
+        out += path(f"M{cx + sx * 40},450 L{cx + sx * 130},640", stroke=SKIN, sw=70)
+    # arms straight out (the arm casts cover the forearms)
+    for sx in (-1, 1):
+        out += path(f"M{cx + sx * 90},280 H{cx + sx * 290}", stroke=OUTLINE, sw=86)
+        out += path(f"M{cx + sx * 90},280 H{cx + sx * 290}", stroke=SKIN, sw=70)
+        out += circle(cx + sx * 298, 280, 34, SKIN, OUTLINE, 6)
+    body = f"M{cx - 110},500 L{cx - 86},250 Q{cx},224 {cx + 86},250 L{cx + 110},500 Z"
+    out += path(body, gown)
+    out += path(f"M{cx - 104},440 H{cx + 104} L{cx + 110},500 H{cx - 110} Z", shade(gown))
+    out += path(body, "none", OUTLINE)
+    # short sleeves over the shoulders
+    for sx in (-1, 1):
+        out += rrect(cx + sx * 120 - 40, 240, 80, 80, 26, gown, OUTLINE, 6)
+    out += path(f"M{cx - 30},250 Q{cx},290 {cx + 30},250", stroke=OUTLINE, sw=6)
+    # head
+    hy = 130
+    for sx in (-1, 1):
+        out += circle(cx + sx * 94, hy + 10, 20, SKIN, OUTLINE, 6)
+    out += circle(cx, hy, 92, SKIN, OUTLINE)
+    out += hair_front(cx, hy, HAIR["brown"], "short")
+    for dx in (-36, 36):
+        out += ellipse(cx + dx, hy + 4, 17, 20, "#FFFFFF", OUTLINE, 6)
+        out += circle(cx + dx + 2, hy + 9, 9, OUTLINE)
+    # a brave little smile: it does not hurt much
+    out += path(f"M{cx - 26},{hy + 50} Q{cx},{hy + 66} {cx + 26},{hy + 50}", stroke=OUTLINE, sw=7)
+    out += circle(cx - 60, hy + 40, 15, "#FF6F91", extra=' opacity="0.5"')
+    out += circle(cx + 60, hy + 40, 15, "#FF6F91", extra=' opacity="0.5"')
+    return svg(640, 720, out)
+
+
+def arm_cast(colour):
+    """A forearm cast lying across the picture, the hand's end to the left."""
+    fill = colour or PLASTER
+    out = rrect(12, 22, 196, 112, 40, shade(fill))
+    out += rrect(12, 14, 196, 112, 40, fill)
+    for x in (62, 110, 158):
+        out += path(f"M{x},20 Q{x - 10},70 {x},120", stroke=shade(fill), sw=6)
+    out += rrect(12, 14, 196, 112, 40, "none", OUTLINE, STROKE)
+    out += rrect(40, 28, 90, 14, 7, "#FFFFFF", extra=HIGHLIGHT)
+    return svg(220, 150, out)
+
+
+def foot_cast(colour):
+    """A walking cast: the lower leg and the foot, toes to the left."""
+    fill = colour or PLASTER
+    boot = "M70,12 H150 V150 Q150,190 110,190 H28 Q10,190 10,166 Q10,138 40,134 H70 Z"
+    out = path(boot, fill)
+    out += path("M10,166 Q10,190 28,190 H110 Q150,190 150,150 V160 H10 Z", shade(fill))
+    for y in (50, 90):
+        out += path(f"M72,{y} Q110,{y + 10} 148,{y}", stroke=shade(fill), sw=6)
+    out += path(boot, "none", OUTLINE)
+    out += rrect(84, 24, 12, 70, 6, "#FFFFFF", extra=HIGHLIGHT)
+    return svg(160, 200, out)
+
+
+def spray_can(colour):
+    out = ""
+    # nozzle and its cap, the spray coming out to the left
+    out += rrect(40, 10, 40, 30, 8, "#E3E6EE", OUTLINE, 6)
+    out += rrect(20, 16, 24, 14, 6, OUTLINE)
+    out += rrect(34, 36, 52, 24, 10, shade(colour), OUTLINE, 6)
+    body = "M20,70 Q20,56 36,56 H84 Q100,56 100,70 V176 Q100,186 90,186 H30 Q20,186 20,176 Z"
+    out += path(body, colour)
+    out += path("M20,150 H100 V176 Q100,186 90,186 H30 Q20,186 20,176 Z", shade(colour))
+    out += rrect(20, 96, 80, 34, 0, "#FFFFFF")
+    out += circle(60, 113, 12, colour, OUTLINE, 5)
+    out += path(body, "none", OUTLINE)
+    out += rrect(30, 66, 10, 24, 5, "#FFFFFF", extra=HIGHLIGHT)
+    return svg(120, 200, out)
+
+
+def tag():
+    out = rrect(8, 14, 204, 82, 30, shade(CREAM))
+    out += rrect(8, 8, 204, 82, 30, CREAM, OUTLINE, 6)
+    return svg(220, 100, out)
+
+
+def spray_tile():
+    c = rrect(40, 70, 70, 90, 14, PALETTE["red"], OUTLINE, 6)
+    c += rrect(58, 48, 34, 24, 6, "#E3E6EE", OUTLINE, 5)
+    c += rrect(100, 96, 70, 44, 18, PLASTER, OUTLINE, 6)
+    for x, y in ((120, 70), (140, 60), (150, 80), (130, 84)):
+        c += circle(x, y, 6, PALETTE["red"])
+    return tile("#FFF1D6", c)
+
+
+# ---- the spotty boy (640 x 1000) and his spots (150 x 150) ------------------------
+
+SPOT_COLOURS = ("red", "green", "yellow", "blue")
+
+
+def full_boy(mood):
+    cx = 320
+    out = ""
+    shirt, shorts = PALETTE["orange"], PALETTE["darkBlue"]
+    # legs with shoes
+    for sx in (-1, 1):
+        out += rrect(cx + (20 if sx > 0 else -190), 690, 170, 250, 60, SKIN, OUTLINE)
+        out += rrect(cx + (10 if sx > 0 else -200), 930, 190, 62, 30, PALETTE["red"], OUTLINE, 6)
+    out += rrect(cx - 200, 640, 400, 140, 40, shorts, OUTLINE)
+    # arms hanging down, a little out
+    for sx in (-1, 1):
+        a = f"M{cx + sx * 170},400 L{cx + sx * 262},650"
+        out += path(a, stroke=OUTLINE, sw=116)
+        out += path(a, stroke=SKIN, sw=100)
+        out += circle(cx + sx * 268, 672, 52, SKIN, OUTLINE, 6)
+    body = f"M{cx - 190},690 V430 Q{cx - 190},350 {cx},346 Q{cx + 190},350 {cx + 190},430 V690 Z"
+    out += path(body, shirt)
+    out += path(f"M{cx - 190},640 H{cx + 190} V690 H{cx - 190} Z", shade(shirt))
+    out += path(body, "none", OUTLINE)
+    for sx in (-1, 1):
+        out += ellipse(cx + sx * 196, 420, 50, 62, shirt, OUTLINE, extra=f' transform="rotate({-sx * 22} '
+                       f'{cx + sx * 196} 420)"')
+    out += rrect(cx - 120, 368, 140, 16, 8, "#FFFFFF", extra=HIGHLIGHT)
+    # head, big and round
+    hy = 190
+    for sx in (-1, 1):
+        out += circle(cx + sx * 170, hy + 16, 34, SKIN, OUTLINE, 6)
+    out += circle(cx, hy, 170, SKIN, OUTLINE)
+    out += path(f"M{cx - 164},{hy - 30} Q{cx - 170},{hy - 182} {cx},{hy - 176} Q{cx + 170},{hy - 182} "
+                f"{cx + 164},{hy - 30} L{cx + 110},{hy - 88} L{cx + 56},{hy - 56} L{cx},{hy - 98} "
+                f"L{cx - 62},{hy - 60} L{cx - 112},{hy - 94} Z", HAIR["blond"], OUTLINE)
+    ey = hy + 10
+    for dx in (-66, 66):
+        if mood == "happy":
+            out += path(f"M{cx + dx - 26},{ey + 6} Q{cx + dx},{ey - 26} {cx + dx + 26},{ey + 6}",
+                        stroke=OUTLINE, sw=10)
+        else:
+            out += ellipse(cx + dx, ey, 26, 30, "#FFFFFF", OUTLINE, 7)
+            out += circle(cx + dx + 3, ey + 8, 13, OUTLINE)
+            out += circle(cx + dx + 8, ey + 2, 5, "#FFFFFF")
+            s = -1 if dx < 0 else 1
+            out += path(f"M{cx + dx - 22 * s},{ey - 52} L{cx + dx + 24 * s},{ey - 40}", stroke=OUTLINE, sw=8)
+    my = hy + 100
+    if mood == "happy":
+        out += path(f"M{cx - 60},{my - 10} Q{cx},{my + 70} {cx + 60},{my - 10} Z", "#C7334A", OUTLINE, 7)
+        out += circle(cx - 110, hy + 70, 24, "#FF6F91", extra=' opacity="0.6"')
+        out += circle(cx + 110, hy + 70, 24, "#FF6F91", extra=' opacity="0.6"')
+        for sx, sy in ((70, 80), (570, 110), (560, 560)):
+            out += poly([(sx, sy - 26), (sx + 8, sy - 8), (sx + 26, sy), (sx + 8, sy + 8), (sx, sy + 26),
+                         (sx - 8, sy + 8), (sx - 26, sy), (sx - 8, sy - 8)], PALETTE["yellow"], OUTLINE, 5)
+    else:
+        out += path(f"M{cx - 40},{my + 20} Q{cx},{my - 14} {cx + 40},{my + 20}", stroke=OUTLINE, sw=9)
+    return svg(640, 1000, out)
+
+
+def spot(colour):
+    """A round blotch with a soft edge bump, a little highlight: easy to see, easy to tap."""
+    out = path("M75,12 Q112,10 128,44 Q146,76 126,110 Q104,142 70,136 Q30,134 16,100 Q4,62 30,32 "
+               "Q48,14 75,12 Z", colour, OUTLINE, 6)
+    out += path("M22,100 Q34,132 70,136 Q104,140 124,112 Q96,124 70,122 Q40,120 22,100 Z", shade(colour))
+    out += ellipse(54, 46, 16, 10, "#FFFFFF", extra=HIGHLIGHT + ' transform="rotate(-30 54 46)"')
+    return svg(150, 150, out)
+
+
+def spots_tile():
+    c = circle(100, 104, 66, SKIN, OUTLINE, 6)
+    for x, y, col in ((76, 84, "red"), (124, 92, "green"), (96, 132, "yellow"), (134, 130, "blue")):
+        c += circle(x, y, 13, PALETTE[col], OUTLINE, 4)
+    return tile("#E6F7D9", c)
+
+
 # ---- output ----------------------------------------------------------------
 
 def outputs():
@@ -297,6 +474,20 @@ def outputs():
         out[f"Games/Droppers/dropper_{colour}"] = dropper(PALETTE[colour])
     out["Games/Droppers/shelf"] = shelf()
     out["Games/Droppers/tile"] = dropper_tile()
+    out["Games/SprayCast/patient"] = cast_patient()
+    out["Games/SprayCast/arm_white"] = arm_cast(None)
+    out["Games/SprayCast/foot_white"] = foot_cast(None)
+    for colour in SPRAY_COLOURS:
+        out[f"Games/SprayCast/arm_{colour}"] = arm_cast(PALETTE[colour.lower()])
+        out[f"Games/SprayCast/foot_{colour}"] = foot_cast(PALETTE[colour.lower()])
+        out[f"Games/SprayCast/spray_{colour}"] = spray_can(PALETTE[colour.lower()])
+    out["Games/SprayCast/tag"] = tag()
+    out["Games/SprayCast/tile"] = spray_tile()
+    out["Games/Spots/boy"] = full_boy("poorly")
+    out["Patients/boy_1_full_happy"] = full_boy("happy")
+    for colour in SPOT_COLOURS:
+        out[f"Games/Spots/spot_{colour}"] = spot(PALETTE[colour])
+    out["Games/Spots/tile"] = spots_tile()
     return out
 
 

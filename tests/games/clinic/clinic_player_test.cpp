@@ -16,6 +16,8 @@ struct Ending {
 const Ending kEndings[] = {
     {"Thermometers", kChime, true, 0.7},
     {"Droppers", "audio _GameController/Soundfx play SoundFx/drop", false, 1.5},
+    {"SprayCast", "audio _GameController/Soundfx play SoundFx/cure", false, 1},
+    {"Spots", "destroy UI Root/Boy/Spot_", false, 0},
 };
 
 TEST(ClinicPlayer, CompletesEachSceneThenCompletionAndNextGame) {

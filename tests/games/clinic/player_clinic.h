@@ -71,6 +71,38 @@ inline bool playDroppers(Harness& h) {
     return treated == 4;
 }
 
+// Reads the colour word on the tag beside each cast, takes the spray of that
+// colour out of the row and sprays the cast.
+inline bool playSprayCast(Harness& h) {
+    std::vector<std::string> sprays;
+    for (auto& s : values(h, "find Button"))
+        if (s.rfind("UI Root/Sprays/", 0) == 0) sprays.push_back(s);
+    for (int k = 0; k < 4; ++k) {
+        const std::string word = text(h, "UI Root/Tags/Tag_" + std::to_string(k) + "/Label", "Label.text");
+        std::string spray;
+        for (auto& s : sprays)
+            if (lastSegment(text(h, s, "Picture.picture")) == "spray_" + word) spray = s;
+        if (spray.empty()) {
+            ADD_FAILURE() << "no spray for the word \"" << word << "\"";
+            return false;
+        }
+        if (!tap(h, spray) || !tap(h, "UI Root/Patient/Cast_" + std::to_string(k))) return false;
+    }
+    return true;
+}
+
+// Takes the dropper of each spot's colour and taps the spot, until the boy is clear.
+inline bool playSpots(Harness& h) {
+    const auto spots = values(h, "find SpotObject");
+    if (spots.size() < 11) ADD_FAILURE() << spots.size() << " spots on the boy";
+    for (auto& s : spots) {
+        const std::string pic = lastSegment(text(h, s, "Picture.picture")); // "spot_red"
+        const std::string colour = pic.substr(pic.find('_') + 1);
+        if (!tap(h, "UI Root/Droppers/Dropper_" + colour) || !tap(h, s)) return false;
+    }
+    return spots.size() >= 11;
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playClinicScene(Harness& h, const std::string& scene) {
     auto now = values(h, "scene");
@@ -80,6 +112,8 @@ inline bool playClinicScene(Harness& h, const std::string& scene) {
     }
     if (scene == "Thermometers") return playThermometers(h);
     if (scene == "Droppers") return playDroppers(h);
+    if (scene == "SprayCast") return playSprayCast(h);
+    if (scene == "Spots") return playSpots(h);
     ADD_FAILURE() << "the player does not know scene " << scene;
     return false;
 }
