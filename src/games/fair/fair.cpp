@@ -2,6 +2,7 @@
 
 #include "AlphabetBears.h"
 #include "Balloons.h"
+#include "WhatTime.h"
 
 namespace fair {
 
@@ -9,6 +10,7 @@ namespace fair {
 void registerTypes(engine::Registry& r) {
     r.add<AlphabetBears_Manager>("AlphabetBears_Manager");
     r.add<Balloon_Manager>("Balloon_Manager");
+    r.add<WhatTime>("WhatTime");
 }
 
 } // namespace fair

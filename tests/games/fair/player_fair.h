@@ -5,6 +5,7 @@
 // finishes the game, and the caller waits for the dance and what follows.
 #include "games/blocks/player.h"
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <utility>
@@ -83,6 +84,44 @@ inline bool playBalloons(Harness& h, int seed) {
     return true;
 }
 
+// The words a child says for a whole hour.
+inline std::string hourWords(int hour) {
+    static const char* words[] = {"",      "One",   "Two",  "Three", "Four",   "Five",  "Six",
+                                  "Seven", "Eight", "Nine", "Ten",   "Eleven", "Twelve"};
+    return hour >= 1 && hour <= 12 ? std::string(words[hour]) + " O'Clock" : "";
+}
+
+// The hour a clock picture shows: "Games/Clocks/7" reads seven o'clock; 0 for no clock.
+inline int hourShown(const std::string& picture) {
+    const std::string prefix = "Games/Clocks/";
+    if (picture.rfind(prefix, 0) != 0) return 0;
+    const std::string rest = picture.substr(prefix.size());
+    return !rest.empty() && std::isdigit(static_cast<unsigned char>(rest[0])) ? std::stoi(rest) : 0;
+}
+
+// Reads the clock, then taps the box whose words say that hour; `wrongFirst`
+// taps another box before, as a child who guesses.
+inline bool playWhatTime(Harness& h, bool wrongFirst) {
+    int hour = 0;
+    for (auto& path : values(h, "find Picture"))
+        if (int shown = hourShown(text(h, path, "Picture.picture"))) hour = shown;
+    if (hour == 0) {
+        ADD_FAILURE() << "no clock on the screen";
+        return false;
+    }
+    std::string right, wrong;
+    for (auto& label : values(h, "find Label")) {
+        const std::string box = label.substr(0, label.rfind('/'));
+        (text(h, label, "Label.text") == hourWords(hour) ? right : wrong) = box;
+    }
+    if (right.empty()) {
+        ADD_FAILURE() << "no box says " << hourWords(hour);
+        return false;
+    }
+    if (wrongFirst && (!tap(h, wrong) || !run(h, "wait 1.5"))) return false;
+    return tap(h, right);
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playScene(Harness& h, const std::string& scene, int seed) {
     auto now = values(h, "scene");
@@ -93,6 +132,7 @@ inline bool playScene(Harness& h, const std::string& scene, int seed) {
     }
     if (scene == "AlphabetBears") return playAlphabetBears(h, seed % 2 == 1);
     if (scene == "Balloons") return playBalloons(h, seed);
+    if (scene == "WhatTime") return playWhatTime(h, seed % 2 == 0);
     ADD_FAILURE() << "the player does not know scene " << scene;
     return false;
 }
