@@ -2,6 +2,7 @@
 
 #include "AlphabetBears.h"
 #include "Balloons.h"
+#include "ClockCards.h"
 #include "WhatTime.h"
 
 namespace fair {
@@ -10,7 +11,9 @@ namespace fair {
 void registerTypes(engine::Registry& r) {
     r.add<AlphabetBears_Manager>("AlphabetBears_Manager");
     r.add<Balloon_Manager>("Balloon_Manager");
+    r.add<Clock_buttonSelection>("Clock_buttonSelection");
     r.add<WhatTime>("WhatTime");
+    r.add<WhatTime_Manager>("WhatTime_Manager");
 }
 
 } // namespace fair

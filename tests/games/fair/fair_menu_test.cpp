@@ -9,8 +9,10 @@ struct Entry {
     const char* entry;
     const char* scene;
 };
-const Entry kEntries[] = {
-    {"AlphabetBears", "AlphabetBears"}, {"Balloons", "Balloons"}, {"WhatTime", "WhatTime"}};
+const Entry kEntries[] = {{"AlphabetBears", "AlphabetBears"},
+                          {"Balloons", "Balloons"},
+                          {"WhatTime", "WhatTime"},
+                          {"ClockCards", "ClockCards"}};
 
 TEST(FairMenu, EachEntryOpensItsGameWhichSpeaksItsTask) {
     for (const Entry& e : kEntries) {

@@ -17,6 +17,7 @@ const Ending kEndings[] = {
     {"AlphabetBears", kChime, 0.7},
     {"Balloons", "oneshot SoundFx/Whistle", 1.4},
     {"WhatTime", kPraise, -1},
+    {"ClockCards", "oneshot Lines/times/time_", 1},
 };
 
 bool isGameScene(const std::string& name) {
@@ -34,7 +35,7 @@ TEST(FairPlayer, CompletesEachSceneThenDanceCompletionAndNextGame) {
             ASSERT_TRUE(playScene(g.h, e.scene, seed));
             const double last = stamp(lastOf(g.log(), e.winningMove));
             ASSERT_GT(last, 0);
-            g.ok("wait 7.5");
+            g.ok("wait 9");
             const std::vector<std::string> log(g.log().begin() + long(before), g.log().end());
             const std::string done = firstAfter(log, "spawn misc/myParticles", last);
             ASSERT_FALSE(done.empty());

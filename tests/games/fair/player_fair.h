@@ -122,6 +122,27 @@ inline bool playWhatTime(Harness& h, bool wrongFirst) {
     return tap(h, right);
 }
 
+// Reads the clock on the card, then taps the button with the number its short
+// hand points to; `wrongFirst` taps another number before, as a child who guesses.
+inline bool playClockCards(Harness& h, bool wrongFirst) {
+    int hour = 0;
+    std::string right, wrong;
+    for (auto& path : values(h, "find Picture"))
+        if (int shown = hourShown(text(h, path, "Picture.picture"))) hour = shown;
+    for (auto& path : values(h, "find Button")) {
+        const std::string picture = text(h, path, "Picture.picture");
+        const std::string prefix = "Games/Clocks/button_";
+        if (picture.rfind(prefix, 0) != 0) continue;
+        (hour != 0 && picture == prefix + std::to_string(hour) ? right : wrong) = path;
+    }
+    if (right.empty()) {
+        ADD_FAILURE() << "no button for " << hourWords(hour);
+        return false;
+    }
+    if (wrongFirst && (!tap(h, wrong) || !run(h, "wait 1.5"))) return false;
+    return tap(h, right);
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playScene(Harness& h, const std::string& scene, int seed) {
     auto now = values(h, "scene");
@@ -133,6 +154,7 @@ inline bool playScene(Harness& h, const std::string& scene, int seed) {
     if (scene == "AlphabetBears") return playAlphabetBears(h, seed % 2 == 1);
     if (scene == "Balloons") return playBalloons(h, seed);
     if (scene == "WhatTime") return playWhatTime(h, seed % 2 == 0);
+    if (scene == "ClockCards") return playClockCards(h, seed % 2 == 0);
     ADD_FAILURE() << "the player does not know scene " << scene;
     return false;
 }
