@@ -120,8 +120,23 @@ def clock(hour, size=440):
 
 
 def repair_clock(size=440):
-    """The clock whose numbers fell off: rim, face and hands at twelve, no numbers."""
-    return svg(size, size, dial(size, numbers=False, rim=PALETTE["green"]) + hands(size, 12))
+    """The clock whose numbers fell off: a thin rim so the face is wide enough
+    for the twelve number places, short hands at twelve in the middle."""
+    c = size / 2
+    r = size / 2 - 10
+    rim = PALETTE["green"]
+    out = circle(c, c + 5, r, shade(rim))
+    out += circle(c, c, r, rim)
+    out += circle(c, c, r, "none", OUTLINE, STROKE)
+    face = r * 0.91
+    out += circle(c, c, face, FACE, OUTLINE, 6)
+    for h in range(12):
+        x, y = at_hour(c, c, face * 0.96, h)
+        out += circle(x, y, 3, shade(rim))
+    out += hand(c, c, face * 0.42, 0, size * 0.022, MINUTE_HAND)
+    out += hand(c, c, face * 0.3, 12, size * 0.045, HOUR_HAND)
+    out += circle(c, c, size * 0.035, PALETTE["yellow"], OUTLINE, 6)
+    return svg(size, size, out)
 
 
 # ---- buttons, boxes and tiles -----------------------------------------------
@@ -141,7 +156,11 @@ def number_place(n):
     """Where a number goes on the repair clock: a dashed ring and the number, faint."""
     ring = "#B8C2D6"
     out = circle(80, 80, 64, "#F1F4FA")
-    out += circle(80, 80, 64, "none", ring, 7, extra=' stroke-dasharray="18 12"')
+    # the dashes drawn one by one: dash patterns go astray in the renderer
+    for k in range(12):
+        a0, a1 = math.radians(k * 30 + 4), math.radians(k * 30 + 22)
+        out += path(f"M{f(80 + 64 * math.cos(a0))},{f(80 + 64 * math.sin(a0))} "
+                    f"A64,64 0 0 1 {f(80 + 64 * math.cos(a1))},{f(80 + 64 * math.sin(a1))}", stroke=ring, sw=7)
     out += number(n, 80, 80, 58, ring, 11)
     return svg(160, 160, out)
 

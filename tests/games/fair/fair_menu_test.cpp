@@ -12,7 +12,8 @@ struct Entry {
 const Entry kEntries[] = {{"AlphabetBears", "AlphabetBears"},
                           {"Balloons", "Balloons"},
                           {"WhatTime", "WhatTime"},
-                          {"ClockCards", "ClockCards"}};
+                          {"ClockCards", "ClockCards"},
+                          {"FixClock", "FixClock"}};
 
 TEST(FairMenu, EachEntryOpensItsGameWhichSpeaksItsTask) {
     for (const Entry& e : kEntries) {

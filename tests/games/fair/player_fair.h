@@ -143,6 +143,32 @@ inline bool playClockCards(Harness& h, bool wrongFirst) {
     return tap(h, right);
 }
 
+// The number on a clock tile or place picture ("Games/FixClock/number_7" -> 7), or 0.
+inline int numberOn(const std::string& picture, const std::string& prefix) {
+    return picture.rfind(prefix, 0) == 0 ? std::stoi(picture.substr(prefix.size())) : 0;
+}
+
+// Carries each number tile to the place that shows its number faintly; the seed
+// decides which tile the child picks up first.
+inline bool playFixClock(Harness& h, int seed) {
+    std::map<int, std::string> places;
+    for (auto& path : values(h, "find Surface_Generic"))
+        if (int n = numberOn(text(h, path, "Picture.picture"), "Games/FixClock/place_")) places[n] = path;
+    std::vector<std::pair<int, std::string>> tiles;
+    for (auto& path : values(h, "find Custom_Drag"))
+        if (int n = numberOn(text(h, path, "Picture.picture"), "Games/FixClock/number_"))
+            tiles.emplace_back(n, path);
+    if (tiles.size() != 12 || places.size() != 12) {
+        ADD_FAILURE() << "the clock shows " << places.size() << " places and " << tiles.size() << " numbers";
+        return false;
+    }
+    for (size_t k = 0; k < tiles.size(); ++k) {
+        const auto& [n, tile] = tiles[(k + size_t(seed)) % tiles.size()];
+        if (!run(h, "drag \"" + tile + "\" \"" + places[n] + "\"") || !run(h, "wait 0.4")) return false;
+    }
+    return true;
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playScene(Harness& h, const std::string& scene, int seed) {
     auto now = values(h, "scene");
@@ -155,6 +181,7 @@ inline bool playScene(Harness& h, const std::string& scene, int seed) {
     if (scene == "Balloons") return playBalloons(h, seed);
     if (scene == "WhatTime") return playWhatTime(h, seed % 2 == 0);
     if (scene == "ClockCards") return playClockCards(h, seed % 2 == 0);
+    if (scene == "FixClock") return playFixClock(h, seed);
     ADD_FAILURE() << "the player does not know scene " << scene;
     return false;
 }
