@@ -2,6 +2,9 @@
 
 #include "AlphabetBears.h"
 #include "Balloons.h"
+#include "ClockCards.h"
+#include "FixClock.h"
+#include "WhatTime.h"
 
 namespace fair {
 
@@ -9,6 +12,10 @@ namespace fair {
 void registerTypes(engine::Registry& r) {
     r.add<AlphabetBears_Manager>("AlphabetBears_Manager");
     r.add<Balloon_Manager>("Balloon_Manager");
+    r.add<Clock_buttonSelection>("Clock_buttonSelection");
+    r.add<FixClock_Manager>("FixClock_Manager");
+    r.add<WhatTime>("WhatTime");
+    r.add<WhatTime_Manager>("WhatTime_Manager");
 }
 
 } // namespace fair

@@ -9,7 +9,11 @@ struct Entry {
     const char* entry;
     const char* scene;
 };
-const Entry kEntries[] = {{"AlphabetBears", "AlphabetBears"}, {"Balloons", "Balloons"}};
+const Entry kEntries[] = {{"AlphabetBears", "AlphabetBears"},
+                          {"Balloons", "Balloons"},
+                          {"WhatTime", "WhatTime"},
+                          {"ClockCards", "ClockCards"},
+                          {"FixClock", "FixClock"}};
 
 TEST(FairMenu, EachEntryOpensItsGameWhichSpeaksItsTask) {
     for (const Entry& e : kEntries) {

@@ -1,5 +1,6 @@
 // A scripted child plays each fair game to the end, for several seeds: the
-// dance, the completion and the next game follow with the game's delays.
+// dance, the completion and the next game follow with the game's delays (a
+// game without a dance completes at once).
 #include "core/catalogue.h"
 #include "fair_fixture.h"
 
@@ -10,11 +11,12 @@ namespace {
 struct Ending {
     const char* scene;
     const char* winningMove; // what the trace shows for the last right move
-    double danceAfter;       // seconds from it to the dance
+    double danceAfter;       // seconds from it to the dance; below 0: completed at once, no dance
 };
 const Ending kEndings[] = {
-    {"AlphabetBears", kChime, 0.7},
-    {"Balloons", "oneshot SoundFx/Whistle", 1.4},
+    {"AlphabetBears", kChime, 0.7}, {"Balloons", "oneshot SoundFx/Whistle", 1.4},
+    {"WhatTime", kPraise, -1},      {"ClockCards", "oneshot Lines/times/time_", 1},
+    {"FixClock", kChime, 0.5},
 };
 
 bool isGameScene(const std::string& name) {
@@ -32,18 +34,23 @@ TEST(FairPlayer, CompletesEachSceneThenDanceCompletionAndNextGame) {
             ASSERT_TRUE(playScene(g.h, e.scene, seed));
             const double last = stamp(lastOf(g.log(), e.winningMove));
             ASSERT_GT(last, 0);
-            g.ok("wait 7.5");
+            g.ok("wait 9");
             const std::vector<std::string> log(g.log().begin() + long(before), g.log().end());
-            const std::string dance = firstAfter(log, kDance, last);
-            ASSERT_FALSE(dance.empty());
-            EXPECT_TRUE(near(stamp(dance), last + e.danceAfter)) << dance;
-            EXPECT_EQ(count(log, kDance), 1);
-            EXPECT_EQ(count(log, "spawn Prefabs/Zozez_dance"), 1);
-            EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Virur", last)), stamp(dance)));
-            EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Zozez", last)), stamp(dance)));
             const std::string done = firstAfter(log, "spawn misc/myParticles", last);
             ASSERT_FALSE(done.empty());
-            EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
+            if (e.danceAfter < 0) {
+                EXPECT_EQ(count(log, kDance), 0);
+                EXPECT_TRUE(near(stamp(done), last)) << done;
+            } else {
+                const std::string dance = firstAfter(log, kDance, last);
+                ASSERT_FALSE(dance.empty());
+                EXPECT_TRUE(near(stamp(dance), last + e.danceAfter)) << dance;
+                EXPECT_EQ(count(log, kDance), 1);
+                EXPECT_EQ(count(log, "spawn Prefabs/Zozez_dance"), 1);
+                EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Virur", last)), stamp(dance)));
+                EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Zozez", last)), stamp(dance)));
+                EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
+            }
             // The level loader draws a game of the play cycle 3.75 s later.
             std::string drawn;
             for (auto& l : log)

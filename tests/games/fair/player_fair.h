@@ -5,6 +5,7 @@
 // finishes the game, and the caller waits for the dance and what follows.
 #include "games/blocks/player.h"
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <utility>
@@ -83,6 +84,91 @@ inline bool playBalloons(Harness& h, int seed) {
     return true;
 }
 
+// The words a child says for a whole hour.
+inline std::string hourWords(int hour) {
+    static const char* words[] = {"",      "One",   "Two",  "Three", "Four",   "Five",  "Six",
+                                  "Seven", "Eight", "Nine", "Ten",   "Eleven", "Twelve"};
+    return hour >= 1 && hour <= 12 ? std::string(words[hour]) + " O'Clock" : "";
+}
+
+// The hour a clock picture shows: "Games/Clocks/7" reads seven o'clock; 0 for no clock.
+inline int hourShown(const std::string& picture) {
+    const std::string prefix = "Games/Clocks/";
+    if (picture.rfind(prefix, 0) != 0) return 0;
+    const std::string rest = picture.substr(prefix.size());
+    return !rest.empty() && std::isdigit(static_cast<unsigned char>(rest[0])) ? std::stoi(rest) : 0;
+}
+
+// Reads the clock, then taps the box whose words say that hour; `wrongFirst`
+// taps another box before, as a child who guesses.
+inline bool playWhatTime(Harness& h, bool wrongFirst) {
+    int hour = 0;
+    for (auto& path : values(h, "find Picture"))
+        if (int shown = hourShown(text(h, path, "Picture.picture"))) hour = shown;
+    if (hour == 0) {
+        ADD_FAILURE() << "no clock on the screen";
+        return false;
+    }
+    std::string right, wrong;
+    for (auto& label : values(h, "find Label")) {
+        const std::string box = label.substr(0, label.rfind('/'));
+        (text(h, label, "Label.text") == hourWords(hour) ? right : wrong) = box;
+    }
+    if (right.empty()) {
+        ADD_FAILURE() << "no box says " << hourWords(hour);
+        return false;
+    }
+    if (wrongFirst && (!tap(h, wrong) || !run(h, "wait 1.5"))) return false;
+    return tap(h, right);
+}
+
+// Reads the clock on the card, then taps the button with the number its short
+// hand points to; `wrongFirst` taps another number before, as a child who guesses.
+inline bool playClockCards(Harness& h, bool wrongFirst) {
+    int hour = 0;
+    std::string right, wrong;
+    for (auto& path : values(h, "find Picture"))
+        if (int shown = hourShown(text(h, path, "Picture.picture"))) hour = shown;
+    for (auto& path : values(h, "find Button")) {
+        const std::string picture = text(h, path, "Picture.picture");
+        const std::string prefix = "Games/Clocks/button_";
+        if (picture.rfind(prefix, 0) != 0) continue;
+        (hour != 0 && picture == prefix + std::to_string(hour) ? right : wrong) = path;
+    }
+    if (right.empty()) {
+        ADD_FAILURE() << "no button for " << hourWords(hour);
+        return false;
+    }
+    if (wrongFirst && (!tap(h, wrong) || !run(h, "wait 1.5"))) return false;
+    return tap(h, right);
+}
+
+// The number on a clock tile or place picture ("Games/FixClock/number_7" -> 7), or 0.
+inline int numberOn(const std::string& picture, const std::string& prefix) {
+    return picture.rfind(prefix, 0) == 0 ? std::stoi(picture.substr(prefix.size())) : 0;
+}
+
+// Carries each number tile to the place that shows its number faintly; the seed
+// decides which tile the child picks up first.
+inline bool playFixClock(Harness& h, int seed) {
+    std::map<int, std::string> places;
+    for (auto& path : values(h, "find Surface_Generic"))
+        if (int n = numberOn(text(h, path, "Picture.picture"), "Games/FixClock/place_")) places[n] = path;
+    std::vector<std::pair<int, std::string>> tiles;
+    for (auto& path : values(h, "find Custom_Drag"))
+        if (int n = numberOn(text(h, path, "Picture.picture"), "Games/FixClock/number_"))
+            tiles.emplace_back(n, path);
+    if (tiles.size() != 12 || places.size() != 12) {
+        ADD_FAILURE() << "the clock shows " << places.size() << " places and " << tiles.size() << " numbers";
+        return false;
+    }
+    for (size_t k = 0; k < tiles.size(); ++k) {
+        const auto& [n, tile] = tiles[(k + size_t(seed)) % tiles.size()];
+        if (!run(h, "drag \"" + tile + "\" \"" + places[n] + "\"") || !run(h, "wait 0.4")) return false;
+    }
+    return true;
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playScene(Harness& h, const std::string& scene, int seed) {
     auto now = values(h, "scene");
@@ -93,6 +179,9 @@ inline bool playScene(Harness& h, const std::string& scene, int seed) {
     }
     if (scene == "AlphabetBears") return playAlphabetBears(h, seed % 2 == 1);
     if (scene == "Balloons") return playBalloons(h, seed);
+    if (scene == "WhatTime") return playWhatTime(h, seed % 2 == 0);
+    if (scene == "ClockCards") return playClockCards(h, seed % 2 == 0);
+    if (scene == "FixClock") return playFixClock(h, seed);
     ADD_FAILURE() << "the player does not know scene " << scene;
     return false;
 }
