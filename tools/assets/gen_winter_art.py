@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the pictures of the winter games into assets/art/, in the shared
 style of gen_art.py (see assets/art/STYLE.md): the snowy background, the
-skates, igloos, polar bear, snowman, snow machine, ice tray, ice crystals
-and the igloo to fix.
+skates, igloos, polar bear, snowman, snow machine, ice tray, ice crystals,
+the igloo to fix, the snowflakes to pop and the fish bowl.
 
     python3 tools/assets/gen_winter_art.py [ART_DIR]
 """
@@ -588,6 +588,83 @@ def fix_igloo_tile():
     return tile("#CDEBFF", c)
 
 
+# ---- snowflakes to pop -----------------------------------------------------
+
+def big_snowflake():
+    """A round, chunky flake to tap: six arms with little branches."""
+    out = circle(90, 90, 82, "#E3F4FF", "#9CCBEA", 6)
+    for k in range(6):
+        a = math.radians(90 + k * 60)
+        ex, ey = 90 + 64 * math.cos(a), 90 - 64 * math.sin(a)
+        out += path(f"M90,90 L{f(ex)},{f(ey)}", stroke=OUTLINE, sw=22)
+        for t, l in ((0.55, 20), (0.8, 14)):
+            bx, by = 90 + 64 * t * math.cos(a), 90 - 64 * t * math.sin(a)
+            for side in (-1, 1):
+                b = a + side * math.radians(50)
+                out += path(f"M{f(bx)},{f(by)} L{f(bx + l * math.cos(b))},{f(by - l * math.sin(b))}",
+                            stroke=OUTLINE, sw=18)
+    for k in range(6):
+        a = math.radians(90 + k * 60)
+        ex, ey = 90 + 64 * math.cos(a), 90 - 64 * math.sin(a)
+        out += path(f"M90,90 L{f(ex)},{f(ey)}", stroke="#FFFFFF", sw=10)
+        for t, l in ((0.55, 20), (0.8, 14)):
+            bx, by = 90 + 64 * t * math.cos(a), 90 - 64 * t * math.sin(a)
+            for side in (-1, 1):
+                b = a + side * math.radians(50)
+                out += path(f"M{f(bx)},{f(by)} L{f(bx + l * math.cos(b))},{f(by - l * math.sin(b))}",
+                            stroke="#FFFFFF", sw=7)
+    out += circle(90, 90, 16, ICE, OUTLINE, 5)
+    return svg(180, 180, out)
+
+
+def flakes_tile():
+    """The menu entry: three flakes to pop."""
+    body = big_snowflake().split(chr(10), 1)[1].rsplit("</svg>", 1)[0]
+    c = "".join(f'<g transform="translate({x} {y}) scale({sc})">\n{body}</g>\n'
+                for x, y, sc in ((22, 28, 0.5), (104, 48, 0.42), (56, 104, 0.46)))
+    return tile("#CDEBFF", c)
+
+
+# ---- fish bowl -------------------------------------------------------------
+
+FISH_COLOURS = ("orange", "red", "yellow", "pink", "green", "violet")
+
+
+def fish_bowl():
+    """A round glass bowl of water on a little stand, open at the top."""
+    out = rrect(170, 530, 300, 70, 24, PALETTE["brown"], OUTLINE, STROKE)
+    out += ellipse(320, 320, 290, 250, "#E8F7FF", OUTLINE, STROKE)
+    out += path("M36,250 Q320,290 604,250 Q610,480 320,566 Q30,480 36,250 Z", "#7FCFF5")
+    out += path("M40,250 Q320,290 600,250", stroke="#FFFFFF", sw=10)
+    out += path("M200,500 Q220,470 240,500 M380,520 Q400,480 420,520", stroke=PINE, sw=12)
+    out += ellipse(320, 320, 290, 250, "none", OUTLINE, STROKE)
+    out += ellipse(320, 76, 170, 26, "#FFFFFF", OUTLINE, STROKE)
+    out += path("M110,220 Q130,150 190,120", stroke="#FFFFFF", sw=16, extra=' opacity="0.7"')
+    return svg(640, 610, out)
+
+
+def fish(colour):
+    """A round little fish swimming to the right."""
+    c = PALETTE[colour]
+    out = poly([(14, 26), (58, 60), (14, 94)], shade(c), OUTLINE, 6)
+    out += ellipse(104, 60, 58, 44, c, OUTLINE, 6)
+    out += path("M92,34 Q104,60 92,86", stroke=shade(c), sw=8)
+    out += circle(130, 50, 11, "#FFFFFF", OUTLINE, 4)
+    out += circle(133, 50, 5, OUTLINE)
+    out += path("M142,74 Q150,78 156,72", stroke=OUTLINE, sw=4)
+    return svg(170, 120, out)
+
+
+def fish_tile():
+    """The menu entry: the bowl with two fish."""
+    bowl = fish_bowl().split(chr(10), 1)[1].rsplit("</svg>", 1)[0]
+    c = f'<g transform="translate(26 26) scale(0.23)">\n{bowl}</g>\n'
+    for name, x, y in (("orange", 50, 96), ("pink", 96, 120)):
+        body = fish(name).split(chr(10), 1)[1].rsplit("</svg>", 1)[0]
+        c += f'<g transform="translate({x} {y}) scale(0.36)">\n{body}</g>\n'
+    return tile("#CDEBFF", c)
+
+
 def outputs():
     out = {"Backgrounds/winter": winter_background(),
            "Games/Skates/highlight": highlight(),
@@ -629,6 +706,12 @@ def outputs():
         out[f"Games/FixIgloo/piece_{name}"] = igloo_quarter(name)
         out[f"Games/FixIgloo/place_{name}"] = igloo_quarter(name, True)
     out["Games/FixIgloo/menu_tile"] = fix_igloo_tile()
+    out["Games/SnowFlake/flake"] = big_snowflake()
+    out["Games/SnowFlake/menu_tile"] = flakes_tile()
+    out["Games/FishBowl/bowl"] = fish_bowl()
+    for name in FISH_COLOURS:
+        out[f"Games/FishBowl/fish_{name}"] = fish(name)
+    out["Games/FishBowl/menu_tile"] = fish_tile()
     return out
 
 

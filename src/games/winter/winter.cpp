@@ -1,11 +1,13 @@
 #include "winter.h"
 
+#include "Fish.h"
 #include "FixIgloo.h"
 #include "IceCrystal.h"
 #include "IceTray.h"
 #include "PaintIgloo.h"
 #include "PolarBear.h"
 #include "Skate.h"
+#include "SnowFlake.h"
 #include "SnowMachine.h"
 #include "SnowmanBuild.h"
 
@@ -13,6 +15,7 @@ namespace winter {
 
 // One list, sorted by name.
 void registerTypes(engine::Registry& r) {
+    r.add<DestroySnowFlake>("DestroySnowFlake");
     r.add<Drag_Feet>("Drag_Feet");
     r.add<Drag_IceCrystals>("Drag_IceCrystals");
     r.add<Drag_IceCube>("Drag_IceCube");
@@ -23,12 +26,15 @@ void registerTypes(engine::Registry& r) {
     r.add<Drag_snow_pipePointy>("Drag_snow_pipePointy");
     r.add<Drag_snow_pipeRound>("Drag_snow_pipeRound");
     r.add<Drag_snow_speaker>("Drag_snow_speaker");
+    r.add<Fish_Manager>("Fish_Manager");
     r.add<FixIgloo_Manager>("FixIgloo_Manager");
     r.add<IceCrystal_Manager>("IceCrystal_Manager");
     r.add<IceTray_Manager>("IceTray_Manager");
     r.add<PaintIgloo_Manager>("PaintIgloo_Manager");
     r.add<PolarBearManager>("PolarBearManager");
     r.add<Skate_Manager>("Skate_Manager");
+    r.add<SnowFlake_Instruction>("SnowFlake_Instruction");
+    r.add<SnowFlake_Manager>("SnowFlake_Manager");
     r.add<SnowMachine_Manager>("SnowMachine_Manager");
     r.add<SnowmanBuild_Manager>("SnowmanBuild_Manager");
     r.add<Surface_IceSlot>("Surface_IceSlot");

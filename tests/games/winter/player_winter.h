@@ -110,6 +110,35 @@ inline bool playPlaces(Harness& h, const std::string& scene, int pieces, const s
     return placed == pieces;
 }
 
+// Reads the number on the message ("Pop 7 SNOW Flakes!") and pops that many flakes.
+inline bool playSnowFlake(Harness& h) {
+    const std::string message = text(h, "UI Root/GameMessage", "Label.text");
+    const int n = message.size() > 4 ? std::atoi(message.c_str() + 4) : 0;
+    auto flakes = values(h, "find Picture picture=Games/SnowFlake/flake");
+    if (n < 1 || flakes.size() < size_t(n)) {
+        ADD_FAILURE() << "the message \"" << message << "\" asks for more than the " << flakes.size()
+                      << " flakes";
+        return false;
+    }
+    for (int i = 0; i < n; ++i)
+        if ((i > 0 && !blocks_player::run(h, "wait 0.4")) || !tap(h, flakes[size_t(i)])) return false;
+    return true;
+}
+
+// Counts the fish swimming in the bowl and taps the button of that number.
+inline bool playFishBowl(Harness& h) {
+    int shown = 0;
+    for (auto& f : values(h, "find Picture")) {
+        if (text(h, f, "Picture.picture").rfind("Games/FishBowl/fish_", 0) != 0) continue;
+        auto v = values(h, "get \"" + f + "\" active");
+        shown += !v.empty() && v[0] == "true";
+    }
+    for (auto& l : values(h, "find Label"))
+        if (text(h, l, "Label.text") == std::to_string(shown)) return tap(h, l.substr(0, l.rfind('/')));
+    ADD_FAILURE() << "no button shows " << shown;
+    return false;
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playWinterScene(Harness& h, const std::string& scene) {
     auto now = values(h, "scene");
@@ -126,6 +155,8 @@ inline bool playWinterScene(Harness& h, const std::string& scene) {
     if (scene == "IceTray") return playPlaces(h, scene, 6, "cube_", "slot_");
     if (scene == "IceCrystal") return playPlaces(h, scene, 8, "crystal_", "place_");
     if (scene == "FixIgloo") return playPlaces(h, scene, 4, "piece_", "place_");
+    if (scene == "SnowFlake") return playSnowFlake(h);
+    if (scene == "FishBowl") return playFishBowl(h);
     ADD_FAILURE() << "the winter player does not know scene " << scene;
     return false;
 }
