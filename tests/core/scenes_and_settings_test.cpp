@@ -216,7 +216,8 @@ TEST(ThemeMenus, ShowTheGamesThatExistOrAFriendlyPlaceholder) {
     ASSERT_EQ(w.scene(), "Menu_Clinic");
     EXPECT_FALSE(w.h.engine->findPath("UI Root/Placeholder")->activeSelf());
     for (const char* game : {"UI Root/Games/Thermometers", "UI Root/Games/Droppers",
-                             "UI Root/Games/SprayCast", "UI Root/Games/Spots"}) {
+                             "UI Root/Games/SprayCast", "UI Root/Games/Spots", "UI Root/Games/HeartBeat",
+                             "UI Root/Games/Chairs", "UI Root/Games/DizzyStars"}) {
         engine::GameObject* entry = w.h.engine->findPath(game);
         ASSERT_NE(entry, nullptr) << game;
         EXPECT_TRUE(entry->activeSelf()) << game;

@@ -5,7 +5,8 @@
 
 The clinic room, the patients (poorly, and happy once cured), the thermometer
 with its ten red bars, the coloured droppers, the spray casts and sprays, the
-spotty boy and his spots, and the theme-menu tiles. Shares
+spotty boy and his spots, the heart and its monitor, the waiting room's chair
+and children, the dizzy patient, and the theme-menu tiles. Shares
 the palette and shape helpers of gen_art.py.
 """
 
@@ -97,7 +98,13 @@ PATIENTS = {
 def eyes(cx, cy, mood):
     out = ""
     for dx in (-36, 36):
-        if mood == "happy":
+        if mood == "dizzy":
+            # spinning eyes: a spiral in a white eye
+            x, y = cx + dx, cy
+            out += ellipse(x, y, 19, 21, "#FFFFFF", OUTLINE, 6)
+            out += path(f"M{f(x)},{f(y)} a3,3 0 0 1 6,0 a6,6 0 0 1 -12,0 a9,9 0 0 1 18,0 a12,12 0 0 1 -24,0",
+                        stroke=OUTLINE, sw=4)
+        elif mood == "happy":
             # smiling, closed eyes
             out += path(f"M{f(cx + dx - 16)},{f(cy + 4)} Q{f(cx + dx)},{f(cy - 16)} {f(cx + dx + 16)},{f(cy + 4)}",
                         stroke=OUTLINE, sw=8)
@@ -113,6 +120,9 @@ def eyes(cx, cy, mood):
 
 
 def mouth(cx, cy, mood):
+    if mood == "dizzy":
+        # a wobbly, woozy mouth
+        return path(f"M{f(cx - 34)},{f(cy + 8)} q8.5,-12 17,0 t17,0 t17,0 t17,0", stroke=OUTLINE, sw=7)
     if mood == "happy":
         out = path(f"M{f(cx - 40)},{f(cy - 6)} Q{f(cx)},{f(cy + 46)} {f(cx + 40)},{f(cy - 6)} Z",
                    "#C7334A", OUTLINE, 6)
@@ -176,7 +186,10 @@ def patient(shirt, girl, hair, style, mood):
         out += poly([(bx, by), (bx + 28, by - 18), (bx + 28, by + 18)], PALETTE["pink"], OUTLINE, 6)
         out += circle(bx, by, 9, PALETTE["pink"], OUTLINE, 6)
     out += eyes(cx, cy + 4, mood)
-    if mood == "happy":
+    if mood == "dizzy":
+        out += circle(cx - 60, cy + 40, 15, "#C9B3F0", extra=' opacity="0.7"')
+        out += circle(cx + 60, cy + 40, 15, "#C9B3F0", extra=' opacity="0.7"')
+    elif mood == "happy":
         out += circle(cx - 62, cy + 40, 15, "#FF6F91", extra=' opacity="0.6"')
         out += circle(cx + 62, cy + 40, 15, "#FF6F91", extra=' opacity="0.6"')
         for sx, sy in ((40, 40), (262, 60)):
@@ -459,6 +472,80 @@ def spots_tile():
     return tile("#E6F7D9", c)
 
 
+# ---- the heartbeat: a big heart (420 x 380), the monitor's line -------------------
+
+HEART = "M210,350 C120,290 24,220 24,126 C24,62 72,22 128,22 C168,22 196,46 210,76 " \
+        "C224,46 252,22 292,22 C348,22 396,62 396,126 C396,220 300,290 210,350 Z"
+
+
+def heart():
+    """Red and chunky; the scene tints it dim at rest and lets it flash bright."""
+    c = PALETTE["red"]
+    out = path(HEART, c)
+    out += path("M60,220 C110,290 170,326 210,350 C250,326 310,290 360,220 C300,262 250,290 210,304 "
+                "C170,290 120,262 60,220 Z", shade(c))
+    out += ellipse(118, 98, 44, 26, "#FFFFFF", extra=HIGHLIGHT + ' transform="rotate(-30 118 98)"')
+    out += circle(78, 150, 10, "#FFFFFF", extra=HIGHLIGHT)
+    out += path(HEART, "none", OUTLINE, STROKE)
+    return svg(420, 380, out)
+
+
+def monitor():
+    """The heart monitor beside the bed: a screen with a green beat line (360 x 240)."""
+    out = rrect(8, 16, 344, 216, 32, shade("#CFE3EA"))
+    out += rrect(8, 8, 344, 208, 32, "#CFE3EA", OUTLINE, STROKE)
+    out += rrect(36, 34, 288, 150, 18, "#24364A", OUTLINE, 6)
+    out += path("M50,110 H120 L140,70 L166,156 L190,92 L204,110 H310", stroke=PALETTE["green"], sw=9)
+    return svg(360, 240, out)
+
+
+def heart_tile():
+    c = path(HEART, PALETTE["red"], OUTLINE, 14, extra=' transform="translate(44 48) scale(0.27)"')
+    return tile("#FFE1E8", c)
+
+
+# ---- the waiting room: a chair (220 x 240), nine children ------------------------
+
+KIDS = [("red", False, "brown", "short"), ("blue", True, "blond", "bunches"), ("green", True, "black", "bob"),
+        ("yellow", False, "ginger", "short"), ("violet", True, "brown", "ponytail"),
+        ("orange", False, "black", "short"), ("pink", True, "ginger", "bunches"),
+        ("lightBlue", False, "blond", "short"), ("brown", True, "black", "ponytail")]
+
+
+def chair():
+    seat = PALETTE["blue"]
+    out = rrect(30, 10, 160, 130, 30, seat, OUTLINE)
+    out += rrect(30, 100, 160, 40, 20, shade(seat))
+    out += rrect(20, 136, 180, 44, 20, seat, OUTLINE)
+    for x in (44, 166):
+        out += path(f"M{x},182 V230", stroke=OUTLINE, sw=12)
+    out += rrect(52, 26, 70, 14, 7, "#FFFFFF", extra=HIGHLIGHT)
+    return svg(220, 240, out)
+
+
+def chairs_tile():
+    c = ""
+    for x in (44, 104):
+        c += rrect(x, 66, 52, 52, 12, PALETTE["blue"], OUTLINE, 5)
+        c += rrect(x - 4, 116, 60, 20, 8, PALETTE["blue"], OUTLINE, 5)
+        c += path(f"M{x + 6},138 V162 M{x + 46},138 V162", stroke=OUTLINE, sw=6)
+    c += circle(130, 62, 24, SKIN, OUTLINE, 5)
+    c += rrect(108, 86, 44, 40, 14, PALETTE["red"], OUTLINE, 5)
+    return tile("#E3ECFF", c)
+
+
+# ---- the dizzy patient (300 x 450) --------------------------------------------------
+
+def dizzy_tile():
+    c = circle(100, 118, 48, SKIN, OUTLINE, 6)
+    for x in (82, 118):
+        c += path(f"M{x},114 a3,3 0 0 1 6,0 a6,6 0 0 1 -12,0 a9,9 0 0 1 18,0", stroke=OUTLINE, sw=4)
+    for sx, sy in ((48, 56), (100, 40), (152, 56)):
+        c += poly([(sx, sy - 16), (sx + 5, sy - 5), (sx + 16, sy), (sx + 5, sy + 5), (sx, sy + 16),
+                   (sx - 5, sy + 5), (sx - 16, sy), (sx - 5, sy - 5)], PALETTE["yellow"], OUTLINE, 4)
+    return tile("#F1E6FF", c)
+
+
 # ---- output ----------------------------------------------------------------
 
 def outputs():
@@ -488,6 +575,15 @@ def outputs():
     for colour in SPOT_COLOURS:
         out[f"Games/Spots/spot_{colour}"] = spot(PALETTE[colour])
     out["Games/Spots/tile"] = spots_tile()
+    out["Games/HeartBeat/heart"] = heart()
+    out["Games/HeartBeat/monitor"] = monitor()
+    out["Games/HeartBeat/tile"] = heart_tile()
+    out["Games/Chairs/chair"] = chair()
+    for k, (shirt, girl, hair, style) in enumerate(KIDS, 1):
+        out[f"Games/Chairs/kid_{k}"] = patient(PALETTE[shirt], girl, hair, style, "happy")
+    out["Games/Chairs/tile"] = chairs_tile()
+    out["Games/DizzyStars/patient"] = patient(PALETTE["green"], False, "brown", "short", "dizzy")
+    out["Games/DizzyStars/tile"] = dizzy_tile()
     return out
 
 

@@ -18,6 +18,9 @@ const Ending kEndings[] = {
     {"Droppers", "audio _GameController/Soundfx play SoundFx/drop", false, 1.5},
     {"SprayCast", "audio _GameController/Soundfx play SoundFx/cure", false, 1},
     {"Spots", "destroy UI Root/Boy/Spot_", false, 0},
+    {"HeartBeat", kPraise, false, 0},
+    {"Chairs", kPraise, false, 0},
+    {"DizzyStars", "audio _GameController/Soundfx play SoundFx/pop", false, 0},
 };
 
 TEST(ClinicPlayer, CompletesEachSceneThenCompletionAndNextGame) {

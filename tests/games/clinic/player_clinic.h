@@ -103,6 +103,56 @@ inline bool playSpots(Harness& h) {
     return spots.size() >= 11;
 }
 
+// Taps the answer button that reads `n` in digits.
+inline bool tapNumber(Harness& h, int n) {
+    for (auto& b : {"Answer_1", "Answer_2", "Answer_3", "Answer_4"}) {
+        const std::string path = std::string("UI Root/Answers/") + b;
+        if (text(h, path + "/Label", "Label.text") == std::to_string(n)) return tap(h, path);
+    }
+    ADD_FAILURE() << "no button shows " << n;
+    return false;
+}
+
+// Presses start and listens: counts the beats until the start button works again
+// and the last beat has sounded, then taps that number.
+inline bool playHeartBeat(Harness& h) {
+    if (!tap(h, "UI Root/StartButton")) return false;
+    int beats = 0;
+    auto listen = [&](const std::string& cmd) {
+        std::vector<std::string> out;
+        run(h, cmd, &out);
+        for (auto& l : out)
+            beats += l.find("play SoundFx/heartbeat") != std::string::npos;
+    };
+    for (int s = 0; s < 60 && text(h, "UI Root/StartButton", "Button.isEnabled") != "true"; ++s)
+        listen("wait 0.5");
+    listen("wait 1.2");
+    return tapNumber(h, beats);
+}
+
+// Counts the children sitting on the chairs and taps their number.
+inline bool playChairs(Harness& h) {
+    int children = 0;
+    for (int k = 1; k <= 9; ++k)
+        children += shown(h, "UI Root/Room/Kid_" + std::to_string(k));
+    return tapNumber(h, children);
+}
+
+// Reads the number asked for and taps that many stars away.
+inline bool playDizzyStars(Harness& h) {
+    const int n = blocks_player::numberIn(text(h, "UI Root/GameMessage", "Label.text"));
+    std::vector<std::string> stars;
+    for (auto& s : values(h, "find Button"))
+        if (s.rfind("UI Root/Stars/", 0) == 0) stars.push_back(s);
+    if (n <= 0 || size_t(n) > stars.size()) {
+        ADD_FAILURE() << "asked for " << n << " of " << stars.size() << " stars";
+        return false;
+    }
+    for (int k = 0; k < n; ++k)
+        if (!tap(h, stars[size_t(k)])) return false;
+    return true;
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playClinicScene(Harness& h, const std::string& scene) {
     auto now = values(h, "scene");
@@ -114,6 +164,9 @@ inline bool playClinicScene(Harness& h, const std::string& scene) {
     if (scene == "Droppers") return playDroppers(h);
     if (scene == "SprayCast") return playSprayCast(h);
     if (scene == "Spots") return playSpots(h);
+    if (scene == "HeartBeat") return playHeartBeat(h);
+    if (scene == "Chairs") return playChairs(h);
+    if (scene == "DizzyStars") return playDizzyStars(h);
     ADD_FAILURE() << "the player does not know scene " << scene;
     return false;
 }

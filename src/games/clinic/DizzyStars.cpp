@@ -1,0 +1,79 @@
+#include "DizzyStars.h"
+
+void DizzyStars::describe(engine::Describe<DizzyStars>& d) {
+    d.field("winningNumber", &DizzyStars::winningNumber)
+        .field("gameMessage", &DizzyStars::gameMessage)
+        .field("stars", &DizzyStars::stars)
+        .field("score", &DizzyStars::score)
+        .field("soundfx", &DizzyStars::soundfx)
+        .op("Star_1", &DizzyStars::Star_1)
+        .op("Star_2", &DizzyStars::Star_2)
+        .op("Star_3", &DizzyStars::Star_3)
+        .op("Star_4", &DizzyStars::Star_4)
+        .op("Star_5", &DizzyStars::Star_5)
+        .op("Star_6", &DizzyStars::Star_6)
+        .op("Star_7", &DizzyStars::Star_7)
+        .op("CheckScore", &DizzyStars::CheckScore);
+}
+
+void DizzyStars::Start() {
+    winningNumber = engine().random().range(3, 8);
+    gameMessage.with(
+        [&](engine::Label& l) {
+            l.setText("Help the dizzy patient TAP " + std::to_string(winningNumber) + " STARS");
+        },
+        "gameMessage");
+}
+
+// Every tap counts and praises; only the one that reaches the number completes.
+void DizzyStars::CheckScore() {
+    praise();
+    sound(soundfx);
+    score += 1;
+    if (score == winningNumber) complete();
+}
+
+// The star goes at the end of the frame.
+void DizzyStars::tapStar(int k) {
+    if (size_t(k) > stars.size()) {
+        engine().error(typeName() + ": no star " + std::to_string(k) + " in the scene");
+        return;
+    }
+    engine::GameObject* star = stars[size_t(k - 1)].get();
+    if (!star) {
+        engine().error(typeName() + ": star " + std::to_string(k) + " is not there");
+        return;
+    }
+    engine().destroy(star);
+    CheckScore();
+}
+
+void DizzyStars_Instruction::describe(engine::Describe<DizzyStars_Instruction>& d) {
+    d.field("game", &DizzyStars_Instruction::game)
+        .field("narration", &DizzyStars_Instruction::narration)
+        .op("Play_UserMessage", &DizzyStars_Instruction::Play_UserMessage);
+}
+
+void DizzyStars_Instruction::Start() {
+    Play_UserMessage();
+}
+
+void DizzyStars_Instruction::Play_UserMessage() {
+    sayAfresh(UserMessage());
+}
+
+// The number is read once the first words are said, when the game has surely drawn it.
+engine::Sequence DizzyStars_Instruction::UserMessage() {
+    const std::string first = "Lines/UserMessages/DizzyStars_1";
+    say(narration, first);
+    co_await engine::wait(engine().assets().clipLength(first));
+    DizzyStars* g = game.get();
+    if (!g) {
+        engine().error(typeName() + ": no game to take the number from");
+        co_return;
+    }
+    const std::string number = games::numberLine(g->winningNumber);
+    say(narration, number);
+    co_await engine::wait(engine().assets().clipLength(number));
+    say(narration, "Lines/UserMessages/DizzyStars_2");
+}
