@@ -24,8 +24,8 @@ void Chair_Manager::Start() {
     oneToTenList = mechanics::numberCandidates(10);
     winningNumber = engine().random().range(1, 10);
     if (kids.size() < size_t(winningNumber))
-        engine().error(typeName() + ": " + std::to_string(winningNumber) + " children drawn, the scene gives " +
-                       std::to_string(kids.size()));
+        engine().error(typeName() + ": " + std::to_string(winningNumber) +
+                       " children drawn, the scene gives " + std::to_string(kids.size()));
     for (size_t k = 0; k < kids.size() && k < size_t(winningNumber); ++k)
         kids[k].with([](engine::GameObject& o) { o.setActive(true); }, "kids");
     mechanics::removeNumber(oneToTenList, winningNumber);
