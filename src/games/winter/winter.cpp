@@ -1,9 +1,11 @@
 #include "winter.h"
 
+#include "Blender.h"
 #include "Fish.h"
 #include "FixIgloo.h"
 #include "IceCrystal.h"
 #include "IceTray.h"
+#include "LolliesFlavour.h"
 #include "PaintIgloo.h"
 #include "PolarBear.h"
 #include "Skate.h"
@@ -15,6 +17,9 @@ namespace winter {
 
 // One list, sorted by name.
 void registerTypes(engine::Registry& r) {
+    r.add<Blender_DragAndDrop_Item>("Blender_DragAndDrop_Item");
+    r.add<Blender_Manager>("Blender_Manager");
+    r.add<Blender_RecipePicture>("Blender_RecipePicture");
     r.add<DestroySnowFlake>("DestroySnowFlake");
     r.add<Drag_Feet>("Drag_Feet");
     r.add<Drag_IceCrystals>("Drag_IceCrystals");
@@ -30,6 +35,8 @@ void registerTypes(engine::Registry& r) {
     r.add<FixIgloo_Manager>("FixIgloo_Manager");
     r.add<IceCrystal_Manager>("IceCrystal_Manager");
     r.add<IceTray_Manager>("IceTray_Manager");
+    r.add<LolliesFlavour_Manager>("LolliesFlavour_Manager");
+    r.addPlain<MyDragAndDropManager_surface>("MyDragAndDropManager_surface");
     r.add<PaintIgloo_Manager>("PaintIgloo_Manager");
     r.add<PolarBearManager>("PolarBearManager");
     r.add<Skate_Manager>("Skate_Manager");

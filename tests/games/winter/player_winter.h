@@ -139,6 +139,53 @@ inline bool playFishBowl(Harness& h) {
     return false;
 }
 
+// Each white lolly shows its flavour on its edge and bow ("Games/Lollies/star_yellow"):
+// take that colour, then the lolly.
+inline bool playLollies(Harness& h) {
+    std::map<std::string, std::string> pots;
+    std::vector<std::pair<std::string, std::string>> lollies; // colour, lolly
+    for (auto& b : values(h, "find Button")) {
+        const std::string picture = text(h, b, "Picture.picture");
+        if (auto c = colourAfter(picture, "Games/PaintIgloo/brush_"); !c.empty()) pots[c] = b;
+        if (auto rest = colourAfter(picture, "Games/Lollies/"); rest.find('_') != std::string::npos)
+            lollies.emplace_back(rest.substr(rest.find('_') + 1), b);
+    }
+    if (lollies.size() != 4) ADD_FAILURE() << lollies.size() << " lollies to colour";
+    bool first = true;
+    for (auto& [colour, lolly] : lollies) {
+        if (!pots.count(colour)) {
+            ADD_FAILURE() << "no colour for the " << colour << " lolly";
+            return false;
+        }
+        if (!first && !blocks_player::run(h, "wait 1.6")) return false; // the praise is said
+        first = false;
+        if (!tap(h, pots[colour]) || !tap(h, lolly)) return false;
+    }
+    return lollies.size() == 4;
+}
+
+// Reads the recipe card and carries each ingredient it names into the blender.
+inline bool playBlender(Harness& h) {
+    std::map<std::string, std::string> ingredients;
+    for (auto& i : values(h, "find Blender_DragAndDrop_Item"))
+        ingredients[text(h, i, "Blender_DragAndDrop_Item.thisObjectName")] = i;
+    int added = 0;
+    for (auto& l : values(h, "find Label")) {
+        if (l.rfind("UI Root/Recipe/", 0) != 0) continue;
+        const std::string wanted = text(h, l, "Label.text");
+        if (!ingredients.count(wanted)) {
+            ADD_FAILURE() << "the recipe asks for " << wanted << ", which is not on the counter";
+            return false;
+        }
+        if ((added > 0 && !blocks_player::run(h, "wait 1.2")) ||
+            !blocks_player::run(h, "drag \"" + ingredients[wanted] + "\" \"UI Root/Blender\""))
+            return false;
+        ++added;
+    }
+    if (added != 3) ADD_FAILURE() << added << " ingredients in the blender";
+    return added == 3;
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playWinterScene(Harness& h, const std::string& scene) {
     auto now = values(h, "scene");
@@ -157,6 +204,8 @@ inline bool playWinterScene(Harness& h, const std::string& scene) {
     if (scene == "FixIgloo") return playPlaces(h, scene, 4, "piece_", "place_");
     if (scene == "SnowFlake") return playSnowFlake(h);
     if (scene == "FishBowl") return playFishBowl(h);
+    if (scene == "Lollies") return playLollies(h);
+    if (scene == "Blender") return playBlender(h);
     ADD_FAILURE() << "the winter player does not know scene " << scene;
     return false;
 }
