@@ -76,7 +76,8 @@ void Blender_DragAndDrop_Item::OnDragDropRelease(engine::GameObject* surface) {
             Blender_Manager* blender = blenderManagerRef.get();
             if (!blender) {
                 engine().error(engine::typeNameOf(*this) + ": blenderManagerRef is empty");
-            } else if (std::ranges::find(blender->chosenItems, thisObjectName) != blender->chosenItems.end()) {
+            } else if (std::ranges::find(blender->chosenItems, thisObjectName) !=
+                       blender->chosenItems.end()) {
                 blender->CorrectItemAddedToBlender();
                 engine().destroyNow(&gameObject()); // the toolkit's destroy: gone at once
                 return;

@@ -144,8 +144,9 @@ TEST(BlenderGame, TheRecipeIsThreeDifferentIngredientsOfTheFiveShownByWordAndPic
         for (int i = 0; i < 3; ++i) {
             const std::string& name = r[size_t(i)];
             EXPECT_NE(std::find(kIngredients.begin(), kIngredients.end(), name), kIngredients.end()) << name;
-            EXPECT_EQ(text(g.h, "UI Root/Recipe/Line_" + std::to_string(i + 1) + "/Picture", "Picture.picture"),
-                      "Games/Blender/" + name);
+            EXPECT_EQ(
+                text(g.h, "UI Root/Recipe/Line_" + std::to_string(i + 1) + "/Picture", "Picture.picture"),
+                "Games/Blender/" + name);
             seen.insert(name);
         }
         // What was not drawn stays in the list, in its order.
