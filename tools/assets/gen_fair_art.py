@@ -4,7 +4,8 @@
     python3 tools/assets/gen_fair_art.py [ART_DIR]
 
 The fairground background, the alphabet bears with their letter signs, the
-balloons and paint brushes, and the games' menu tiles. Letters are drawn as thick round strokes (no text in SVGs),
+balloons and paint brushes, the cotton candy and its sticks, the duck stall and
+its ducks, and the games' menu tiles. Letters are drawn as thick round strokes (no text in SVGs),
 in the plain schoolbook forms a pre-school child learns: single-storey a and g.
 Shares the palette and shape helpers of gen_art.py.
 """
@@ -249,6 +250,115 @@ def fair_background():
     return svg(BW, BH, out, defs)
 
 
+# ---- cotton candy ----------------------------------------------------------
+
+CANDY_COLOURS = ("pink", "blue", "yellow", "green", "violet", "orange", "red", "lightBlue")
+# The fluff: overlapping puffs (cx, cy, r) on a 200 x 170 canvas.
+PUFFS = ((100, 58, 44), (58, 80, 38), (142, 80, 38), (72, 118, 36), (128, 118, 36), (100, 100, 46))
+WHITE = "#FFFFFF"
+
+
+def mix_white(c, t):
+    ca = [int(c[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (255 - x) * t):02X}" for x in ca)
+
+
+def fluff(colour, dy=0, waiting=False):
+    """The cotton candy cloud: puffs outlined as one shape (outlines first, fills on
+    top). A waiting place is the pale colour with an outline in the full colour."""
+    c = PALETTE[colour]
+    fill, edge = (mix_white(c, 0.6), c) if waiting else (c, OUTLINE)
+    out = ""
+    for x, y, r in PUFFS:
+        out += circle(x, y + dy, r, edge, edge, 16)
+    for x, y, r in PUFFS:
+        out += circle(x, y + dy, r, fill)
+    if not waiting:
+        for x, y, r in PUFFS[3:5]:
+            out += circle(x, y + dy + 8, r - 10, shade(c))
+        out += circle(100, 108 + dy, 34, fill)
+        out += ellipse(76, 54 + dy, 16, 10, WHITE, extra=HIGHLIGHT + ' transform="rotate(-25 76 54)"')
+        out += circle(112, 44 + dy, 6, WHITE, extra=HIGHLIGHT)
+    return out
+
+
+def candy(colour):
+    return svg(200, 170, fluff(colour))
+
+
+def stick(colour):
+    """A paper cone on its stick, waiting for the fluff of its colour on top."""
+    out = rrect(92, 170, 16, 160, 8, HONEY, OUTLINE, 6)
+    out += fluff(colour, dy=0, waiting=True)
+    cone = [(60, 150), (140, 150), (106, 250), (94, 250)]
+    out += poly(cone, CREAM)
+    for x0 in (72, 104):
+        out += poly([(x0, 150), (x0 + 16, 150), (x0 + 8 + (100 - x0) * 0.55, 250), (x0 + (100 - x0) * 0.55, 250)],
+                    PALETTE["red"])
+    out += poly(cone, "none", OUTLINE, 7)
+    return svg(200, 340, out)
+
+
+def cotton_candy_tile():
+    c = rrect(94, 120, 12, 66, 6, HONEY, OUTLINE, 5)
+    c += poly([(76, 112), (124, 112), (104, 160), (96, 160)], CREAM, OUTLINE, 5)
+    g = fluff("pink")
+    c += f'<g transform="translate(45 28) scale(0.55)">\n{g}</g>\n'
+    return tile("#D8F3FF", c)
+
+
+# ---- duck knock ------------------------------------------------------------
+
+DUCK_COLOURS = ("red", "yellow", "green")
+
+
+def duck(colour):
+    """A wooden fairground duck facing right, on its peg."""
+    c = PALETTE[colour]
+    out = rrect(84, 160, 32, 36, 8, HONEY, OUTLINE, 6)
+    body = "M24,112 C24,82 50,72 80,78 C104,82 128,86 150,96 C176,90 184,108 172,126 C160,156 130,168 96,168 " \
+           "C52,168 24,146 24,112 Z"
+    out += path(body, c)
+    out += path("M26,126 C40,162 140,172 172,126 C160,156 130,168 96,168 C52,168 30,150 26,126 Z", shade(c))
+    out += path(body, "none", OUTLINE)
+    out += path("M58,110 C78,100 108,104 120,120 C100,138 72,136 58,110 Z", shade(c), OUTLINE, 6)
+    out += circle(128, 60, 36, c, OUTLINE)
+    out += path("M160,54 C178,54 192,60 194,68 C184,76 170,76 158,72 Z", PALETTE["orange"], OUTLINE, 6)
+    out += circle(138, 50, 8, OUTLINE)
+    out += circle(141, 47, 3, WHITE)
+    out += ellipse(112, 44, 9, 6, WHITE, extra=HIGHLIGHT)
+    return svg(200, 200, out)
+
+
+def stall():
+    """The duck stall: a scalloped awning, two posts and three shelves for the
+    ducks (at 215, 455 and 695 px from the top)."""
+    w, h = 1400, 760
+    wood = PALETTE["brown"]
+    out = rrect(30, 30, w - 60, h - 40, 30, CREAM, shade(CREAM), 10)
+    for y in (215, 455, 695):
+        out += rrect(70, y, w - 140, 34, 12, wood, OUTLINE, 8)
+        out += rrect(86, y + 6, w - 172, 8, 4, WHITE, extra=' opacity="0.35"')
+    for x in (30, w - 80):
+        out += rrect(x, 30, 50, h - 40, 16, shade(wood), OUTLINE, 8)
+    n = 14
+    for i in range(n):
+        x0 = 20 + i * (w - 40) / n
+        col = PALETTE["red"] if i % 2 == 0 else WHITE
+        out += rrect(x0, 0, (w - 40) / n, 34, 0, col)
+        out += circle(x0 + (w - 40) / n / 2, 34, (w - 40) / n / 2, col)
+    out += path(f"M20,0 H{w - 20}", stroke=OUTLINE, sw=8)
+    return svg(w, h, out)
+
+
+def knock_duck_tile():
+    g = duck("yellow")
+    body = g[g.index(">\n") + 2:g.rindex("</svg>")]
+    c = rrect(30, 150, 140, 16, 6, PALETTE["brown"], OUTLINE, 5)
+    c += f'<g transform="translate(30 20) scale(0.7)">\n{body}</g>\n'
+    return tile("#FFE0E0", c)
+
+
 def outputs():
     out = {"Backgrounds/fair": fair_background(), "Games/AlphabetBears/menu": menu_tile()}
     for ch in "ABCDEFGH":
@@ -261,6 +371,14 @@ def outputs():
         out[f"Games/Balloons/brush_{c}"] = brush(c)
         # the painted pictures are swapped in at run time
         out[f"Textures/Baloons/baloon_{c}"] = balloon(c, painted=True)
+    out["Games/CottonCandy/menu"] = cotton_candy_tile()
+    for c in CANDY_COLOURS:
+        out[f"Games/CottonCandy/candy_{c}"] = candy(c)
+        out[f"Games/CottonCandy/stick_{c}"] = stick(c)
+    out["Games/KnockDuck/menu"] = knock_duck_tile()
+    out["Games/KnockDuck/stall"] = stall()
+    for c in DUCK_COLOURS:
+        out[f"Games/KnockDuck/duck_{c}"] = duck(c)
     return out
 
 

@@ -8,12 +8,18 @@ namespace {
 struct Entry {
     const char* entry;
     const char* scene;
+    // How the task is said; most games on _Instruction, with the scene's own line.
+    const char* task = nullptr;
 };
-const Entry kEntries[] = {{"AlphabetBears", "AlphabetBears"},
-                          {"Balloons", "Balloons"},
-                          {"WhatTime", "WhatTime"},
-                          {"ClockCards", "ClockCards"},
-                          {"FixClock", "FixClock"}};
+const Entry kEntries[] = {
+    {"AlphabetBears", "AlphabetBears"},
+    {"Balloons", "Balloons"},
+    {"WhatTime", "WhatTime"},
+    {"ClockCards", "ClockCards"},
+    {"FixClock", "FixClock"},
+    {"CottonCandy", "CottonCandy"},
+    // The colour drawn at the start is in the line.
+    {"KnockDuck", "KnockDuck", "audio _GameController/UserMessage play Lines/UserMessages/5_"}};
 
 TEST(FairMenu, EachEntryOpensItsGameWhichSpeaksItsTask) {
     for (const Entry& e : kEntries) {
@@ -23,7 +29,9 @@ TEST(FairMenu, EachEntryOpensItsGameWhichSpeaksItsTask) {
         g.ok(std::string("tap UI Root/Games/") + e.entry);
         g.ok("frames 1");
         EXPECT_EQ(values(g.h, "scene").at(0), e.scene);
-        EXPECT_EQ(count(g.log(), std::string("audio _Instruction play Lines/UserMessages/") + e.scene), 1);
+        const std::string task =
+            e.task ? e.task : std::string("audio _Instruction play Lines/UserMessages/") + e.scene;
+        EXPECT_EQ(count(g.log(), task), 1);
     }
 }
 

@@ -14,9 +14,13 @@ struct Ending {
     double danceAfter;       // seconds from it to the dance; below 0: completed at once, no dance
 };
 const Ending kEndings[] = {
-    {"AlphabetBears", kChime, 0.7}, {"Balloons", "oneshot SoundFx/Whistle", 1.4},
-    {"WhatTime", kPraise, -1},      {"ClockCards", "oneshot Lines/times/time_", 1},
+    {"AlphabetBears", kChime, 0.7},
+    {"Balloons", "oneshot SoundFx/Whistle", 1.4},
+    {"WhatTime", kPraise, -1},
+    {"ClockCards", "oneshot Lines/times/time_", 1},
     {"FixClock", kChime, 0.5},
+    {"CottonCandy", kChime, 1.8},
+    {"KnockDuck", "play SoundFx/knock", 0.8},
 };
 
 bool isGameScene(const std::string& name) {

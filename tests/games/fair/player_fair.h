@@ -169,6 +169,65 @@ inline bool playFixClock(Harness& h, int seed) {
     return true;
 }
 
+// Carries each cotton candy top to the stick whose waiting fluff has its colour;
+// the seed decides which top the child picks up first.
+inline bool playCottonCandy(Harness& h, int seed) {
+    const std::string stick = "Games/CottonCandy/stick_", candy = "Games/CottonCandy/candy_";
+    std::map<std::string, std::string> sticks;
+    std::vector<std::pair<std::string, std::string>> tops; // colour, path
+    for (auto& path : values(h, "find Surface_Generic")) {
+        const std::string picture = text(h, path, "Picture.picture");
+        if (picture.rfind(stick, 0) == 0) sticks[picture.substr(stick.size())] = path;
+    }
+    for (auto& path : values(h, "find CottonCandy_Drag")) {
+        const std::string picture = text(h, path, "Picture.picture");
+        if (picture.rfind(candy, 0) == 0) tops.emplace_back(picture.substr(candy.size()), path);
+    }
+    if (tops.size() != 8 || sticks.size() != 8) {
+        ADD_FAILURE() << "the stall shows " << sticks.size() << " sticks and " << tops.size() << " tops";
+        return false;
+    }
+    for (size_t k = 0; k < tops.size(); ++k) {
+        const auto& [colour, top] = tops[(k + size_t(seed)) % tops.size()];
+        auto at = sticks.find(colour);
+        if (at == sticks.end()) {
+            ADD_FAILURE() << "no " << colour << " stick";
+            return false;
+        }
+        if (!run(h, "drag \"" + top + "\" \"" + at->second + "\"") || !run(h, "wait 0.5")) return false;
+    }
+    return true;
+}
+
+// Reads the colour the message names and knocks ducks of that colour until the
+// dancers come; `wrongFirst` taps a duck of another colour before, as a child who
+// guesses.
+inline bool playKnockDuck(Harness& h, bool wrongFirst) {
+    std::string colour;
+    for (auto& label : values(h, "find Label"))
+        for (const char* c : {"RED", "YELLOW", "GREEN"})
+            if (text(h, label, "Label.text").find(c) != std::string::npos) colour = c;
+    for (auto& ch : colour)
+        ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    if (colour.empty()) {
+        ADD_FAILURE() << "no message names a duck colour";
+        return false;
+    }
+    const std::string prefix = "Games/KnockDuck/duck_";
+    std::vector<std::string> right, wrong;
+    for (auto& path : values(h, "find KnockDuck_Tapped")) {
+        const std::string picture = text(h, path, "Picture.picture");
+        if (picture.rfind(prefix, 0) == 0) (picture == prefix + colour ? right : wrong).push_back(path);
+    }
+    if (wrongFirst && !wrong.empty() && (!tap(h, wrong.front()) || !run(h, "wait 1.5"))) return false;
+    for (auto& duck : right) {
+        if (!tap(h, duck) || !run(h, "wait 1")) return false;
+        if (values(h, "findtag Player").empty()) return true; // the dancers have come
+    }
+    ADD_FAILURE() << "every " << colour << " duck is down and no dance came";
+    return false;
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playScene(Harness& h, const std::string& scene, int seed) {
     auto now = values(h, "scene");
@@ -182,6 +241,8 @@ inline bool playScene(Harness& h, const std::string& scene, int seed) {
     if (scene == "WhatTime") return playWhatTime(h, seed % 2 == 0);
     if (scene == "ClockCards") return playClockCards(h, seed % 2 == 0);
     if (scene == "FixClock") return playFixClock(h, seed);
+    if (scene == "CottonCandy") return playCottonCandy(h, seed);
+    if (scene == "KnockDuck") return playKnockDuck(h, seed % 2 == 0);
     ADD_FAILURE() << "the player does not know scene " << scene;
     return false;
 }
