@@ -74,7 +74,8 @@ TEST(CottonCandy, TheYummyWordIsOneOfThree) {
         ASSERT_EQ(count(out, kYummy), 1);
         said.insert(lastOf(out, kYummy).substr(lastOf(out, kYummy).find("Lines/Misc/")));
     }
-    EXPECT_EQ(said, (std::set<std::string>{"Lines/Misc/delicous", "Lines/Misc/yummy", "Lines/Misc/yummyTummy"}));
+    EXPECT_EQ(said,
+              (std::set<std::string>{"Lines/Misc/delicous", "Lines/Misc/yummy", "Lines/Misc/yummyTummy"}));
 }
 
 } // namespace

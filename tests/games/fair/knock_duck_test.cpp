@@ -67,7 +67,8 @@ TEST(KnockDuck, TheDrawnColourIsShownAndSaidAndItsLastDuckDances) {
                 EXPECT_EQ(count(later, kDance), 0);
             } else {
                 EXPECT_EQ(count(later, kPraise), 0);
-                EXPECT_TRUE(near(stamp(firstAfter(later, kDance)), at + 0.8)) << testing::PrintToString(later);
+                EXPECT_TRUE(near(stamp(firstAfter(later, kDance)), at + 0.8))
+                    << testing::PrintToString(later);
             }
         }
         EXPECT_EQ(g.get("_GameController", kManager + "gamewin"), "true");
