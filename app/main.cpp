@@ -5,10 +5,12 @@
 #include "engine/assets.h"
 #include "engine/backend/backend.h"
 #include "engine/driver/driver.h"
+#include "engine/driver/line_reader.h"
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "game_types.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -152,8 +154,24 @@ int runHeadless(Args& args) {
     engine::Engine eng(registry, args.engine);
     engine::Driver driver(eng);
     loadFirstScene(eng, args.scene);
+    // Read in chunks, never a whole line at once: an endless line costs no memory.
+    engine::LineReader lines(engine::Driver::kMaxLine);
     std::string line;
-    while (!driver.done() && !eng.quitRequested() && std::getline(std::cin, line)) {
+    bool eof = false;
+    char chunk[65536];
+    while (!driver.done() && !eng.quitRequested()) {
+        if (!lines.next(line)) {
+            if (eof) break;
+            const ssize_t n = ::read(0, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                eof = true;
+                lines.finish();
+            } else {
+                lines.feed(chunk, size_t(n));
+            }
+            continue;
+        }
         for (auto& out : driver.run(line))
             std::cout << out << '\n';
         std::cout.flush();
@@ -190,32 +208,24 @@ class StdinLines {
   public:
     bool next(std::string& line) {
         while (true) {
-            if (auto nl = buf_.find('\n'); nl != std::string::npos) {
-                line = buf_.substr(0, nl);
-                buf_.erase(0, nl + 1);
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                return true;
-            }
-            if (eof_) {
-                if (buf_.empty()) return false;
-                line.swap(buf_);
-                buf_.clear();
-                return true;
-            }
+            if (lines_.next(line)) return true;
+            if (eof_) return false;
             pollfd p{0, POLLIN, 0};
             if (::poll(&p, 1, 0) <= 0 || !(p.revents & (POLLIN | POLLHUP))) return false;
             char chunk[4096];
             const ssize_t n = ::read(0, chunk, sizeof chunk);
-            if (n <= 0)
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
                 eof_ = true;
-            else
-                buf_.append(chunk, size_t(n));
+                lines_.finish();
+            } else {
+                lines_.feed(chunk, size_t(n));
+            }
         }
     }
-    bool eof() const { return eof_ && buf_.empty(); }
 
   private:
-    std::string buf_;
+    engine::LineReader lines_{engine::Driver::kMaxLine};
     bool eof_ = false;
 };
 

@@ -38,9 +38,11 @@ bool AssetStore::validKey(std::string_view key, std::string* why) {
 void AssetStore::loadManifest() {
     const std::string file = root_ + "/manifest.json";
     std::string err;
-    // A fixture tree may work from folders alone, without a manifest.
-    json m =
-        fs::exists(file) ? SceneFile::parseFile(file, err, SceneFile::kMaxManifestBytes) : json::object();
+    // A fixture tree may work from folders alone, without a manifest. A path that cannot even be
+    // looked at (a loop of links, no permission) is a manifest that cannot be read, not a throw.
+    std::error_code ec;
+    json m = fs::exists(file, ec) || ec ? SceneFile::parseFile(file, err, SceneFile::kMaxManifestBytes)
+                                        : json::object();
     if (m.is_null()) onError_("asset manifest unreadable: " + err);
     if (m.is_object()) try {
             const json assets = m.value("assets", json::object()), scenes = m.value("scenes", json::object()),
@@ -79,7 +81,7 @@ void AssetStore::loadManifest() {
             onError_(file + ": " + e.what());
         }
     const std::string build = root_ + "/scenes/build.json";
-    if (fs::exists(build)) {
+    if (fs::exists(build, ec)) {
         err.clear();
         json b = SceneFile::parseFile(build, err);
         if (b.is_array()) {

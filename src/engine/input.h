@@ -3,33 +3,57 @@
 // that maps screen pixels to the UI space.
 #include "math.h"
 
+#include <span>
+
 namespace engine {
 
 // Screen coordinates: pixels, origin at the top left, y down.
 class Input {
   public:
+    // The touch beginning or ending, and where.
+    struct Change {
+        bool down;
+        Vec2 at;
+    };
+    // A frame keeps this many; past them only its final state counts. Two taps are more than
+    // a hand makes in one frame; a flood of queued clicks must not cost a frame per click.
+    static constexpr int kMaxChanges = 4;
+
     // A finger lifted in this frame still counts, as on phones, where a touch is
     // reported through the frame it ends in: a tap's handler can ask where it was.
     int touchCount() const { return touching_ || lifted_ ? 1 : 0; }
     bool fingerDown() const { return touching_; }
     Vec2 touchPosition() const { return touch_; } // the first touch
     Vec2 mousePosition() const { return mouse_; }
-    bool backHeld() const { return back_; }
+    // Pressed this frame counts too: a key pressed and let go between two frames is still seen.
+    bool backHeld() const { return back_ || backPressed_; }
+    // The touch's begins and ends since the last frame, oldest first. A press and its release
+    // between two frames are both here, though fingerDown() shows only the release.
+    std::span<const Change> touchChanges() const { return {changes_, size_t(changeCount_)}; }
 
     // Fed by the backend (SDL events, or the driver headless).
     void setTouch(bool down, Vec2 screen) {
         if (touching_ && !down) lifted_ = true;
+        if (touching_ != down && changeCount_ < kMaxChanges) changes_[changeCount_++] = {down, screen};
         touching_ = down;
         touch_ = screen;
         mouse_ = screen;
     }
     void setMouse(Vec2 screen) { mouse_ = screen; }
-    void setBack(bool held) { back_ = held; }
-    void endFrame() { lifted_ = false; }
+    void setBack(bool held) {
+        backPressed_ = backPressed_ || held;
+        back_ = held;
+    }
+    void endFrame() {
+        lifted_ = backPressed_ = false;
+        changeCount_ = 0;
+    }
 
   private:
-    bool touching_ = false, lifted_ = false, back_ = false;
+    bool touching_ = false, lifted_ = false, back_ = false, backPressed_ = false;
     Vec2 touch_{}, mouse_{};
+    Change changes_[kMaxChanges]{};
+    int changeCount_ = 0;
 };
 
 // The UI space is kCanvasHeight units high with the origin at the centre and y up;

@@ -10,6 +10,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -235,7 +236,7 @@ TEST_F(SdlFixture, WindowClicksReachTheUiAtTheRightPoint) {
     EXPECT_EQ(eng->input().touchCount(), 1); // the lifted touch still counts through this frame
     eng->step();
 
-    // Press and release queued in one frame still make a click: the release waits a frame.
+    // Press and release queued in one frame make a click in that frame.
     journal().clear();
     SDL_Event down{}, up{};
     down.type = SDL_MOUSEBUTTONDOWN;
@@ -247,11 +248,8 @@ TEST_F(SdlFixture, WindowClicksReachTheUiAtTheRightPoint) {
     SDL_PushEvent(&down);
     SDL_PushEvent(&up);
     eng->step();
-    EXPECT_EQ(eng->input().touchCount(), 1) << "the press is seen this frame";
-    eng->step();
-    EXPECT_EQ(eng->input().touchCount(), 0) << "the release in the next";
-    eng->step();
     EXPECT_EQ(journal(), std::vector<std::string>{"target Ping"});
+    EXPECT_EQ(eng->input().touchCount(), 0);
 
     // A finger at (0.75, 0.25) of the window; SDL's mouse copy of it is ignored.
     SDL_Event finger{};
@@ -285,6 +283,7 @@ TEST_F(SdlFixture, WindowClicksReachTheUiAtTheRightPoint) {
         EXPECT_TRUE(eng->input().backHeld());
         key.type = SDL_KEYUP;
         sdl->handleEvent(key, *eng);
+        eng->step(); // a press still counts through the frame it was let go in
         EXPECT_FALSE(eng->input().backHeld());
     }
 }
@@ -336,7 +335,9 @@ TEST(SdlDrawBuckets, NeverSmallerThanAskedAndAtMostAQuarterMore) {
             EXPECT_LE(float(b), px * 1.25f + 1) << px;
         }
     }
-    EXPECT_EQ(engine::SdlDraw::sizeBucket(100000), 4096);
+    // Far past any screen, still the largest raster, at once.
+    for (float px : {100000.f, 3e9f, 1e30f, HUGE_VALF})
+        EXPECT_EQ(engine::SdlDraw::sizeBucket(px), 4096) << px;
 }
 
 // A mono 16-bit WAV of silence.

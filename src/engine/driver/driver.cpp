@@ -194,7 +194,8 @@ std::vector<std::string> Driver::run(const std::string& rawLine) {
     std::vector<std::string> values;
     std::string status = "ok";
     const std::string line = trim(rawLine);
-    if (line.empty() || line[0] == '#') return {};
+    // An overlong line is answered whatever it holds: a reader that cut it short cannot tell.
+    if ((line.empty() || line[0] == '#') && rawLine.size() <= kMaxLine) return {};
     try {
         if (rawLine.size() > kMaxLine)
             throw Failure("line longer than " + std::to_string(kMaxLine) + " characters");

@@ -56,9 +56,27 @@ void sendToHandlers(GameObject* o, const std::function<void(PointerHandler&)>& f
 
 void PointerSystem::update(Engine& e) {
     const Input& in = e.input();
-    const bool down = in.fingerDown();
-    const Vec3 w3 = e.camera().screenToWorld({in.touchPosition().x, in.touchPosition().y, 0});
-    const Vec2 world{w3.x, w3.y};
+    auto toWorld = [&](Vec2 s) {
+        const Vec3 w = e.camera().screenToWorld({s.x, s.y, 0});
+        return Vec2{w.x, w.y};
+    };
+    // The presses and releases since the last frame first, in order: a tap that began and
+    // ended between two frames is still a press and a click.
+    const auto changes = in.touchChanges();
+    bool pressedHere = false;
+    for (const Input::Change& c : changes) {
+        const Vec2 world = toWorld(c.at);
+        if (!c.down && pressedHere) follow(e, true, world); // where it went before it lifted
+        follow(e, c.down, world);
+        pressedHere = c.down;
+    }
+    // Unless the last of them left the touch as it is now.
+    if (!changes.empty() && changes.back().down == in.fingerDown() && changes.back().at == in.touchPosition())
+        return;
+    follow(e, in.fingerDown(), toWorld(in.touchPosition()));
+}
+
+void PointerSystem::follow(Engine& e, bool down, Vec2 world) {
     if (down && !wasDown_)
         press(e, world);
     else if (down && wasDown_)

@@ -30,6 +30,8 @@ class PointerSystem {
     DragDropItem* dragging() const { return dragged_.get(); }
 
   private:
+    // One step of the touch: a press, a move or a release against the last step's state.
+    void follow(Engine& e, bool down, Vec2 world);
     void press(Engine& e, Vec2 world);
     void move(Engine& e, Vec2 world);
     void release(Engine& e, Vec2 world);

@@ -148,7 +148,10 @@ void SdlBackend::setIcon(Engine& e) {
     if (opts_.iconKey.empty()) return;
     const AssetInfo* a = e.assets().peek(opts_.iconKey);
     if (!a || a->file.empty()) return;
-    SDL_RWops* rw = SDL_RWFromFile(e.assets().fullPath(*a).c_str(), "rb");
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!readPictureFile(e.assets().fullPath(*a), bytes, why)) return;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return;
     SDL_Surface* s = IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, 128, 128) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
@@ -291,29 +294,15 @@ void SdlBackend::handleEvent(const SDL_Event& ev, Engine& e) {
 void SdlBackend::beginFrame(Engine& e) {
     if (!ok()) return;
     updateSizes(e);
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev))
-        pending_.push_back(ev);
-    // A press and its release in one frame would cancel out; the second change waits a frame.
-    bool touchChanged = false, backChanged = false;
-    while (!pending_.empty()) {
-        const Input before = e.input();
-        const bool mouse = mouseDown_, finger = fingerDown_;
-        const SDL_FingerID id = finger_;
-        handleEvent(pending_.front(), e);
-        const bool touchNow = e.input().fingerDown() != before.fingerDown();
-        const bool backNow = e.input().backHeld() != before.backHeld();
-        if ((touchNow && touchChanged) || (backNow && backChanged)) {
-            e.input() = before;
-            mouseDown_ = mouse;
-            fingerDown_ = finger;
-            finger_ = id;
-            break;
-        }
-        touchChanged |= touchNow;
-        backChanged |= backNow;
-        pending_.pop_front();
-    }
+    // All that is queued now, at once: a quit, a close or Back never waits behind clicks, and
+    // the input state keeps the frame's presses and releases in order (Input::touchChanges).
+    // Pumped once: what the system sends meanwhile is the next frame's.
+    SDL_PumpEvents();
+    SDL_Event batch[256];
+    int n = 0;
+    while ((n = SDL_PeepEvents(batch, 256, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
+        for (int i = 0; i < n; ++i)
+            handleEvent(batch[i], e);
 }
 
 void SdlBackend::dropDrawCaches() {
@@ -423,7 +412,11 @@ void SdlBackend::showAlert(const std::string& title, const std::string& message,
 }
 
 bool SdlBackend::pictureSize(const std::string& file, int& w, int& h) {
-    SDL_Surface* s = IMG_Load(file.c_str());
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!readPictureFile(file, bytes, why)) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!s) return false;
     w = s->w;
     h = s->h;

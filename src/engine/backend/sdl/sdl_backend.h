@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,9 +99,6 @@ class SdlBackend : public Backend {
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
     int winW_ = 1, winH_ = 1, drawW_ = 1, drawH_ = 1;
-    // Events past a second change of touch or Back in one frame wait for the next frame,
-    // so a quick click is still a press and a release the engine can see.
-    std::deque<SDL_Event> pending_;
     uint64_t lastCounter_ = 0, frameStartCounter_ = 0, nextPresent_ = 0, lastPresent_ = 0;
     int quickPresents_ = 0;
     double lastWorkMicros_ = 0;

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -26,9 +26,12 @@ constexpr uint64_t kKeepRasterFrames = 900;
 // Beyond this many bytes of cached textures the least recently drawn go first.
 constexpr size_t kBudgetBytes = size_t(40) << 20;
 constexpr int kMaxRaster = 4096;
+constexpr float kMaxTurnedRaster = 2048;
 // Scaled, turned or mirrored copies are kept for pictures up to this many pixels.
 constexpr size_t kMaxCopyPixels = size_t(640) * 640;
 constexpr int kMaxFontPx = 400;
+// Our largest picture file is a few tens of kilobytes; a file far past that is not a picture.
+constexpr uintmax_t kMaxPictureBytes = uintmax_t(16) << 20;
 
 Uint8 byte(float v) {
     return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
@@ -110,6 +113,39 @@ Vec2 backdropSize(const Camera& cam, Vec3 centre, Vec2 size, float rotationZ) {
 
 } // namespace
 
+bool readPictureFile(const std::string& file, std::vector<uint8_t>& bytes, std::string& why) {
+    // A directory or a FIFO in a picture's place would throw from the stream or block the frame.
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        why = "cannot open the file";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        why = "not a regular file";
+        return false;
+    }
+    const uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        why = "cannot read the file";
+        return false;
+    }
+    if (size > kMaxPictureBytes) {
+        why = std::to_string(size) + " bytes, more than the " + std::to_string(kMaxPictureBytes) +
+              " a picture may hold";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(size_t(size), 0);
+    // read() turns a failing read into badbit; it never throws with the default exception mask.
+    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) {
+        bytes.clear();
+        why = "cannot read the file";
+        return false;
+    }
+    return true;
+}
+
 SdlDraw::SdlDraw(SDL_Renderer* r) : r_(r) {
     white_ = makeTexture(r_, 1, 1, {0xffffffffu});
     std::vector<Uint32> checker(16);
@@ -147,6 +183,7 @@ SdlDraw::~SdlDraw() {
 int SdlDraw::sizeBucket(float pixels) {
     // 8, 10, 12, 14, 16, 20, 24, 28, 32, 40...: at most a quarter more than asked.
     if (!(pixels > 8)) return 8;
+    if (pixels >= float(kMaxRaster)) return kMaxRaster; // also stops the doubling from overflowing
     int base = 8;
     while (base * 2 < pixels)
         base *= 2;
@@ -156,7 +193,7 @@ int SdlDraw::sizeBucket(float pixels) {
 }
 
 int SdlDraw::textBucket(float pixels) {
-    return std::clamp(int(std::lround(pixels)), 1, kMaxFontPx);
+    return int(std::lround(std::clamp(pixels, 1.f, float(kMaxFontPx))));
 }
 
 void SdlDraw::dropTurns(SDL_Texture* t) {
@@ -360,8 +397,9 @@ const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Target& at) {
     // The software renderer fills turned triangles pixel by pixel at several times the cost of a
     // blit; a turned copy per whole degree and drawn size is made once and then blitted.
     if (!software_) return nullptr;
+    if (!(at.rect.w >= 0.5f && at.rect.h >= 0.5f && at.rect.w <= kMaxRaster && at.rect.h <= kMaxRaster))
+        return nullptr;
     const int w = int(std::lround(at.rect.w)), h = int(std::lround(at.rect.h));
-    if (w < 1 || h < 1 || w > kMaxRaster || h > kMaxRaster) return nullptr;
     int deg = int(std::lround(at.angle)) % 360;
     if (deg < 0) deg += 360;
     const auto key = std::make_tuple(t, deg, int(at.flip), w, h);
@@ -445,6 +483,30 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_F
         SDL_SetTextureAlphaMod(copy.tex, a);
         SDL_RenderCopyF(r_, copy.tex, nullptr, &r);
     };
+    if (!std::isfinite(at.rect.x) || !std::isfinite(at.rect.y) || !std::isfinite(at.rect.w) ||
+        !std::isfinite(at.rect.h))
+        return;
+    if (at.angle == 0 && at.flip == SDL_FLIP_NONE && reachesFar(at.rect)) {
+        // Far larger than the screen: only the part on it, from the texels under it, so the
+        // renderer's int rectangles never overflow.
+        int tw = 0, th = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+        const double l = std::max(double(at.rect.x), 0.0), top = std::max(double(at.rect.y), 0.0);
+        const double r = std::min(double(at.rect.x) + at.rect.w, double(screenW_)),
+                     b = std::min(double(at.rect.y) + at.rect.h, double(screenH_));
+        if (!(r > l && b > top) || tw < 1 || th < 1) return;
+        const double kx = tw / double(at.rect.w), ky = th / double(at.rect.h);
+        const int sx = std::clamp(int(std::floor((l - at.rect.x) * kx)), 0, tw - 1),
+                  sy = std::clamp(int(std::floor((top - at.rect.y) * ky)), 0, th - 1);
+        const int ex = std::clamp(int(std::ceil((r - at.rect.x) * kx)), sx + 1, tw),
+                  ey = std::clamp(int(std::ceil((b - at.rect.y) * ky)), sy + 1, th);
+        const SDL_Rect src{sx, sy, ex - sx, ey - sy};
+        const SDL_FRect dst{float(l), float(top), float(r - l), float(b - top)};
+        SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+        SDL_SetTextureAlphaMod(t, a);
+        SDL_RenderCopyF(r_, t, &src, &dst);
+        return;
+    }
     if (at.angle == 0 && at.flip == SDL_FLIP_NONE) {
         int tw = 0, th = 0;
         if (copies && software_ && !centre && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 &&
@@ -485,10 +547,59 @@ void SdlDraw::addQuad(const Target& at, Color c, const SDL_FPoint* centre) {
     const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
     const int base = int(verts_.size());
     // Clockwise on screen (y down), as SDL turns.
-    for (int i = 0; i < 4; ++i)
-        verts_.push_back({{px + xs[i] * cs - ys[i] * sn, py + xs[i] * sn + ys[i] * cs}, col, {us[i], vs[i]}});
-    for (int i : {0, 1, 2, 0, 2, 3})
-        indices_.push_back(base + i);
+    SDL_Vertex quad[4];
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        quad[i] = {{px + xs[i] * cs - ys[i] * sn, py + xs[i] * sn + ys[i] * cs}, col, {us[i], vs[i]}};
+        if (!std::isfinite(quad[i].position.x) || !std::isfinite(quad[i].position.y)) return;
+        x0 = std::min(x0, quad[i].position.x), x1 = std::max(x1, quad[i].position.x);
+        y0 = std::min(y0, quad[i].position.y), y1 = std::max(y1, quad[i].position.y);
+    }
+    if (!reachesFar({x0, y0, x1 - x0, y1 - y0})) {
+        verts_.insert(verts_.end(), quad, quad + 4);
+        for (int i : {0, 1, 2, 0, 2, 3})
+            indices_.push_back(base + i);
+        return;
+    }
+    // The renderer works in ints and overflows on a quad millions of pixels wide: such a quad is
+    // cut to the screen, the texture coordinates following along its edges.
+    struct P {
+        double x, y, u, v;
+    };
+    std::vector<P> poly, next;
+    for (const SDL_Vertex& q : quad)
+        poly.push_back({q.position.x, q.position.y, q.tex_coord.x, q.tex_coord.y});
+    // Each cut keeps the side where f(p) >= 0.
+    auto cut = [&](auto f) {
+        next.clear();
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const P& a = poly[i];
+            const P& b = poly[(i + 1) % poly.size()];
+            const double fa = f(a), fb = f(b);
+            if (fa >= 0) next.push_back(a);
+            if ((fa >= 0) != (fb >= 0)) {
+                const double t = fa / (fa - fb);
+                next.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t,
+                                a.v + (b.v - a.v) * t});
+            }
+        }
+        poly.swap(next);
+    };
+    cut([](const P& q) { return q.x; });
+    cut([&](const P& q) { return double(screenW_) - q.x; });
+    cut([](const P& q) { return q.y; });
+    cut([&](const P& q) { return double(screenH_) - q.y; });
+    if (poly.size() < 3) return;
+    for (const P& q : poly)
+        verts_.push_back({{float(q.x), float(q.y)}, col, {float(q.u), float(q.v)}});
+    for (int i = 1; i + 1 < int(poly.size()); ++i)
+        for (int k : {0, i, i + 1})
+            indices_.push_back(base + k);
+}
+
+bool SdlDraw::reachesFar(const SDL_FRect& r) const {
+    return r.x < -kFarPixels || r.y < -kFarPixels || r.x + r.w > float(screenW_ + kFarPixels) ||
+           r.y + r.h > float(screenH_ + kFarPixels);
 }
 
 void SdlDraw::flushQuads(SDL_Texture* t) {
@@ -541,7 +652,12 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
             last_ = &it->second;
             return it->second.tex;
         }
-        SDL_Surface* s = IMG_Load(path.c_str());
+        std::vector<uint8_t> bytes;
+        std::string why;
+        if (!readPictureFile(path, bytes, why)) return fail(why);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        const std::string ext = path.substr(path.find_last_of("./") + 1); // as IMG_Load tells TGA
+        SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, ext.c_str()) : nullptr;
         if (!s) return fail(IMG_GetError());
         SDL_Texture* t = keep(k, s);
         last_ = t ? &pictures_[k] : nullptr;
@@ -552,7 +668,8 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
     const float nh = a->height > 0 ? float(a->height) : std::max(pxH, 1.f);
     const float need = std::max(pxW / nw, pxH / nh) * std::max(nw, nh);
     if (!(need >= 1)) return nullptr;
-    const int exact = std::min(int(std::ceil(need - 0.01f)), kMaxRaster);
+    // Clamped while still a float: a size past INT_MAX has no int.
+    const int exact = int(std::min(std::ceil(need - 0.01f), float(kMaxRaster)));
     int side = sizeBucket(need);
     if (settle) {
         Settle& st = settle_[key];
@@ -587,9 +704,10 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
     }
     auto data = svgData_.find(path);
     if (data == svgData_.end()) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return fail("cannot open the file");
-        data = svgData_.emplace(path, std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {})).first;
+        std::vector<uint8_t> bytes;
+        std::string why;
+        if (!readPictureFile(path, bytes, why)) return fail(why);
+        data = svgData_.emplace(path, std::move(bytes)).first;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(data->second.data(), int(data->second.size()));
     const int px = std::abs(side);
@@ -622,7 +740,11 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
         return;
     }
     last_ = nullptr;
-    SDL_Texture* tex = picture(e, p.picture, t.rect.w, t.rect.h, true);
+    // Turned and mirrored pictures are drawn as triangles, which the software renderer fills
+    // wrongly, out of bounds, from textures much larger than this.
+    const bool triangles = t.angle != 0 || t.flip != SDL_FLIP_NONE;
+    const float k = triangles ? std::min(1.f, kMaxTurnedRaster / std::max(t.rect.w, t.rect.h)) : 1.f;
+    SDL_Texture* tex = picture(e, p.picture, t.rect.w * k, t.rect.h * k, true);
     if (!tex) {
         drawTexture(checker_, t, {1, 1, 1, c.a});
         return;
@@ -783,6 +905,8 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
 
 void SdlDraw::draw(Engine& e) {
     ++frame_;
+    screenW_ = e.camera().screenWidth();
+    screenH_ = e.camera().screenHeight();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, kSky.r, kSky.g, kSky.b, kSky.a);
     SDL_RenderClear(r_);

@@ -19,6 +19,10 @@ class Label;
 class Picture;
 class ParticleBurst;
 
+// Reads a picture file whole; false, with why set, for what is not a readable regular file of
+// a picture's size.
+bool readPictureFile(const std::string& file, std::vector<uint8_t>& bytes, std::string& why);
+
 class SdlDraw {
   public:
     explicit SdlDraw(SDL_Renderer* r);
@@ -79,6 +83,9 @@ class SdlDraw {
     // Quads gathered and drawn in one call (turned pictures, particles).
     void addQuad(const Target& at, Color c, const SDL_FPoint* centre);
     void flushQuads(SDL_Texture* t);
+    // Whether a rectangle reaches further than kFarPixels beyond the screen's edges.
+    bool reachesFar(const SDL_FRect& r) const;
+    static constexpr int kFarPixels = 2048;
     // The texture of a picture key for a target size, or nullptr (drawn as the placeholder).
     // With `settle`, a size held for a few frames gets a raster of exactly that size.
     SDL_Texture* picture(Engine& e, const std::string& key, float pxW, float pxH, bool settle);
@@ -123,6 +130,7 @@ class SdlDraw {
     bool fontMissingReported_ = false;
     Uint32 opaqueFormat_ = Uint32(SDL_PIXELFORMAT_ARGB8888); // the layout opaque rasters are kept in
     uint64_t frame_ = 0;
+    int screenW_ = 1, screenH_ = 1; // the frame being drawn
     struct Item {
         int depth;
         size_t order;

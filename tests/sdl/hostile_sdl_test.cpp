@@ -1,0 +1,255 @@
+// The window front end under attack, rendered offscreen: picture files that cannot be
+// read, pictures drawn far larger than any screen, and clicks queued faster than frames.
+#if KUBIKO_HAVE_SDL
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/backend/sdl/sdl_draw.h"
+#include "engine/probe.h"
+#include "engine/ui/widget.h"
+#include "support.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdlib>
+
+using namespace testing_support;
+
+namespace {
+
+constexpr int kW = 960, kH = 540; // one pixel is two UI units
+
+// A picture on the left, a button on the right: window pixel (630, 170) is on it.
+const char* kScene = R"({"objects": [
+  {"name": "Shown", "position": [-300, 200, 0],
+   "components": [{"type": "Picture", "picture": "Test/shown", "size": [200, 200]}]},
+  {"name": "Target", "components": [{"type": "Probe", "label": "target"}]},
+  {"name": "Button", "position": [300, 200, 0],
+   "components": [{"type": "Picture", "size": [200, 200], "catchTouches": true},
+                  {"type": "Button", "onClick": [{"target": "Target", "op": "Ping"}]}]}
+]})";
+void writeFile(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+constexpr int kButtonX = 630, kButtonY = 170, kAwayX = 180, kAwayY = 470;
+
+struct HostileSdl : ::testing::Test {
+    TempDir dir;
+    engine::Registry registry;
+    std::unique_ptr<engine::Engine> eng;
+    engine::SdlBackend* sdl = nullptr;
+    std::vector<std::string> errors;
+
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    void SetUp() override {
+        engine::registerEngineTypes(registry);
+        registerGameTypes(registry);
+        registerProbe(registry);
+        registry.finalize();
+    }
+
+    // An asset tree in the folder `tree` of the temporary one; the scene's picture is the file
+    // `shown` there (made by the case, or a red square).
+    void start(const std::string& shown = "pictures/red.svg", const std::string& tree = "assets") {
+        eng.reset();
+        journal().clear();
+        errors.clear();
+        const std::string root = dir.file(tree);
+        writeFile(root + "/pictures/red.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                  R"(<rect width="100" height="100" fill="#ff0000"/></svg>)");
+        writeFile(root + "/manifest.json", R"({"assets": {"Test/shown": {"kind": "picture", "file": ")" +
+                                               shown + R"(", "width": 100, "height": 100}}})");
+        writeFile(root + "/scenes/Fixture.json", kScene);
+        engine::SdlOptions o;
+        o.offscreen = o.fixedStep = o.mute = true;
+        o.pauseWhenAway = false;
+        o.width = kW;
+        o.height = kH;
+        auto b = std::make_unique<engine::SdlBackend>(o);
+        ASSERT_TRUE(b->ok()) << b->error();
+        sdl = b.get();
+        engine::EngineOptions eo;
+        eo.assetRoot = root;
+        eng = std::make_unique<engine::Engine>(registry, eo, std::move(b));
+        eng->traceLog().addSink([this](const std::string& line) {
+            if (line.find("] error ") != std::string::npos) errors.push_back(line);
+        });
+        eng->loadScene("Fixture");
+        eng->applyPendingLoad();
+        ASSERT_EQ(eng->sceneName(), "Fixture");
+    }
+    void TearDown() override { eng.reset(); }
+
+    uint32_t colourAt(float ux, float uy) {
+        sdl->render(*eng);
+        SDL_Surface* s = sdl->readPixels();
+        EXPECT_NE(s, nullptr);
+        if (!s) return 0;
+        const engine::Vec3 p = eng->camera().worldToScreen({ux, uy, 0});
+        const uint32_t c = static_cast<const uint32_t*>(s->pixels)[int(p.y) * (s->pitch / 4) + int(p.x)];
+        SDL_FreeSurface(s);
+        return c & 0xffffff;
+    }
+
+    static void push(Uint32 type, int x = kButtonX, int y = kButtonY) {
+        SDL_Event ev{};
+        ev.type = type;
+        if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) {
+            ev.button.button = SDL_BUTTON_LEFT;
+            ev.button.x = x;
+            ev.button.y = y;
+        } else if (type == SDL_MOUSEMOTION) {
+            ev.motion.x = x;
+            ev.motion.y = y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
+    }
+    static void pushKey(Uint32 type) {
+        SDL_Event ev{};
+        ev.type = type;
+        ev.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
+    }
+};
+
+TEST_F(HostileSdl, UnreadablePictureIsThePlaceholderWithOneErrorLine) {
+    struct Case {
+        const char* what;
+        const char* file;
+        void (*make)(const std::string& path);
+        const char* why;
+    };
+    const Case kCases[] = {
+        {"a directory in place of an SVG", "pictures/broken.svg",
+         [](const std::string& p) { std::filesystem::create_directories(p); }, "not a regular file"},
+        {"a directory in place of a PNG", "pictures/broken.png",
+         [](const std::string& p) { std::filesystem::create_directories(p); }, "not a regular file"},
+        {"a FIFO in place of an SVG, which would block the frame", "pictures/broken.svg",
+         [](const std::string& p) {
+             std::filesystem::create_directories(std::filesystem::path(p).parent_path());
+             ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+         },
+         "not a regular file"},
+    };
+    int n = 0;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string tree = "case" + std::to_string(++n);
+        c.make(dir.file(tree + "/" + c.file));
+        start(c.file, tree);
+        for (int i = 0; i < 3; ++i)
+            eng->step();
+        bool magenta = false, grey = false;
+        for (float dx = -80; dx <= 80; dx += 10) {
+            const uint32_t p = colourAt(-300 + dx, 200);
+            magenta |= p == 0xff00ff;
+            grey |= p == 0x808080;
+        }
+        EXPECT_TRUE(magenta && grey) << "the missing-picture placeholder is drawn";
+        ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+        for (const std::string& part :
+             {std::string("picture Test/shown"), dir.file(tree + "/" + c.file), std::string(c.why)})
+            EXPECT_NE(errors[0].find(part), std::string::npos) << part << " in " << errors[0];
+    }
+}
+
+TEST_F(HostileSdl, PicturesFarPastAnyScreenDrawAtOnceFromABoundedRaster) {
+    start();
+    engine::SdlDraw draw(sdl->renderer());
+    engine::GameObject* shown = eng->find("Shown");
+    struct Case {
+        const char* what;
+        float scale, turn;
+        bool covers; // the red square fills the screen
+    } kCases[] = {
+        {"a few screens wide, turned", 40, 30, true}, {"ten billion pixels a side", 1e8f, 0, true},
+        {"the same, turned", 1e8f, 30, true},         {"past the largest float", 1e38f, 0, false},
+        {"shrunk to nothing", 1e-30f, 0, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        shown->localScale = {c.scale, c.scale, 1};
+        shown->localRotation = {0, 0, c.turn};
+        for (int i = 0; i < 10; ++i) // past the settle frames: the exact-size raster too
+            draw.draw(*eng);
+        EXPECT_LE(draw.cachedBytes(), size_t(4096) * 4096 * 4 * 2);
+        SDL_RenderFlush(sdl->renderer());
+        SDL_Surface* s = sdl->readPixels();
+        ASSERT_NE(s, nullptr);
+        const uint32_t middle = static_cast<const uint32_t*>(s->pixels)[kH / 2 * (s->pitch / 4) + kW / 2];
+        SDL_FreeSurface(s);
+        EXPECT_EQ((middle & 0xffffff) == 0xff0000, c.covers) << std::hex << middle;
+    }
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+}
+
+TEST_F(HostileSdl, QuitAndBackNeverWaitBehindQueuedClicks) {
+    start();
+    eng->step();
+    // Ten thousand clicks, then Back, then a quit, all queued before the next frame.
+    for (int i = 0; i < 10000; ++i) {
+        push(SDL_MOUSEBUTTONDOWN);
+        push(SDL_MOUSEBUTTONUP);
+    }
+    pushKey(SDL_KEYDOWN);
+    pushKey(SDL_KEYUP);
+    sdl->beginFrame(*eng);
+    EXPECT_TRUE(eng->input().backHeld()) << "Back pressed and let go before the frame is still seen";
+    EXPECT_FALSE(eng->quitRequested()) << "no quit yet";
+    push(SDL_QUIT);
+    int frames = 0;
+    while (!eng->quitRequested() && frames < 100) {
+        push(SDL_MOUSEBUTTONDOWN); // the clicks go on
+        push(SDL_MOUSEBUTTONUP);
+        eng->step();
+        ++frames;
+    }
+    EXPECT_LE(frames, 1) << "frames from the quit to the engine quitting";
+}
+
+TEST_F(HostileSdl, ClicksBetweenTwoFramesAreEachSeen) {
+    struct Event {
+        Uint32 type;
+        int x = kButtonX, y = kButtonY;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Event>> frames; // queued before each frame
+        size_t clicks;
+    } kCases[] = {
+        {"let go and pressed again between two frames",
+         {{{SDL_MOUSEBUTTONDOWN}}, {{SDL_MOUSEBUTTONUP}, {SDL_MOUSEBUTTONDOWN}}, {{SDL_MOUSEBUTTONUP}}},
+         2},
+        {"two taps in one frame",
+         {{{SDL_MOUSEBUTTONDOWN}, {SDL_MOUSEBUTTONUP}, {SDL_MOUSEBUTTONDOWN}, {SDL_MOUSEBUTTONUP}}},
+         2},
+        {"pressed, moved off and let go in one frame",
+         {{{SDL_MOUSEBUTTONDOWN}, {SDL_MOUSEMOTION, kAwayX, kAwayY}, {SDL_MOUSEBUTTONUP, kAwayX, kAwayY}}},
+         0},
+        {"pressed off, moved on and let go in one frame",
+         {{{SDL_MOUSEBUTTONDOWN, kAwayX, kAwayY}, {SDL_MOUSEMOTION}, {SDL_MOUSEBUTTONUP}}},
+         0},
+    };
+    start();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        eng->step();
+        journal().clear();
+        for (const auto& frame : c.frames) {
+            for (const Event& ev : frame)
+                push(ev.type, ev.x, ev.y);
+            eng->step();
+        }
+        EXPECT_EQ(journal().size(), c.clicks) << testing::PrintToString(journal());
+        EXPECT_FALSE(eng->input().fingerDown());
+    }
+}
+
+} // namespace
+#endif
