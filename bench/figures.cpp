@@ -184,6 +184,42 @@ void loads() {
     }
 }
 
+// In a window every advert request fills, and the panel takes every touch until it is
+// closed: the grown-up beside the child closes each one.
+int advertsClosed = 0;
+bool closeAdvert(Harness& h) {
+    if (!h.engine->findPath("Adverts/AdPanel")) return false;
+    tap(h, "Adverts/AdPanel/Close");
+    run(h, "frames 1");
+    ++advertsClosed;
+    return true;
+}
+
+// From "GameEnd" to the main menu: through the review prompt ("Later") while it still
+// comes after the celebration, else the home button; then a few seconds in the menu, where
+// a child coming back may be shown an advert. False when the menu is not reached.
+bool goHome(Harness& h) {
+    std::string actedIn; // each screen's answer is given once
+    for (double t = 0; t < 20; t += 0.25) {
+        if (closeAdvert(h)) continue;
+        const std::string now = sceneNow(h);
+        if (now == "MainMenu") break;
+        if (now != actedIn) {
+            if (now == "ParentGate" && answerGate(h)) actedIn = now;
+            if (now == "Review" && tap(h, "UI Root/Prompt/Later")) actedIn = now;
+        }
+        // Past the celebration with no prompt: it has been put off often enough in this run.
+        if (now == "GameEnd" && t >= 6 && actedIn != now && tap(h, "UI Root/Home")) actedIn = now;
+        run(h, "wait 0.25");
+    }
+    for (double t = 0; t < 3; t += 0.25) {
+        closeAdvert(h);
+        run(h, "wait 0.25");
+    }
+    closeAdvert(h);
+    return sceneNow(h) == "MainMenu";
+}
+
 // Play cycles as the play-cycle test does them; then each scene outside the cycle for a few seconds.
 void cycle() {
     Harness h{{}, KUBIKO_BUILT_ASSETS};
@@ -202,20 +238,13 @@ void cycle() {
             return;
         }
         std::printf("cycle %d simulated_s %.3f wall_s %.6f\n", c + 1, r.simulated, r.wall);
-        // The way home: through the prompt while it still comes, else the home button.
-        if (sceneNow(h) == "GameEnd") run(h, "wait 1");
-        if (sceneNow(h) == "ParentGate")
-            reviewThenHome(h);
-        else if (sceneNow(h) == "GameEnd" && tap(h, "UI Root/Home"))
-            nextScene(h, "GameEnd", 2);
-        run(h, "wait 2");
-        if (sceneNow(h) != "MainMenu") {
+        if (!goHome(h)) {
             ADD_FAILURE() << "not home after cycle " << c + 1 << ": " << sceneNow(h);
             return;
         }
         const auto [hwm, rss] = memoryKb();
-        std::printf("memory cycle%d hwm_kb %ld rss_kb %ld objects %zu textures %zu\n", c + 1, hwm, rss,
-                    h.engine->objectCount(), b ? b->cachedTextures() : size_t(0));
+        std::printf("memory cycle%d hwm_kb %ld rss_kb %ld objects %zu textures %zu adverts %d\n", c + 1, hwm,
+                    rss, h.engine->objectCount(), b ? b->cachedTextures() : size_t(0), advertsClosed);
         for (auto& l : transcript())
             if (l.find("] error ") != std::string::npos) std::printf("error %s\n", l.c_str());
         std::fflush(stdout);

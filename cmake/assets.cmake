@@ -64,8 +64,12 @@ add_custom_command(TARGET kubiko_assets POST_BUILD
 
 if(BUILD_TESTING)
   add_test(NAME kubiko_asset_pipeline
-    COMMAND "${Python3_EXECUTABLE}" -m unittest discover -s "${KUBIKO_SOURCE_DIR}/tests/tools" -p "test_*.py" -v)
+    COMMAND "${Python3_EXECUTABLE}" -m unittest discover -s "${KUBIKO_SOURCE_DIR}/tests/tools" -p "test_asset*.py" -v)
   set_tests_properties(kubiko_asset_pipeline PROPERTIES
     TIMEOUT 60
     ENVIRONMENT "KUBIKO_ESPEAK=${KUBIKO_ESPEAK};KUBIKO_SOX=${KUBIKO_SOX};KUBIKO_SOXI=${KUBIKO_SOXI};KUBIKO_FONT_REGULAR=${KUBIKO_FONT_REGULAR};KUBIKO_FONT_BOLD=${KUBIKO_FONT_BOLD}")
+  # The two commands of the README and their bootstrap, against stand-ins for what they run.
+  add_test(NAME kubiko_scripts
+    COMMAND "${Python3_EXECUTABLE}" -m unittest discover -s "${KUBIKO_SOURCE_DIR}/tests/tools" -p "test_scripts.py" -v)
+  set_tests_properties(kubiko_scripts PROPERTIES TIMEOUT 60)
 endif()

@@ -1,8 +1,9 @@
 #pragma once
 // Integers by key, persisted in a small JSON file. Every write replaces the file
 // atomically (temporary file, flush, rename), so a crash never loses the old
-// values; an unreadable file gives an empty store and is left alone until the
-// next write.
+// values. An unreadable file (bad JSON, wrong shape, no access) gives an empty
+// store and one error line, and is kept beside it as FILE.bad before any write
+// replaces it; where it cannot be kept, nothing is written over it.
 #include <functional>
 #include <map>
 #include <string>
@@ -30,10 +31,12 @@ class Prefs {
   private:
     void load();
     void save();
+    std::string keepAside(const std::string& kept) const; // empty, or why not
     std::string file_;
     ErrorFn onError_;
     ChangeFn onChange_;
     std::map<std::string, int> values_;
+    bool memoryOnly_ = false; // the unreadable file could not be kept
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/probe.h"
 #include "support.h"
 
+#include <unistd.h>
+
 using namespace testing_support;
 
 namespace {
@@ -38,22 +40,83 @@ TEST(Prefs, ValuesSurviveARestartAndACrashBetweenWriteAndRename) {
     EXPECT_TRUE(errs.empty());
 }
 
-TEST(Prefs, ACorruptFileGivesOneErrorAndAnEmptyStoreAndIsKeptUntilTheNextWrite) {
-    const char* bad[] = {"{\"reviewed\": 1", "[1, 2]", "{\"reviewed\": \"yes\"}", "\x01\x02garbage", ""};
-    for (const char* text : bad) {
-        SCOPED_TRACE(text);
+std::string readAll(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An unreadable store starts empty with one error line, and the first write keeps
+// what the file held as prefs.json.bad (replacing an older one) instead of losing it.
+TEST(Prefs, AnUnreadableFileGivesOneErrorLineAndIsKeptAsBadBeforeTheNextWrite) {
+    enum class Make { Text, Folder, NoAccess };
+    struct Case {
+        const char* name;
+        Make make;
+        const char* text;
+        bool olderBad; // a prefs.json.bad from an earlier fault is already there
+        const char* why;
+    };
+    const Case cases[] = {
+        {"truncated", Make::Text, "{\"reviewed\": 1", false, "parse error"},
+        {"not an object", Make::Text, "[1, 2]", true, "not a JSON object"},
+        {"not a number", Make::Text, "{\"reviewed\": \"yes\"}", false, "\"reviewed\" is not a whole number"},
+        {"too big", Make::Text, "{\"reviewed\": 4294967297}", false, "\"reviewed\" is out of range"},
+        {"binary", Make::Text, "\x01\x02garbage", false, "parse error"},
+        {"empty", Make::Text, "", true, "parse error"},
+        {"newline in a key", Make::Text, "{\"a\\nb\": \"x\"}", false, "is not a whole number"},
+        {"a folder", Make::Folder, "", true, "Is a directory"},
+        {"no read permission", Make::NoAccess, "{\"reviewed\": 2}", false, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.make == Make::NoAccess && ::geteuid() == 0) continue; // root reads it anyway
         TempDir d;
-        d.write("prefs.json", text);
+        const std::string file = d.file("prefs.json"), bad = file + ".bad";
+        if (c.olderBad) d.write("prefs.json.bad", "an older bad file");
+        if (c.make == Make::Folder) {
+            fs::create_directories(d.path() / "prefs.json" / "inside");
+        } else {
+            d.write("prefs.json", c.text);
+            if (c.make == Make::NoAccess) fs::permissions(file, fs::perms::none);
+        }
         std::vector<std::string> errs;
-        engine::Prefs p(d.file("prefs.json"), [&](const std::string& e) { errs.push_back(e); });
-        EXPECT_EQ(errs.size(), 1u);
+        engine::Prefs p(file, [&](const std::string& e) { errs.push_back(e); });
+        ASSERT_EQ(errs.size(), 1u);
+        EXPECT_EQ(errs[0].find('\n'), std::string::npos) << errs[0];
+        EXPECT_NE(errs[0].find("preferences " + file + " unreadable"), std::string::npos) << errs[0];
+        EXPECT_NE(errs[0].find(c.why), std::string::npos) << errs[0];
+        EXPECT_NE(errs[0].find("kept as " + bad), std::string::npos) << errs[0];
         EXPECT_FALSE(p.has("reviewed"));
-        std::ifstream in(d.file("prefs.json"), std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+
         p.set("reviewed", 1);
-        engine::Prefs again(d.file("prefs.json"), [&](const std::string& e) { errs.push_back(e); });
+        if (c.make == Make::Folder) {
+            EXPECT_TRUE(fs::is_directory(fs::path(bad) / "inside"));
+        } else {
+            std::error_code ec;
+            fs::permissions(bad, fs::perms::owner_read, fs::perm_options::add, ec);
+            EXPECT_FALSE(ec) << bad;
+            EXPECT_EQ(readAll(bad), c.text);
+        }
+        engine::Prefs again(file, [&](const std::string& e) { errs.push_back(e); });
         EXPECT_EQ(again.get("reviewed"), 1);
+        EXPECT_EQ(errs.size(), 1u);
     }
+}
+
+// Where the bad file cannot be kept, the store stays in memory: nothing is written over it.
+TEST(Prefs, AnUnreadableFileThatCannotBeKeptIsNeverWrittenOver) {
+    TempDir d;
+    const std::string file = d.file("prefs.json");
+    d.write("prefs.json", "{\"reviewed\": 1");
+    d.write("prefs.json.bad/a folder in the way", "");
+    std::vector<std::string> errs;
+    engine::Prefs p(file, [&](const std::string& e) { errs.push_back(e); });
+    ASSERT_EQ(errs.size(), 1u);
+    EXPECT_NE(errs[0].find("cannot keep it as " + file + ".bad"), std::string::npos) << errs[0];
+    p.set("reviewed", 1);
+    EXPECT_EQ(p.get("reviewed"), 1);
+    EXPECT_EQ(readAll(file), "{\"reviewed\": 1");
+    EXPECT_FALSE(fs::exists(file + ".tmp"));
 }
 
 TEST(Prefs, ChangesShowInTheTrace) {

@@ -53,16 +53,26 @@ class Tree(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.tmp, ignore_errors=True)
 
-    def build(self, *extra):
+    def build(self, *extra, umask=-1):
         cmd = [sys.executable, TOOL, "--source", self.src, "--out", self.out,
                "--espeak", ENV["KUBIKO_ESPEAK"], "--sox", ENV["KUBIKO_SOX"],
                "--soxi", ENV["KUBIKO_SOXI"], "--font-regular", ENV["KUBIKO_FONT_REGULAR"],
                "--font-bold", ENV["KUBIKO_FONT_BOLD"], *extra]
-        return subprocess.run(cmd, capture_output=True, text=True, timeout=60)
+        return subprocess.run(cmd, capture_output=True, text=True, timeout=60, umask=umask)
 
     def manifest(self):
         with open(os.path.join(self.out, "manifest.json"), encoding="utf-8") as f:
             return json.load(f)
+
+    def modes(self):
+        """Permission bits (as '0o644') of every file and every folder of the output, by kind."""
+        def mode(p):
+            return oct(os.stat(p).st_mode & 0o777)
+        out = {"file": set(), "dir": {mode(self.out)}}
+        for d, dirs, files in os.walk(self.out):
+            out["dir"] |= {mode(os.path.join(d, n)) for n in dirs}
+            out["file"] |= {mode(os.path.join(d, n)) for n in files}
+        return out
 
     def mtimes(self):
         out = {}
@@ -129,6 +139,27 @@ class BuildTest(Tree):
         # Voice settings are part of every line's identity.
         write(self.src, "lines.tsv", LINES.replace("pitch=62", "pitch=70"))
         self.assertIn("2 rebuilt", self.build().stdout)
+
+    def test_outputs_are_readable_by_everyone_the_umask_allows(self):
+        # The game may run as another user, or through sudo, than the one who built it.
+        for umask, file_mode, dir_mode in ((0o022, "0o644", "0o755"), (0o027, "0o640", "0o750")):
+            with self.subTest(umask=oct(umask)):
+                self.tearDown()
+                self.setUp()
+                r = self.build(umask=umask)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertEqual(self.modes(), {"file": {file_mode}, "dir": {dir_mode}})
+
+    def test_private_outputs_of_an_older_build_are_opened_up_without_a_rebuild(self):
+        self.assertEqual(self.build(umask=0o022).returncode, 0)
+        for d, _, files in os.walk(self.out):
+            for name in files:
+                os.chmod(os.path.join(d, name), 0o600)
+        before = self.mtimes()
+        r = self.build(umask=0o022)
+        self.assertIn("0 rebuilt", r.stdout)
+        self.assertEqual(self.modes()["file"], {"0o644"})
+        self.assertEqual(self.mtimes(), before)
 
     def test_removed_source_leaves_no_stale_output(self):
         self.assertEqual(self.build().returncode, 0)

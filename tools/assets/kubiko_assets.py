@@ -106,10 +106,24 @@ def walk(root, ext):
     return out
 
 
+def current_umask():
+    # The only way to read the umask is to set it; call before any worker thread starts.
+    mask = os.umask(0o022)
+    os.umask(mask)
+    return mask
+
+
+# Outputs get the mode any build tool gives a new file (0666 less the umask), so
+# another user, or the game started through sudo, can read them.
+FILE_MODE = 0o666 & ~current_umask()
+
+
 def atomic_write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     fd, tmp = tempfile.mkstemp(dir=os.path.dirname(path), prefix=".tmp-")
     try:
+        # mkstemp makes the file private (0600); the rename would keep that.
+        os.fchmod(fd, FILE_MODE)
         with os.fdopen(fd, "wb") as f:
             f.write(data)
         os.replace(tmp, path)
@@ -123,10 +137,17 @@ def write_if_changed(path, data):
     """Unchanged content keeps its mtime, so nothing downstream sees a change."""
     try:
         if file_bytes(path) == data:
+            fix_mode(path)
             return
     except OSError:
         pass
     atomic_write(path, data)
+
+
+def fix_mode(path):
+    """Opens up an up-to-date output left private by an older build, without rewriting it."""
+    if os.stat(path).st_mode & 0o777 != FILE_MODE:
+        os.chmod(path, FILE_MODE)
 
 
 def run(cmd, where, stdin=None, with_stderr=False):
@@ -459,6 +480,10 @@ class Builder:
             prev = old.get(job.out_rel)
             if (isinstance(prev, dict) and prev.get("hash") == job.digest
                     and os.path.isfile(os.path.join(self.out, job.out_rel))):
+                try:
+                    fix_mode(os.path.join(self.out, job.out_rel))
+                except OSError as e:
+                    self.errors.append(f"{job.where}: cannot set the mode of {job.out_rel}: {e.strerror}")
                 new[job.out_rel] = prev
             else:
                 todo.append(job)
