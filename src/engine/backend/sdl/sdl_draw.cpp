@@ -740,8 +740,8 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
         return;
     }
     last_ = nullptr;
-    // Turned and mirrored pictures are drawn as triangles, which the software renderer fills
-    // wrongly, out of bounds, from textures much larger than this.
+    // Turned and mirrored pictures are drawn as triangles; SDL's software triangle fill has been
+    // seen reading past the end of 4096 px textures (not yet of 2048 px ones).
     const bool triangles = t.angle != 0 || t.flip != SDL_FLIP_NONE;
     const float k = triangles ? std::min(1.f, kMaxTurnedRaster / std::max(t.rect.w, t.rect.h)) : 1.f;
     SDL_Texture* tex = picture(e, p.picture, t.rect.w * k, t.rect.h * k, true);
