@@ -160,12 +160,6 @@ TEST_F(HostileSdl, UnreadablePictureIsThePlaceholderWithOneErrorLine) {
 }
 
 TEST_F(HostileSdl, PicturesFarPastAnyScreenDrawAtOnceFromABoundedRaster) {
-#ifdef KUBIKO_SANITIZED
-    // Under ASan, SDL's software geometry fill still reads past its texture for one of
-    // these cases (a fault inside SDL's renderer, not yet cut around); the plain build
-    // runs every case.
-    GTEST_SKIP() << "SDL's software renderer reads out of bounds for a quad far past the screen";
-#endif
     start();
     engine::SdlDraw draw(sdl->renderer());
     engine::GameObject* shown = eng->find("Shown");
