@@ -1,10 +1,11 @@
 #include "Dropper.h"
 
+#include "spray_row.h"
+
 namespace {
 // Heights of a dropper in its rail: hanging up at rest, lowered when chosen.
-constexpr float kRestY = 410.5f;
-constexpr float kChosenY = 303;
-constexpr float kRedX = 182.2f, kGreenX = 325.5f, kYellowX = 463.7f, kBlueX = 607;
+constexpr clinic::SprayRow kRow{
+    .restY = 410.5f, .chosenY = 303, .redX = 182.2f, .greenX = 325.5f, .yellowX = 463.7f, .blueX = 607};
 } // namespace
 
 void Dropper_Manager::describe(engine::Describe<Dropper_Manager>& d) {
@@ -50,26 +51,20 @@ void Dropper_Manager::Start() {
 }
 
 void Dropper_Manager::Red_Spray_Pressed() {
-    choose("red", redSpray, kRedX);
+    choose("red", redSpray, kRow.redX);
 }
 void Dropper_Manager::Green_Spray_Pressed() {
-    choose("green", greenSpray, kGreenX);
+    choose("green", greenSpray, kRow.greenX);
 }
 void Dropper_Manager::Yellow_Spray_Pressed() {
-    choose("yellow", yellowSpray, kYellowX);
+    choose("yellow", yellowSpray, kRow.yellowX);
 }
 void Dropper_Manager::Blue_Spray_Pressed() {
-    choose("blue", blueSpray, kBlueX);
+    choose("blue", blueSpray, kRow.blueX);
 }
 
 void Dropper_Manager::ResetSprayPositions() {
-    auto rest = [](engine::Ref<engine::GameObject>& spray, float x, const char* what) {
-        spray.with([&](engine::GameObject& o) { o.localPosition = {x, kRestY, 0}; }, what);
-    };
-    rest(redSpray, kRedX, "redSpray");
-    rest(greenSpray, kGreenX, "greenSpray");
-    rest(yellowSpray, kYellowX, "yellowSpray");
-    rest(blueSpray, kBlueX, "blueSpray");
+    kRow.rest(redSpray, greenSpray, yellowSpray, blueSpray);
 }
 
 void Dropper_Manager::Girl_SolidBlueTop() {
@@ -111,7 +106,7 @@ void Dropper_Manager::EndGame() {
 void Dropper_Manager::choose(const char* colour, engine::Ref<engine::GameObject>& spray, float x) {
     ResetSprayPositions();
     activeColor = colour;
-    spray.with([&](engine::GameObject& o) { o.localPosition = {x, kChosenY, 0}; }, "dropper");
+    kRow.hold(spray, x);
 }
 
 // A patient takes only the drop of their own colour, and only once: the tongue goes off.

@@ -1,10 +1,11 @@
 #include "Spot.h"
 
+#include "spray_row.h"
+
 namespace {
 // The row of droppers: hanging up at rest, lowered when chosen.
-constexpr float kRestY = 410.5f;
-constexpr float kChosenY = 303;
-constexpr float kRedX = 182.2f, kGreenX = 325.5f, kYellowX = 463.7f, kBlueX = 607;
+constexpr clinic::SprayRow kRow{
+    .restY = 410.5f, .chosenY = 303, .redX = 182.2f, .greenX = 325.5f, .yellowX = 463.7f, .blueX = 607};
 constexpr int kSpots = 11;
 } // namespace
 
@@ -32,26 +33,20 @@ void Spot_Manager::Start() {
 }
 
 void Spot_Manager::Red_Spray_Pressed() {
-    choose("red", redSpray, kRedX);
+    choose("red", redSpray, kRow.redX);
 }
 void Spot_Manager::Green_Spray_Pressed() {
-    choose("green", greenSpray, kGreenX);
+    choose("green", greenSpray, kRow.greenX);
 }
 void Spot_Manager::Yellow_Spray_Pressed() {
-    choose("yellow", yellowSpray, kYellowX);
+    choose("yellow", yellowSpray, kRow.yellowX);
 }
 void Spot_Manager::Blue_Spray_Pressed() {
-    choose("blue", blueSpray, kBlueX);
+    choose("blue", blueSpray, kRow.blueX);
 }
 
 void Spot_Manager::ResetSprayPositions() {
-    auto rest = [](engine::Ref<engine::GameObject>& spray, float x, const char* what) {
-        spray.with([&](engine::GameObject& o) { o.localPosition = {x, kRestY, 0}; }, what);
-    };
-    rest(redSpray, kRedX, "redSpray");
-    rest(greenSpray, kGreenX, "greenSpray");
-    rest(yellowSpray, kYellowX, "yellowSpray");
-    rest(blueSpray, kBlueX, "blueSpray");
+    kRow.rest(redSpray, greenSpray, yellowSpray, blueSpray);
 }
 
 // One spot gone; the eleventh cures the boy and ends the game at once.
@@ -68,7 +63,7 @@ void Spot_Manager::CheckScore() {
 void Spot_Manager::choose(const char* colour, engine::Ref<engine::GameObject>& spray, float x) {
     ResetSprayPositions();
     activeColor = colour;
-    spray.with([&](engine::GameObject& o) { o.localPosition = {x, kChosenY, 0}; }, "dropper");
+    kRow.hold(spray, x);
 }
 
 void SpotObject::describe(engine::Describe<SpotObject>& d) {

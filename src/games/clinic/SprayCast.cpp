@@ -1,10 +1,15 @@
 #include "SprayCast.h"
 
+#include "spray_row.h"
+
 namespace {
 // The row of sprays: standing at rest, lifted out of the row when chosen.
-constexpr float kRestY = -311.27f;
-constexpr float kChosenY = -253.24f;
-constexpr float kRedX = -179.68f, kBlueX = -26.45f, kGreenX = 137.05f, kYellowX = 285.55f;
+constexpr clinic::SprayRow kRow{.restY = -311.27f,
+                                .chosenY = -253.24f,
+                                .redX = -179.68f,
+                                .greenX = 137.05f,
+                                .yellowX = 285.55f,
+                                .blueX = -26.45f};
 constexpr int kCasts = 4;
 } // namespace
 
@@ -55,26 +60,20 @@ void SprayCast_Manager::Start() {
 }
 
 void SprayCast_Manager::Red_Spray_Pressed() {
-    choose("Red", redSpray, kRedX);
+    choose("Red", redSpray, kRow.redX);
 }
 void SprayCast_Manager::Green_Spray_Pressed() {
-    choose("Green", greenSpray, kGreenX);
+    choose("Green", greenSpray, kRow.greenX);
 }
 void SprayCast_Manager::Yellow_Spray_Pressed() {
-    choose("Yellow", yellowSpray, kYellowX);
+    choose("Yellow", yellowSpray, kRow.yellowX);
 }
 void SprayCast_Manager::Blue_Spray_Pressed() {
-    choose("Blue", blueSpray, kBlueX);
+    choose("Blue", blueSpray, kRow.blueX);
 }
 
 void SprayCast_Manager::ResetSprayPositions() {
-    auto rest = [](engine::Ref<engine::GameObject>& spray, float x, const char* what) {
-        spray.with([&](engine::GameObject& o) { o.localPosition = {x, kRestY, 0}; }, what);
-    };
-    rest(redSpray, kRedX, "redSpray");
-    rest(blueSpray, kBlueX, "blueSpray");
-    rest(greenSpray, kGreenX, "greenSpray");
-    rest(yellowSpray, kYellowX, "yellowSpray");
+    kRow.rest(redSpray, greenSpray, yellowSpray, blueSpray);
 }
 
 void SprayCast_Manager::Cast_0_Pressed() {
@@ -110,7 +109,7 @@ void SprayCast_Manager::EndGame() {
 void SprayCast_Manager::choose(const char* colour, engine::Ref<engine::GameObject>& spray, float x) {
     ResetSprayPositions();
     activeColor = colour;
-    spray.with([&](engine::GameObject& o) { o.localPosition = {x, kChosenY, 0}; }, "spray");
+    kRow.hold(spray, x);
 }
 
 // A cast stays tappable once coloured: sprayed again with its colour it counts again.
