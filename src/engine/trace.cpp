@@ -15,6 +15,8 @@ namespace {
 // \xHH, so no text can forge a line of the protocol. (Label texts arrive as
 // JSON strings, already escaped the same way.)
 std::string escaped(const std::string& text) {
+    if (std::none_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+        return text; // nearly every event
     std::string out;
     out.reserve(text.size());
     for (unsigned char c : text) {

@@ -4,6 +4,7 @@
 // helper that finds no app controller writes one error line that names the
 // calling component's registered type and does nothing.
 #include "core/MyLumenSingleton.h"
+#include "core/catalogue.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/sequence.h"
@@ -81,7 +82,7 @@ void burst(engine::Ref<engine::GameObject>& particles, bool restart);
 
 // The spoken number of a count.
 inline std::string numberLine(int n) {
-    return "Lines/Numbers/" + std::to_string(n);
+    return catalogue::key::NumbersFolder + std::to_string(n);
 }
 
 } // namespace games
