@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -30,39 +31,60 @@ std::string Prefs::defaultFile() {
 
 namespace {
 
-// The whole file, or why it could not be read.
+// The whole file, or why it could not be read. Only a regular file of a sane size
+// is read: a FIFO would block start-up and a device would never end.
 std::string readAll(const std::string& file, std::string& text) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return std::string("cannot open it: ") + std::strerror(errno);
+    struct stat st {};
+    std::string why;
+    if (::fstat(fd, &st) != 0) {
+        why = std::string("cannot read it: ") + std::strerror(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        why = std::string("cannot read it: ") + std::strerror(EISDIR);
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+    } else if (st.st_size > Prefs::kMaxBytes) {
+        why = "larger than " + std::to_string(Prefs::kMaxBytes) + " bytes";
+    }
     char buf[4096];
-    for (;;) {
+    while (why.empty()) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n > 0) {
             text.append(buf, size_t(n));
+            if (text.size() > size_t(Prefs::kMaxBytes))
+                why = "larger than " + std::to_string(Prefs::kMaxBytes) + " bytes";
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
-            const int err = errno;
-            ::close(fd);
-            return std::string("cannot read it: ") + std::strerror(err);
+            why = std::string("cannot read it: ") + std::strerror(errno);
         }
     }
     ::close(fd);
-    return {};
+    return why;
 }
 
-std::map<std::string, int> parse(const std::string& text) {
+// Every good key of the object; each bad value is left out and named in `dropped`.
+std::map<std::string, int> parse(const std::string& text, std::string& dropped) {
     auto j = nlohmann::json::parse(text);
     if (!j.is_object()) throw std::runtime_error("not a JSON object");
     std::map<std::string, int> v;
+    auto drop = [&](const std::string& k, const char* why) {
+        dropped += (dropped.empty() ? "" : ", ") + std::string("value of \"") + k + "\" " + why;
+    };
     for (auto& [k, val] : j.items()) {
-        if (!val.is_number_integer())
-            throw std::runtime_error("value of \"" + k + "\" is not a whole number");
+        if (!val.is_number_integer()) {
+            drop(k, "is not a whole number");
+            continue;
+        }
         const bool fits = val.is_number_unsigned()
                               ? val.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
                               : val.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                                     val.get<std::int64_t>() <= std::numeric_limits<int>::max();
-        if (!fits) throw std::runtime_error("value of \"" + k + "\" is out of range");
+        if (!fits) {
+            drop(k, "is out of range");
+            continue;
+        }
         v[k] = val.get<int>();
     }
     return v;
@@ -78,21 +100,23 @@ std::string oneLine(std::string s) {
 } // namespace
 
 void Prefs::load() {
+    removeStaleTemporaries();
     std::error_code ec;
     if (!fs::exists(file_, ec)) return;
-    std::string text;
+    std::string text, dropped;
     std::string why = readAll(file_, text);
     if (why.empty()) {
         try {
-            values_ = parse(text);
-            return;
+            values_ = parse(text, dropped);
+            if (dropped.empty()) return;
         } catch (const std::exception& e) {
             why = e.what();
         }
     }
     // The next write replaces the file: keep what it held beside it first, so a
     // grown-up can still look at it or put it back.
-    std::string line = "preferences " + file_ + " unreadable (" + why + "), starting empty; ";
+    std::string line = why.empty() ? "preferences " + file_ + ": " + dropped + ", so dropped, the rest kept; "
+                                   : "preferences " + file_ + " unreadable (" + why + "), starting empty; ";
     const std::string kept = file_ + ".bad";
     if (const std::string err = keepAside(kept); err.empty()) {
         line += "kept as " + kept;
@@ -101,6 +125,21 @@ void Prefs::load() {
         memoryOnly_ = true;
     }
     onError_(oneLine(line));
+}
+
+// Temporary files of writes that never reached their rename (a killed process).
+void Prefs::removeStaleTemporaries() const {
+    const fs::path target(file_);
+    const std::string prefix = target.filename().string() + ".tmp";
+    std::error_code ec;
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
 }
 
 // A hard link leaves the file where it is until the next write; where links are
@@ -135,25 +174,41 @@ void Prefs::save() {
     std::error_code ec;
     const fs::path target(file_);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string tmp = file_ + ".tmp";
-    const std::string text = nlohmann::json(values_).dump(2) + "\n";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        onError_("preferences " + file_ + " not saved: cannot write " + tmp);
+    // A fresh name made exclusively: nothing planted at a fixed name is followed.
+    std::string tmp = file_ + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        onError_(oneLine("preferences " + file_ + " not saved: cannot create a temporary file beside it (" +
+                         std::strerror(errno) + ")"));
         return;
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-                         ::fsync(fileno(f)) == 0;
-    std::fclose(f);
+    const std::string text = nlohmann::json(values_).dump(2) + "\n";
+    bool written = true;
+    for (size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n > 0)
+            done += size_t(n);
+        else if (n < 0 && errno != EINTR)
+            written = false;
+    }
+    written = written && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
     if (!written) {
-        onError_("preferences " + file_ + " not saved: write failed");
-        std::remove(tmp.c_str());
+        onError_(oneLine("preferences " + file_ + " not saved: write failed"));
+        ::unlink(tmp.c_str());
         return;
     }
     if (crashBeforeRename) return;
     if (std::rename(tmp.c_str(), file_.c_str()) != 0) {
-        onError_("preferences " + file_ + " not saved: rename failed");
-        std::remove(tmp.c_str());
+        onError_(oneLine("preferences " + file_ + " not saved: rename failed"));
+        ::unlink(tmp.c_str());
+        return;
+    }
+    // The rename itself lasts a power cut only once the folder is on disk.
+    const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
+    if (const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
     }
 }
 

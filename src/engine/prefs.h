@@ -26,11 +26,13 @@ class Prefs {
     // Test hook: stop a write after the temporary file is complete, before the rename.
     bool crashBeforeRename = false;
 
-    static std::string defaultFile(); // $XDG_DATA_HOME/kubiko/prefs.json
+    static constexpr long kMaxBytes = 64 * 1024; // far above any real store
+    static std::string defaultFile();            // $XDG_DATA_HOME/kubiko/prefs.json
 
   private:
     void load();
     void save();
+    void removeStaleTemporaries() const;
     std::string keepAside(const std::string& kept) const; // empty, or why not
     std::string file_;
     ErrorFn onError_;

@@ -3,6 +3,7 @@
 #include "engine/probe.h"
 #include "support.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace testing_support;
@@ -59,11 +60,8 @@ TEST(Prefs, AnUnreadableFileGivesOneErrorLineAndIsKeptAsBadBeforeTheNextWrite) {
     const Case cases[] = {
         {"truncated", Make::Text, "{\"reviewed\": 1", false, "parse error"},
         {"not an object", Make::Text, "[1, 2]", true, "not a JSON object"},
-        {"not a number", Make::Text, "{\"reviewed\": \"yes\"}", false, "\"reviewed\" is not a whole number"},
-        {"too big", Make::Text, "{\"reviewed\": 4294967297}", false, "\"reviewed\" is out of range"},
         {"binary", Make::Text, "\x01\x02garbage", false, "parse error"},
         {"empty", Make::Text, "", true, "parse error"},
-        {"newline in a key", Make::Text, "{\"a\\nb\": \"x\"}", false, "is not a whole number"},
         {"a folder", Make::Folder, "", true, "Is a directory"},
         {"no read permission", Make::NoAccess, "{\"reviewed\": 2}", false, "Permission denied"},
     };
@@ -117,6 +115,107 @@ TEST(Prefs, AnUnreadableFileThatCannotBeKeptIsNeverWrittenOver) {
     EXPECT_EQ(p.get("reviewed"), 1);
     EXPECT_EQ(readAll(file), "{\"reviewed\": 1");
     EXPECT_FALSE(fs::exists(file + ".tmp"));
+}
+
+// One bad value costs that key only: the others load, the bad one is named, and
+// the file as it was is kept as .bad before the next write drops it.
+TEST(Prefs, AValueThatIsNotAWholeNumberInRangeIsDroppedAlone) {
+    const struct {
+        const char* value;
+        const char* why;
+    } cases[] = {
+        {"1.0", "is not a whole number"},   {"\"0\"", "is not a whole number"},
+        {"false", "is not a whole number"}, {"null", "is not a whole number"},
+        {"[1]", "is not a whole number"},   {"4294967296", "is out of range"},
+        {"-2147483649", "is out of range"}, {"18446744073709551615", "is out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        TempDir d;
+        const std::string file = d.file("prefs.json");
+        const std::string text =
+            std::string("{\"reviewed\": 1, \"sound\\nOn\": ") + c.value + ", \"musicOn\": 0}";
+        d.write("prefs.json", text);
+        std::vector<std::string> errs;
+        engine::Prefs p(file, [&](const std::string& e) { errs.push_back(e); });
+        ASSERT_EQ(errs.size(), 1u);
+        EXPECT_EQ(errs[0].find('\n'), std::string::npos) << errs[0];
+        EXPECT_NE(errs[0].find(std::string("value of \"sound?On\" ") + c.why), std::string::npos) << errs[0];
+        EXPECT_NE(errs[0].find("kept as " + file + ".bad"), std::string::npos) << errs[0];
+        EXPECT_EQ(p.get("reviewed"), 1);
+        EXPECT_TRUE(p.has("musicOn"));
+        EXPECT_FALSE(p.has("sound\nOn"));
+        p.set("musicOn", 1);
+        EXPECT_EQ(readAll(file + ".bad"), text);
+        engine::Prefs again(file, [&](const std::string& e) { errs.push_back(e); });
+        EXPECT_EQ(again.get("reviewed"), 1);
+        EXPECT_EQ(again.get("musicOn"), 1);
+        EXPECT_EQ(errs.size(), 1u);
+    }
+}
+
+// A FIFO would block start-up and a device never ends: only a regular file of a
+// sane size is read, and the error says which it was.
+TEST(Prefs, OnlyARegularFileOfASaneSizeIsRead) {
+    enum class Make { Fifo, LinkToZero, Huge };
+    const struct {
+        const char* name;
+        Make make;
+        const char* why;
+    } cases[] = {
+        {"a FIFO", Make::Fifo, "not a regular file"},
+        {"a link to /dev/zero", Make::LinkToZero, "not a regular file"},
+        {"huge", Make::Huge, "larger than 65536 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        const std::string file = d.file("prefs.json");
+        if (c.make == Make::Fifo) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        }
+        if (c.make == Make::LinkToZero) fs::create_symlink("/dev/zero", file);
+        if (c.make == Make::Huge) d.write("prefs.json", "{\"reviewed\": 1" + std::string(70000, ' ') + "}");
+        std::vector<std::string> errs;
+        engine::Prefs p(file, [&](const std::string& e) { errs.push_back(e); });
+        ASSERT_EQ(errs.size(), 1u);
+        EXPECT_NE(errs[0].find(c.why), std::string::npos) << errs[0];
+        EXPECT_FALSE(p.has("reviewed"));
+        p.set("reviewed", 2);
+        EXPECT_EQ(engine::Prefs(file, [&](const std::string& e) { errs.push_back(e); }).get("reviewed"), 2);
+        EXPECT_EQ(errs.size(), 1u);
+    }
+}
+
+// The temporary file of a write has a fresh name made exclusively, so a link
+// planted at the old fixed name is never followed; leftovers of a killed write
+// are cleared at the next start.
+TEST(Prefs, WritesNeverFollowAPlantedLinkAndLeaveNoTemporaries) {
+    TempDir d;
+    const std::string file = d.file("prefs.json"), victim = d.file("victim");
+    d.write("victim", "keep me");
+    auto temporaries = [&] {
+        int n = 0;
+        for (auto& e : fs::directory_iterator(d.path()))
+            n += e.path().filename().string().rfind("prefs.json.tmp", 0) == 0;
+        return n;
+    };
+    std::vector<std::string> errs;
+    auto onError = [&](const std::string& e) { errs.push_back(e); };
+    {
+        engine::Prefs p(file, onError);
+        fs::create_symlink(victim, file + ".tmp");
+        p.set("reviewed", 1);
+        EXPECT_EQ(readAll(victim), "keep me");
+        p.crashBeforeRename = true;
+        p.set("reviewed", 2);
+    }
+    EXPECT_EQ(temporaries(), 2); // the planted link and the unfinished write
+    engine::Prefs after(file, onError);
+    EXPECT_EQ(temporaries(), 0);
+    EXPECT_EQ(after.get("reviewed"), 1);
+    EXPECT_EQ(readAll(victim), "keep me");
+    EXPECT_TRUE(errs.empty());
 }
 
 TEST(Prefs, ChangesShowInTheTrace) {
