@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 using namespace testing_support;
 using engine::Vec2;
@@ -179,6 +180,81 @@ TEST_F(SdlFixture, DrawsPicturesTintsAlphaDepthRotationAndPlaceholders) {
         grey |= p == 0x808080;
     }
     EXPECT_TRUE(magenta && grey);
+}
+
+// A frame that would look like the one on screen is not drawn or shown again; any
+// change, and a window uncovered again, is shown at the next frame.
+TEST_F(SdlFixture, AStillSceneShowsNoNewFramesAndAChangeShowsAtOnce) {
+    start();
+    auto presentsOver = [&](int frames) {
+        const uint64_t before = sdl->presentedFrames();
+        for (int i = 0; i < frames; ++i)
+            eng->step();
+        return sdl->presentedFrames() - before;
+    };
+    EXPECT_GT(presentsOver(30), 0u); // the first frames, then the settling of exact rasters
+    EXPECT_EQ(presentsOver(120), 0u) << "nothing moves: nothing is shown again";
+
+    eng->find("Red")->localPosition = {-290, 200, 0};
+    EXPECT_EQ(presentsOver(1), 1u) << "a moved picture shows in the next frame";
+    presentsOver(30);
+    eng->find("Hello")->getComponent<engine::Label>()->setText("Bye");
+    EXPECT_EQ(presentsOver(1), 1u) << "so does a new text";
+    presentsOver(30);
+    eng->find("Tinted")->getComponent<engine::Picture>()->color = {1, 0, 0, 1};
+    EXPECT_EQ(presentsOver(1), 1u) << "and a new colour";
+    EXPECT_LE(presentsOver(60), uint64_t(engine::SdlDraw::kSettleFrames + 2)) << "settling, then still";
+    EXPECT_EQ(presentsOver(60), 0u);
+
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = SDL_WINDOWEVENT_EXPOSED;
+    sdl->handleEvent(ev, *eng);
+    EXPECT_EQ(presentsOver(1), 1u) << "an uncovered window is drawn again";
+    EXPECT_EQ(presentsOver(120), 0u);
+}
+
+// Drawing only the changed rectangles over the last frame leaves exactly the pixels a
+// whole new paint gives: moved, turned, recoloured, hidden and shown pictures, new text.
+TEST_F(SdlFixture, DrawingOnlyWhatChangedGivesTheSamePixelsAsAWholePaint) {
+    using Change = std::function<void()>;
+    engine::GameObject* hidden = nullptr; // hidden before the still frames, for the case that shows it
+    const struct {
+        const char* name;
+        Change change;
+    } cases[] = {
+        {"moved", [&] { eng->find("Red")->localPosition.x += 30; }},
+        {"turned", [&] { eng->find("Bar")->localRotation.z += 20; }},
+        {"recoloured",
+         [&] {
+             eng->find("Tinted")->getComponent<engine::Picture>()->color = {0, 1, 0, 1};
+         }},
+        {"hidden", [&] { eng->find("Deep")->setActive(false); }},
+        {"shown", [&] { hidden->setActive(true); }},
+        {"new text", [&] { eng->find("Hello")->getComponent<engine::Label>()->setText("Hi"); }},
+        {"a picture over another moves off it", [&] { eng->find("Shallow")->localPosition.y += 60; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng.reset();
+        start();
+        hidden = eng->find("First");
+        if (std::string(c.name) == "shown") hidden->setActive(false);
+        for (int i = 0; i < 30; ++i)
+            eng->step();
+        c.change();
+        eng->step();
+        EXPECT_EQ(sdl->lastPaint(), 2) << "only what changed is drawn";
+        Frame parts;
+        parts.s = sdl->readPixels();
+        ASSERT_NE(parts.s, nullptr);
+        auto whole = frame();
+        int differ = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                differ += !near(parts.at(x, y), whole->at(x, y), 2);
+        EXPECT_EQ(differ, 0);
+    }
 }
 
 TEST_F(SdlFixture, LabelDrawsItsTextInsideItsRectangleAndFollowsChanges) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 namespace engine {
 
@@ -72,6 +73,43 @@ bool initVideo(bool offscreen, std::string& why) {
     return true;
 }
 
+// A real GPU shows as a kernel graphics device. Without one every GL is a software
+// rasteriser, and SDL's own software renderer does the same work for far less CPU and memory.
+bool gpuDevicePresent() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
+// The name of a software GL behind an OpenGL renderer (llvmpipe and the like), or "".
+std::string softwareGl(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return {};
+    const std::string s(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+        if (s.find(soft) != std::string::npos) return s;
+    return {};
+}
+
+// SDL's software renderer drawing straight into the window's own surface: no GL stack
+// under the window surface, which is what would cost the CPU and memory.
+SDL_Renderer* softwareRenderer(SDL_Window* w) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+}
+
 bool allowedUrl(const std::string& url) {
     // Store and mail links only: a URL from data must not reach other scheme handlers or files.
     for (const char* scheme : {"https://", "http://", "mailto:"})
@@ -100,19 +138,41 @@ SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
         return;
     }
     if (opts_.offscreen) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        renderer_ = softwareRenderer(window_);
+        rendererChoice_ = "software (offscreen)";
+    } else if (envSet("SDL_RENDER_DRIVER")) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+        rendererChoice_ = std::string("as SDL_RENDER_DRIVER asks (") + std::getenv("SDL_RENDER_DRIVER") + ")";
+    } else if (!gpuDevicePresent()) {
+        renderer_ = softwareRenderer(window_);
+        rendererChoice_ = "software (no graphics device)";
     } else {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (const std::string gl = renderer_ ? softwareGl(renderer_) : ""; !gl.empty()) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = softwareRenderer(window_);
+            rendererChoice_ = "software (the GL is " + gl + ")";
+        } else if (renderer_) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(renderer_, &info);
+            rendererChoice_ = std::string("GPU (") + (info.name ? info.name : "?") + ")";
+        } else {
+            renderer_ = softwareRenderer(window_);
+            rendererChoice_ = "software (no accelerated renderer)";
+        }
     }
     if (!renderer_) {
         error_ = std::string("no renderer: ") + SDL_GetError();
         return;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // It draws straight into the window's surface, which keeps its pixels between frames.
+        partsKept_ = info.name && std::string(info.name) == "software";
+        if (partsKept_) vsync_ = false; // it shows frames at once; the timer paces them
+    }
     if (opts_.offscreen) vsync_ = false;
     IMG_Init(IMG_INIT_PNG);
     if (!TTF_WasInit()) TTF_Init();
@@ -135,6 +195,7 @@ void SdlBackend::attach(Engine& e) {
     if (!ok()) return;
     updateSizes(e);
     setIcon(e);
+    if (!opts_.offscreen) e.log("renderer: " + rendererChoice_);
     if (opts_.mute) {
         e.log("sound off (--mute)");
     } else {
@@ -213,8 +274,18 @@ void SdlBackend::handleEvent(const SDL_Event& ev, Engine& e) {
         break;
     case SDL_APP_DIDENTERFOREGROUND:
         minimised_ = false;
+        redraw_ = true;
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        redraw_ = true;
         break;
     case SDL_WINDOWEVENT:
+        // Shown again, uncovered or resized: what the window showed may be gone.
+        if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+            ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+            ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
+            redraw_ = true;
         switch (ev.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -307,6 +378,7 @@ void SdlBackend::beginFrame(Engine& e) {
 
 void SdlBackend::dropDrawCaches() {
     if (draw_) draw_->dropAll();
+    redraw_ = true;
 }
 
 size_t SdlBackend::cachedTextures() const {
@@ -319,16 +391,31 @@ void SdlBackend::render(Engine& e) {
 
 void SdlBackend::present(Engine& e) {
     if (!ok()) return;
-    // Out of focus the frame still shows, still; minimised there is nothing to show.
-    if (!minimised_) {
-        render(e);
-        SDL_RenderFlush(renderer_); // the renderer batches: the drawing happens here
+    // Out of focus the frame still shows, still; minimised there is nothing to show. Only
+    // what changed is drawn again: a still scene costs next to nothing, and where the
+    // window keeps its pixels between frames (the software renderer) a small change
+    // costs only its rectangles.
+    bool drawn = false;
+    std::vector<SDL_Rect> parts;
+    if (!minimised_ && draw_) {
+        draw_->collect(e);
+        SdlDraw::Plan plan = draw_->plan(e, redraw_, partsKept_);
+        redraw_ = false;
+        if (plan.kind == SdlDraw::Plan::Everything) {
+            draw_->paint(e);
+        } else if (plan.kind == SdlDraw::Plan::Parts) {
+            draw_->paintParts(e, plan.rects);
+            parts = std::move(plan.rects);
+        }
+        drawn = plan.kind != SdlDraw::Plan::Nothing;
+        lastPaint_ = plan.kind;
+        if (drawn) SDL_RenderFlush(renderer_); // the renderer batches: the drawing happens here
     }
     lastWorkMicros_ = double(SDL_GetPerformanceCounter() - frameStartCounter_) * 1e6 /
                       double(SDL_GetPerformanceFrequency());
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t step = freq / kFallbackHz;
-    if (!opts_.offscreen && opts_.pace && (!vsync_ || paused_)) {
+    if (!opts_.offscreen && opts_.pace && (!vsync_ || paused_ || !drawn)) {
         // Fixed pacing: on a grid of 1/60 s; one that fell behind starts again from now.
         const uint64_t now = SDL_GetPerformanceCounter();
         if (nextPresent_ == 0 || now > nextPresent_ + step)
@@ -337,7 +424,12 @@ void SdlBackend::present(Engine& e) {
             SDL_Delay(Uint32((nextPresent_ - now) * 1000 / freq));
         nextPresent_ += step;
     }
-    if (!minimised_) SDL_RenderPresent(renderer_);
+    if (!drawn) return;
+    if (parts.empty())
+        SDL_RenderPresent(renderer_);
+    else if (!opts_.offscreen)
+        SDL_UpdateWindowSurfaceRects(window_, parts.data(), int(parts.size()));
+    ++presentedFrames_;
     if (!firstPresentNs_) firstPresentNs_ = realtimeNanos();
     if (vsync_ && !opts_.offscreen) {
         // Watch that vsync really waits; some drivers claim it and return at once.

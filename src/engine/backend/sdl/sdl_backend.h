@@ -76,6 +76,12 @@ class SdlBackend : public Backend {
     SDL_Renderer* renderer() const { return renderer_; }
     // Microseconds the last frame spent in update and draw (present and waiting excluded).
     double lastFrameMicros() const { return lastWorkMicros_; }
+    // Frames shown so far; a frame that would look like the last one is not shown again.
+    uint64_t presentedFrames() const { return presentedFrames_; }
+    // What the last frame drew again: nothing, the whole screen, or only what changed (0, 1, 2).
+    int lastPaint() const { return lastPaint_; }
+    // Which renderer draws, and why it was chosen.
+    const std::string& rendererChoice() const { return rendererChoice_; }
     // When the first frame was shown, on the CLOCK_REALTIME scale in nanoseconds (0: not yet).
     int64_t firstPresentNanos() const { return firstPresentNs_; }
 
@@ -103,6 +109,12 @@ class SdlBackend : public Backend {
     int quickPresents_ = 0;
     double lastWorkMicros_ = 0;
     int64_t firstPresentNs_ = 0;
+    uint64_t onScreen_ = 0, presentedFrames_ = 0;
+    int unchangedFrames_ = 0;
+    int lastPaint_ = 0;
+    bool partsKept_ = false; // a frame may redraw only its changed rectangles
+    bool redraw_ = true;     // what is on screen may be gone (shown again, resized, exposed)
+    std::string rendererChoice_;
 };
 
 } // namespace engine

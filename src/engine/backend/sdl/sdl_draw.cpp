@@ -18,7 +18,6 @@ namespace {
 
 // A picture asked at the same exact size for this many frames gets a raster of
 // exactly that size: sharp, and drawn without scaling. Moving sizes use buckets.
-constexpr int kSettleFrames = 8;
 // Text textures and tinted copies not drawn for this many frames are let go.
 constexpr uint64_t kUnusedFrames = 180;
 // Sized rasters stay longer: the next scenes mostly show the same backgrounds and characters.
@@ -486,6 +485,8 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_F
     if (!std::isfinite(at.rect.x) || !std::isfinite(at.rect.y) || !std::isfinite(at.rect.w) ||
         !std::isfinite(at.rect.h))
         return;
+    mark(at, centre);
+    if (measuring_) return;
     if (at.angle == 0 && at.flip == SDL_FLIP_NONE && reachesFar(at.rect)) {
         // Far larger than the screen: only the part on it, from the texels under it, so the
         // renderer's int rectangles never overflow.
@@ -535,6 +536,8 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_F
 }
 
 void SdlDraw::addQuad(const Target& at, Color c, const SDL_FPoint* centre) {
+    mark(at, centre);
+    if (measuring_) return;
     const SDL_FPoint pivot = centre ? *centre : SDL_FPoint{at.rect.w / 2, at.rect.h / 2};
     const float px = at.rect.x + pivot.x, py = at.rect.y + pivot.y;
     const float rad = at.angle * 3.14159265358979f / 180.f, cs = std::cos(rad), sn = std::sin(rad);
@@ -735,7 +738,7 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
     if (cx + rad < 0 || cy + rad < 0 || cx - rad > float(cam.screenWidth()) ||
         cy - rad > float(cam.screenHeight()))
         return;
-    if (p.picture.empty()) {
+    if (p.picture.empty() || measuring_) {
         drawTexture(white_, t, c);
         return;
     }
@@ -903,42 +906,250 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
     if (tex) flushQuads(tex);
 }
 
-void SdlDraw::draw(Engine& e) {
-    ++frame_;
-    screenW_ = e.camera().screenWidth();
-    screenH_ = e.camera().screenHeight();
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, kSky.r, kSky.g, kSky.b, kSky.a);
-    SDL_RenderClear(r_);
+namespace {
 
+// FNV-1a over the bytes of what is drawn.
+struct Fingerprint {
+    uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, size_t n) {
+        auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T> void add(const T& v) { bytes(&v, sizeof v); }
+    void add(const std::string& s) {
+        add(s.size());
+        bytes(s.data(), s.size());
+    }
+};
+
+} // namespace
+
+uint64_t SdlDraw::collect(Engine& e) {
+    Fingerprint all;
+    all.add(e.camera().screenWidth());
+    all.add(e.camera().screenHeight());
     items_.clear();
     size_t order = 0;
     e.forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (auto& c : o.components()) {
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* l = dynamic_cast<const Label*>(c.get()))
-                items_.push_back({l->depth, order++, l, 1});
-            else if (auto* p = dynamic_cast<const Picture*>(c.get()))
-                items_.push_back({p->depth, order++, p, 0});
-            else if (auto* b = dynamic_cast<const ParticleBurst*>(c.get()))
-                items_.push_back({b->depth, order++, b, 2});
+            Fingerprint f;
+            int kind = -1, depth = 0;
+            if (auto* l = dynamic_cast<const Label*>(c.get())) {
+                kind = 1;
+                depth = l->depth;
+                f.add(l->text);
+                f.add(l->fontSize);
+                f.add(l->alignment);
+                f.add(l->bold);
+            } else if (auto* p = dynamic_cast<const Picture*>(c.get())) {
+                kind = 0;
+                depth = p->depth;
+                f.add(p->picture);
+                f.add(p->flipX);
+            } else if (auto* b = dynamic_cast<const ParticleBurst*>(c.get())) {
+                kind = 2;
+                depth = b->depth;
+                f.add(b->pictureKey());
+                for (const auto& q : b->particles()) {
+                    f.add(q.position);
+                    f.add(q.size);
+                    f.add(q.color);
+                    f.add(q.rotation);
+                }
+            }
+            if (kind < 0) continue;
+            if (kind != 2) {
+                const auto& w = static_cast<const Widget&>(*c);
+                f.add(o.worldPosition());
+                f.add(o.worldScale());
+                f.add(o.worldRotationZ());
+                f.add(w.worldSize());
+                f.add(w.finalColor());
+            }
+            f.add(kind);
+            f.add(depth);
+            all.add(f.h);
+            items_.push_back({depth, order++, c.get(), kind, f.h, {0, 0, 0, 0}});
         }
     });
     std::stable_sort(items_.begin(), items_.end(),
                      [](const Item& a, const Item& b) { return a.depth < b.depth; });
-    for (const Item& it : items_) {
-        switch (it.kind) {
-        case 0:
-            drawPicture(e, *static_cast<const Picture*>(it.c));
-            break;
-        case 1:
-            drawLabel(e, *static_cast<const Label*>(it.c));
-            break;
-        default:
-            drawParticles(e, *static_cast<const ParticleBurst*>(it.c));
-            break;
+    return all.h;
+}
+
+void SdlDraw::drawItem(Engine& e, Item& it) {
+    switch (it.kind) {
+    case 0:
+        drawPicture(e, *static_cast<const Picture*>(it.c));
+        break;
+    case 1:
+        drawLabel(e, *static_cast<const Label*>(it.c));
+        break;
+    default:
+        drawParticles(e, *static_cast<const ParticleBurst*>(it.c));
+        break;
+    }
+}
+
+void SdlDraw::mark(const Target& at, const SDL_FPoint* centre) {
+    if (!box_) return;
+    SDL_FRect r = at.rect;
+    if (at.angle != 0) {
+        // Turned about its pivot: within the circle through its farthest corner.
+        const SDL_FPoint p = centre ? *centre : SDL_FPoint{at.rect.w / 2, at.rect.h / 2};
+        const float rad = std::hypot(std::max(p.x, at.rect.w - p.x), std::max(p.y, at.rect.h - p.y));
+        r = {at.rect.x + p.x - rad, at.rect.y + p.y - rad, 2 * rad, 2 * rad};
+    }
+    // Rounding to whole pixels and linear filtering reach a pixel or so further.
+    r = {r.x - 2, r.y - 2, r.w + 4, r.h + 4};
+    if (!(r.w > 0 && r.h > 0) || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) ||
+        !std::isfinite(r.h))
+        return;
+    if (box_->w <= 0 || box_->h <= 0) {
+        *box_ = r;
+        return;
+    }
+    const float x0 = std::min(box_->x, r.x), y0 = std::min(box_->y, r.y);
+    const float x1 = std::max(box_->x + box_->w, r.x + r.w), y1 = std::max(box_->y + box_->h, r.y + r.h);
+    *box_ = {x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+
+SDL_Rect onScreen(const SDL_FRect& r, int w, int h) {
+    const int x0 = std::clamp(int(std::floor(r.x)), 0, w), y0 = std::clamp(int(std::floor(r.y)), 0, h);
+    const int x1 = std::clamp(int(std::ceil(r.x + r.w)), 0, w),
+              y1 = std::clamp(int(std::ceil(r.y + r.h)), 0, h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool meets(const SDL_Rect& a, const SDL_Rect& b, int gap = 0) {
+    return a.x < b.x + b.w + gap && b.x < a.x + a.w + gap && a.y < b.y + b.h + gap && b.y < a.y + a.h + gap;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+} // namespace
+
+SdlDraw::Plan SdlDraw::plan(Engine& e, bool everything, bool partsKept) {
+    // A few more frames after a change, for pictures settling into rasters of their exact size.
+    constexpr int kSettling = kSettleFrames + 1;
+    // Now and then the whole screen, which also lets unused rasters go.
+    constexpr uint64_t kPaintAllEvery = 600;
+    // Past this share of the screen one whole paint is cheaper than many parts.
+    constexpr double kMostOfTheScreen = 0.5;
+    constexpr size_t kMostRects = 8;
+    const int w = e.camera().screenWidth(), h = e.camera().screenHeight();
+    Plan plan;
+    if (w != shownW_ || h != shownH_) everything = true;
+    std::vector<SDL_Rect> dirty;
+    auto add = [&](const SDL_FRect& r) {
+        const SDL_Rect s = onScreen(r, w, h);
+        if (s.w > 0 && s.h > 0) dirty.push_back(s);
+    };
+    std::unordered_map<const Component*, Shown> next;
+    next.reserve(items_.size());
+    for (Item& it : items_) {
+        auto old = shown_.find(it.c);
+        const bool same = old != shown_.end() && old->second.look == it.look;
+        const int quiet = same ? std::min(old->second.quiet + 1, kSettling + 1) : 0;
+        if (same && quiet > kSettling) {
+            it.box = old->second.box;
+        } else {
+            // Where it will be drawn: its draw run without drawing.
+            it.box = {0, 0, 0, 0};
+            box_ = &it.box;
+            measuring_ = true;
+            drawItem(e, it);
+            measuring_ = false;
+            box_ = nullptr;
+            if (old != shown_.end()) add(old->second.box);
+            add(it.box);
         }
+        next[it.c] = {it.look, it.box, quiet};
+    }
+    for (const auto& [c, was] : shown_)
+        if (!next.count(c)) add(was.box);
+    shown_.swap(next);
+    ++sincePaintAll_;
+    if (dirty.empty() && !everything) return plan;
+    if (everything || !partsKept || sincePaintAll_ >= kPaintAllEvery) {
+        plan.kind = Plan::Everything;
+        return plan;
+    }
+    // Overlapping or touching rectangles become one; too many become their hull.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < dirty.size() && !merged; ++i)
+            for (size_t j = i + 1; j < dirty.size(); ++j)
+                if (meets(dirty[i], dirty[j], 8)) {
+                    dirty[i] = unite(dirty[i], dirty[j]);
+                    dirty.erase(dirty.begin() + long(j));
+                    merged = true;
+                    break;
+                }
+    }
+    if (dirty.size() > kMostRects) {
+        SDL_Rect hull = dirty.front();
+        for (const SDL_Rect& r : dirty)
+            hull = unite(hull, r);
+        dirty.clear();
+        dirty.push_back(hull);
+    }
+    double area = 0;
+    for (const SDL_Rect& r : dirty)
+        area += double(r.w) * double(r.h);
+    if (area > kMostOfTheScreen * double(w) * double(h)) {
+        plan.kind = Plan::Everything;
+        return plan;
+    }
+    plan.kind = Plan::Parts;
+    plan.rects = std::move(dirty);
+    return plan;
+}
+
+void SdlDraw::paintParts(Engine& e, const std::vector<SDL_Rect>& rects) {
+    ++frame_;
+    screenW_ = e.camera().screenWidth();
+    screenH_ = e.camera().screenHeight();
+    for (const SDL_Rect& r : rects) {
+        SDL_RenderSetClipRect(r_, &r);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, kSky.r, kSky.g, kSky.b, kSky.a);
+        SDL_RenderFillRect(r_, &r);
+        for (Item& it : items_) {
+            const SDL_Rect b = onScreen(it.box, screenW_, screenH_);
+            if (b.w > 0 && b.h > 0 && meets(b, r)) drawItem(e, it);
+        }
+    }
+    SDL_RenderSetClipRect(r_, nullptr);
+    superseded_.clear();
+}
+
+void SdlDraw::paint(Engine& e) {
+    ++frame_;
+    screenW_ = shownW_ = e.camera().screenWidth();
+    screenH_ = shownH_ = e.camera().screenHeight();
+    sincePaintAll_ = 0;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, kSky.r, kSky.g, kSky.b, kSky.a);
+    SDL_RenderClear(r_);
+    for (Item& it : items_) {
+        it.box = {0, 0, 0, 0};
+        box_ = &it.box;
+        drawItem(e, it);
+        box_ = nullptr;
+        if (auto s = shown_.find(it.c); s != shown_.end())
+            s->second.box = it.box;
+        else
+            shown_[it.c] = {it.look, it.box, 0};
     }
     // A picture given its exact raster lets go of the other sizes it was drawn at.
     for (const std::string& key : superseded_) {
@@ -953,7 +1164,11 @@ void SdlDraw::draw(Engine& e) {
         }
     }
     superseded_.clear();
-    if (frame_ % 60 == 0) evictUnused();
+    // Only after a whole paint: every picture on screen has just been marked as used.
+    if (frame_ >= lastEvict_ + 60) {
+        lastEvict_ = frame_;
+        evictUnused();
+    }
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -30,8 +31,25 @@ class SdlDraw {
     SdlDraw(const SdlDraw&) = delete;
     SdlDraw& operator=(const SdlDraw&) = delete;
 
-    // Clears and draws every active widget by depth, then tree order.
-    void draw(Engine& e);
+    // Gathers what the frame shows and answers it as a number: two frames with the same
+    // number look the same, so the second need not be drawn.
+    uint64_t collect(Engine& e);
+    // Clears and draws what collect() gathered, by depth, then tree order.
+    void paint(Engine& e);
+    void draw(Engine& e) {
+        collect(e);
+        paint(e);
+    }
+    // What of the screen must be drawn again since the last paint, from what collect()
+    // gathered: nothing, everything, or some rectangles (only where the last frame's pixels
+    // stay in place between frames, as with the software renderer's window surface).
+    struct Plan {
+        enum Kind { Nothing, Everything, Parts } kind = Nothing;
+        std::vector<SDL_Rect> rects;
+    };
+    Plan plan(Engine& e, bool everything, bool partsKept);
+    // Draws again only inside the rectangles, over what the screen already shows.
+    void paintParts(Engine& e, const std::vector<SDL_Rect>& rects);
     // Pictures rasterised for the old window size are of no use after a resize.
     void dropSizedPictures();
     // Every raster, text texture and file read so far is let go (fonts stay open).
@@ -43,6 +61,8 @@ class SdlDraw {
     static int textBucket(float pixels);
 
     static constexpr SDL_Color kSky{135, 206, 235, 255};
+    // Frames a picture is asked at one exact size before it gets a raster of that size.
+    static constexpr int kSettleFrames = 8;
     size_t cachedTextures() const { return pictures_.size() + texts_.size() + tints_.size() + turns_.size(); }
     // Bytes held by sized rasters, text textures and tinted copies.
     size_t cachedBytes() const { return bytes_; }
@@ -135,9 +155,24 @@ class SdlDraw {
         int depth;
         size_t order;
         const Component* c;
-        int kind; // 0 picture, 1 label, 2 particles
+        int kind;      // 0 picture, 1 label, 2 particles
+        uint64_t look; // what it shows, as a number
+        SDL_FRect box; // the screen pixels it covers
     };
+    void drawItem(Engine& e, Item& it);
+    // Widens the box being gathered by what a draw covers.
+    void mark(const Target& at, const SDL_FPoint* centre);
     std::vector<Item> items_;
+    struct Shown { // an item as the screen shows it
+        uint64_t look;
+        SDL_FRect box;
+        int quiet; // frames it has looked the same
+    };
+    std::unordered_map<const Component*, Shown> shown_;
+    SDL_FRect* box_ = nullptr; // the box a draw widens, if any
+    bool measuring_ = false;   // boxes only: nothing is drawn
+    int shownW_ = 0, shownH_ = 0;
+    uint64_t lastEvict_ = 0, sincePaintAll_ = 0;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
 };
