@@ -27,6 +27,7 @@
 #include <vector>
 
 #if KUBIKO_HAVE_SDL
+#include "engine/backend/sdl/raster_cache.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #endif
 
@@ -234,6 +235,7 @@ class StdinLines {
 
 engine::SdlOptions sdlOptions(const Args& args) {
     engine::SdlOptions o;
+    o.rasterFolder = engine::RasterCache::defaultFolder();
     o.fullscreen = args.fullscreen;
     o.mute = args.mute;
     o.iconKey = "UI/app_icon";

@@ -176,7 +176,7 @@ SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
     if (opts_.offscreen) vsync_ = false;
     IMG_Init(IMG_INIT_PNG);
     if (!TTF_WasInit()) TTF_Init();
-    draw_ = std::make_unique<SdlDraw>(renderer_);
+    draw_ = std::make_unique<SdlDraw>(renderer_, opts_.rasterFolder);
 }
 
 SdlBackend::~SdlBackend() {

@@ -30,6 +30,8 @@ struct SdlOptions {
     bool pace = true;
     std::string title = "Kubiko";
     std::string iconKey; // picture asset for the window icon; empty: none
+    // Where rasters of big pictures are kept between runs; empty: nowhere.
+    std::string rasterFolder;
 };
 
 class SdlBackend : public Backend {

@@ -145,7 +145,7 @@ bool readPictureFile(const std::string& file, std::vector<uint8_t>& bytes, std::
     return true;
 }
 
-SdlDraw::SdlDraw(SDL_Renderer* r) : r_(r) {
+SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder) : r_(r), rasters_(std::move(rasterFolder)) {
     white_ = makeTexture(r_, 1, 1, {0xffffffffu});
     std::vector<Uint32> checker(16);
     for (int i = 0; i < 16; ++i)
@@ -712,11 +712,15 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         if (!readPictureFile(path, bytes, why)) return fail(why);
         data = svgData_.emplace(path, std::move(bytes)).first;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(data->second.data(), int(data->second.size()));
     const int px = std::abs(side);
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, px, px) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!s) return fail(IMG_GetError());
+    SDL_Surface* s = rasters_.load(data->second, px);
+    if (!s) {
+        SDL_RWops* rw = SDL_RWFromConstMem(data->second.data(), int(data->second.size()));
+        s = rw ? IMG_LoadSizedSVG_RW(rw, px, px) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (!s) return fail(IMG_GetError());
+        rasters_.store(data->second, px, s);
+    }
     SDL_Texture* t = keep(k, s);
     last_ = t ? &pictures_[k] : nullptr;
     return t;

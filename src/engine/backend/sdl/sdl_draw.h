@@ -2,6 +2,7 @@
 // Draws the scene's widgets with an SDL renderer: pictures (SVG rasterised at
 // the size they are shown, PNG as they are), labels through SDL2_ttf, particles.
 #include "engine/engine.h"
+#include "raster_cache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -26,7 +27,8 @@ bool readPictureFile(const std::string& file, std::vector<uint8_t>& bytes, std::
 
 class SdlDraw {
   public:
-    explicit SdlDraw(SDL_Renderer* r);
+    // rasterFolder: where rasters of big pictures are kept between runs (empty: nowhere).
+    explicit SdlDraw(SDL_Renderer* r, std::string rasterFolder = {});
     ~SdlDraw();
     SdlDraw(const SdlDraw&) = delete;
     SdlDraw& operator=(const SdlDraw&) = delete;
@@ -125,6 +127,7 @@ class SdlDraw {
     void drawParticles(Engine& e, const ParticleBurst& b);
 
     SDL_Renderer* r_;
+    RasterCache rasters_;
     SDL_Texture* white_ = nullptr;   // 1x1, tinted for plain rectangles
     SDL_Texture* checker_ = nullptr; // the missing-picture placeholder
     SDL_Texture* dot_ = nullptr;     // a soft round dot: particles without a picture
