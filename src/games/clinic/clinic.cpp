@@ -4,6 +4,7 @@
 #include "DizzyStars.h"
 #include "Dropper.h"
 #include "HeartBeat.h"
+#include "MedicKit.h"
 #include "Spot.h"
 #include "SprayCast.h"
 #include "Thermometer.h"
@@ -15,11 +16,19 @@ void registerTypes(engine::Registry& r) {
     r.add<Chair_Manager>("Chair_Manager");
     r.add<DizzyStars>("DizzyStars");
     r.add<DizzyStars_Instruction>("DizzyStars_Instruction");
+    r.add<Drag_Ears>("Drag_Ears");
+    r.add<Drag_Needle>("Drag_Needle");
+    r.add<Drag_Reflex>("Drag_Reflex");
+    r.add<Drag_Steth>("Drag_Steth");
     r.add<Dropper_Manager>("Dropper_Manager");
     r.add<HeartBeat>("HeartBeat");
+    r.add<MedicKit_Manager>("MedicKit_Manager");
     r.add<SpotObject>("SpotObject");
     r.add<Spot_Manager>("Spot_Manager");
     r.add<SprayCast_Manager>("SprayCast_Manager");
+    r.addPlain<Surface_Needle>("Surface_Needle");
+    r.addPlain<Surface_Reflex>("Surface_Reflex");
+    r.addPlain<Surface_Steth>("Surface_Steth");
     r.add<Thermometer_Manager>("Thermometer_Manager");
 }
 
