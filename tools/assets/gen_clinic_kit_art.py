@@ -115,6 +115,79 @@ def kit_tile():
     return tile("#FFE1DE", c)
 
 
+# ---- the X-ray screen (560 x 460) and four treats (200 x 200) -------------------
+
+XRAY_BG = "#1F3550"
+XRAY_LINE = "#CDEFFF"
+XRAY_FILL = "#5F8FB5"
+
+
+def screen():
+    out = rrect(6, 6, 548, 448, 40, "#E8ECF2", OUTLINE, STROKE)
+    out += rrect(34, 34, 492, 392, 24, XRAY_BG, "#9FB3C8", 6)
+    for y in (120, 220, 320):
+        out += path(f"M54,{y} H506", stroke="#2A4566", sw=4)
+    out += circle(500, 440, 10, PALETTE["green"], OUTLINE, 4)
+    return svg(560, 460, out)
+
+
+def cookie_body():
+    out = circle(100, 100, 78, "#E8B273", OUTLINE, STROKE)
+    for x, y in ((70, 72), (124, 64), (132, 122), (84, 132), (104, 100)):
+        out += circle(x, y, 11, "#6B3F22", "#4A2A15", 4)
+    out += gloss(62, 56, 16, 8)
+    return out
+
+
+def cupcake_body():
+    out = path("M44,110 H156 L140,184 H60 Z", PALETTE["lightBlue"], OUTLINE, STROKE)
+    for x in (78, 100, 122):
+        out += path(f"M{x},116 L{x - 4},178", stroke=shade(PALETTE["lightBlue"]), sw=6)
+    out += path("M36,110 Q30,70 64,62 Q70,24 100,24 Q130,24 136,62 Q170,70 164,110 Z",
+                PALETTE["pink"], OUTLINE, STROKE)
+    out += circle(100, 22, 14, PALETTE["red"], OUTLINE, 6)
+    out += gloss(70, 66, 14, 7)
+    return out
+
+
+def donut_body():
+    out = ellipse(100, 104, 84, 78, "#E8B273", OUTLINE, STROKE)
+    out += path("M26,96 Q30,30 100,28 Q170,30 174,96 Q160,118 138,104 Q120,130 100,112 "
+                "Q78,132 62,106 Q40,120 26,96 Z", PALETTE["pink"], OUTLINE, 6)
+    out += ellipse(100, 100, 26, 22, "#FFFFFF", OUTLINE, STROKE)
+    for x, y, c in ((60, 64, "yellow"), (136, 60, "blue"), (100, 46, "green"), (148, 88, "yellow")):
+        out += path(f"M{x - 6},{y} h12", stroke=PALETTE[c], sw=6)
+    return out
+
+
+def man_body():
+    # a gingerbread man with icing buttons and a smile
+    ginger = "#C98345"
+    d = ("M100,16 A34,34 0 0 1 128,68 L176,78 Q190,92 176,106 L136,104 L150,172 Q150,190 132,188 "
+         "L100,146 L68,188 Q50,190 50,172 L64,104 L24,106 Q10,92 24,78 L72,68 A34,34 0 0 1 100,16 Z")
+    out = path(d, ginger, OUTLINE, STROKE)
+    for x in (88, 112):
+        out += circle(x, 44, 6, OUTLINE)
+    out += path("M86,58 Q100,70 114,58", stroke="#FFFFFF", sw=5)
+    for y in (96, 124):
+        out += circle(100, y, 8, PALETTE["red"], OUTLINE, 4)
+    return out
+
+
+TREATS = {"cookie": cookie_body, "cupcake": cupcake_body, "donut": donut_body, "man": man_body}
+
+
+def cookie_shadow():
+    return svg(200, 200, circle(100, 100, 80, OUTLINE, extra=' opacity="0.3"'))
+
+
+def xray_tile():
+    c = rrect(30, 34, 140, 132, 20, XRAY_BG, OUTLINE, 6)
+    c += '<g transform="translate(46 46) scale(0.54)">\n' + flat(man_body(), XRAY_FILL, XRAY_LINE) + "</g>\n"
+    c += '<g transform="translate(96 100) scale(0.42)">\n' + cookie_body() + "</g>\n"
+    return tile("#DDEBFF", c)
+
+
 # ---- output ----------------------------------------------------------------
 
 def outputs():
@@ -123,6 +196,12 @@ def outputs():
         out[f"Games/MedicKit/{name}"] = svg(w, h, body())
         out[f"Games/MedicKit/place_{name}"] = svg(w, h, flat(body(), mix(FOAM, OUTLINE, 0.18),
                                                              mix(FOAM, OUTLINE, 0.4)))
+    out["Games/Xray/screen"] = screen()
+    out["Games/Xray/tile"] = xray_tile()
+    out["Games/Xray/cookie_shadow"] = cookie_shadow()
+    for name, body in TREATS.items():
+        out[f"Games/Xray/{name}"] = svg(200, 200, body())
+        out[f"Games/Xray/xray_{name}"] = svg(200, 200, flat(body(), XRAY_FILL, XRAY_LINE))
     return out
 
 

@@ -8,6 +8,7 @@
 #include "Spot.h"
 #include "SprayCast.h"
 #include "Thermometer.h"
+#include "Xray.h"
 
 namespace clinic {
 
@@ -16,7 +17,11 @@ void registerTypes(engine::Registry& r) {
     r.add<Chair_Manager>("Chair_Manager");
     r.add<DizzyStars>("DizzyStars");
     r.add<DizzyStars_Instruction>("DizzyStars_Instruction");
+    r.add<Drag_Cookie>("Drag_Cookie");
+    r.add<Drag_Cupcake>("Drag_Cupcake");
+    r.add<Drag_Donut>("Drag_Donut");
     r.add<Drag_Ears>("Drag_Ears");
+    r.add<Drag_Man>("Drag_Man");
     r.add<Drag_Needle>("Drag_Needle");
     r.add<Drag_Reflex>("Drag_Reflex");
     r.add<Drag_Steth>("Drag_Steth");
@@ -26,10 +31,14 @@ void registerTypes(engine::Registry& r) {
     r.add<SpotObject>("SpotObject");
     r.add<Spot_Manager>("Spot_Manager");
     r.add<SprayCast_Manager>("SprayCast_Manager");
+    r.addPlain<Surface_Cupcake>("Surface_Cupcake");
+    r.addPlain<Surface_Donut>("Surface_Donut");
+    r.addPlain<Surface_Man>("Surface_Man");
     r.addPlain<Surface_Needle>("Surface_Needle");
     r.addPlain<Surface_Reflex>("Surface_Reflex");
     r.addPlain<Surface_Steth>("Surface_Steth");
     r.add<Thermometer_Manager>("Thermometer_Manager");
+    r.add<Xray_Manager>("Xray_Manager");
 }
 
 } // namespace clinic

@@ -3,6 +3,7 @@
 // fixed spot and takes no more touches; a drop anywhere else sends it back with
 // a try-again. The fourth piece brings the completion at once, without a dance.
 // A scripted child finishes each game for several seeds.
+// The X-ray's cookie lifts its shadow while it is carried.
 #include "clinic_fixture.h"
 #include "player_clinic_placing.h"
 
@@ -50,6 +51,11 @@ const PlacingGame kGames[] = {
       {"Needle", -155, -247},
       {"Reflex", -235.28f, -7.54f},
       {"Steth", 200, -93.815f}}},
+    {"Xray",
+     "Xray_Manager",
+     "UI Root/Board",
+     true,
+     {{"Cookie", 148.1f, 44.42f}, {"Cupcake", 69, -88.38f}, {"Donut", -83.55f, -115.07f}, {"Man", 35, 139}}},
 };
 
 TEST(ClinicPlacing, EachPieceCountsOnceAndSitsOnItsSpotTheFourthCompletesAtOnce) {
@@ -101,6 +107,10 @@ const WrongDrop kWrongDrops[] = {
      "UI Root/Kit/Place_Steth", "UI Root/Kit/Place_Needle"},
     {"the ear light on another instrument", "MedicKit", "MedicKit_Manager", "UI Root/Kit/Ears",
      "UI Root/Kit/Place_Ears", "UI Root/Kit/Reflex"},
+    {"the cupcake on the donut's shape", "Xray", "Xray_Manager", "UI Root/Board/Cupcake",
+     "UI Root/Board/Place_Cupcake", "UI Root/Board/Place_Donut"},
+    {"the cookie on the floor", "Xray", "Xray_Manager", "UI Root/Board/Cookie", "UI Root/Board/Place_Cookie",
+     ""},
 };
 
 TEST(ClinicPlacing, ADropOffItsOwnPlaceReturnsThePieceWithATryAgain) {
@@ -118,6 +128,27 @@ TEST(ClinicPlacing, ADropOffItsOwnPlaceReturnsThePieceWithATryAgain) {
         g.ok("wait 1.1");
         g.ok(drag(w.piece, w.place));
         EXPECT_EQ(g.get("_GameController", std::string(w.manager) + ".score"), "1");
+    }
+}
+
+TEST(ClinicPlacing, TheCookieLiftsItsShadowOnlyWhileCarried) {
+    const std::string cookie = "UI Root/Board/Cookie", shadow = cookie + "/Shadow";
+    for (bool right : {false, true}) {
+        SCOPED_TRACE(right ? "dropped on its shape" : "dropped on the floor");
+        Game g("Xray");
+        g.ok("wait 1.1");
+        const engine::Vec3 from = worldAt(g, cookie);
+        g.ok("press " + std::to_string(from.x) + " " + std::to_string(from.y));
+        auto moved = g.ok("move " + std::to_string(from.x + 40) + " " + std::to_string(from.y + 60));
+        EXPECT_EQ(count(moved, "log moving"), 1);
+        // offset -16 in the scene: (-16, -16 / 2) under the cookie.
+        EXPECT_EQ(local(g, shadow), (engine::Vec3{-16, -8, 0}));
+        const engine::Vec3 to = right ? worldAt(g, "UI Root/Board/Place_Cookie") : engine::Vec3{600, -150, 0};
+        g.ok("move " + std::to_string(to.x) + " " + std::to_string(to.y));
+        EXPECT_EQ(local(g, shadow), (engine::Vec3{-16, -8, 0}));
+        g.ok("release");
+        EXPECT_EQ(local(g, shadow), (engine::Vec3{0, 0, 0}));
+        EXPECT_EQ(g.get("_GameController", "Xray_Manager.score"), right ? "1" : "0");
     }
 }
 

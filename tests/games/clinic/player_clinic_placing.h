@@ -20,6 +20,7 @@ using testing_support::Harness;
 // The place pictures' prefix in each game.
 inline std::string placePrefix(const std::string& scene) {
     if (scene == "MedicKit") return "place_";
+    if (scene == "Xray") return "xray_";
     return "";
 }
 
