@@ -188,6 +188,60 @@ def xray_tile():
     return tile("#DDEBFF", c)
 
 
+# ---- the teddy (640 x 760) and his limbs (280 x 180) ----------------------------
+
+FUR = "#C98B52"
+FUR_LIGHT = "#F2D3A6"
+
+
+def teddy():
+    out = ""
+    for x in (190, 450):
+        out += circle(x, 84, 58, FUR, OUTLINE, STROKE)
+        out += circle(x, 84, 30, FUR_LIGHT)
+    out += ellipse(320, 540, 300, 200, FUR, OUTLINE, STROKE)
+    out += ellipse(320, 560, 170, 130, FUR_LIGHT)
+    out += circle(320, 210, 156, FUR, OUTLINE, STROKE)
+    out += ellipse(320, 262, 70, 54, FUR_LIGHT, OUTLINE, 6)
+    out += ellipse(320, 238, 22, 16, OUTLINE)
+    out += path("M292,282 Q320,304 348,282", stroke=OUTLINE, sw=7)
+    for x in (258, 382):
+        out += circle(x, 180, 16, OUTLINE)
+        out += circle(x + 5, 174, 5, "#FFFFFF")
+    # a plaster on his head
+    out += '<g transform="rotate(-20 400 110)">\n'
+    out += rrect(350, 92, 100, 36, 16, "#F7D6B5", OUTLINE, 5)
+    out += rrect(386, 96, 28, 28, 6, "#EFC199")
+    out += "</g>\n"
+    out += gloss(220, 440, 40, 14)
+    return svg(640, 760, out)
+
+
+def arm_body():
+    # the left arm: the shoulder at the right, the paw up to the left
+    out = capsule(220, 116, 64, 66, 96, FUR)
+    out += ellipse(62, 64, 30, 26, FUR_LIGHT)
+    return out
+
+
+def leg_body():
+    # the left leg: the hip at the upper right, the foot down to the left
+    out = capsule(216, 64, 96, 112, 104, FUR)
+    out += ellipse(66, 116, 48, 56, FUR, OUTLINE, STROKE)
+    out += ellipse(62, 118, 28, 34, FUR_LIGHT)
+    return out
+
+
+LIMBS = {"arm": arm_body, "leg": leg_body}
+
+
+def teddy_tile():
+    c = '<g transform="translate(36 26) scale(0.2)">\n' + teddy().split("\n", 1)[1].rsplit("</svg>", 1)[0]
+    c += "</g>\n"
+    c += '<g transform="translate(10 122) scale(0.3)">\n' + arm_body() + "</g>\n"
+    return tile("#FFF1D6", c)
+
+
 # ---- output ----------------------------------------------------------------
 
 def outputs():
@@ -202,6 +256,11 @@ def outputs():
     for name, body in TREATS.items():
         out[f"Games/Xray/{name}"] = svg(200, 200, body())
         out[f"Games/Xray/xray_{name}"] = svg(200, 200, flat(body(), XRAY_FILL, XRAY_LINE))
+    out["Games/LeftRight/teddy"] = teddy()
+    out["Games/LeftRight/tile"] = teddy_tile()
+    for name, body in LIMBS.items():
+        out[f"Games/LeftRight/{name}"] = svg(280, 180, body())
+        out[f"Games/LeftRight/outline_{name}"] = svg(280, 180, flat(body(), "#FFF4E4", "#D7B48A"))
     return out
 
 

@@ -56,6 +56,14 @@ const PlacingGame kGames[] = {
      "UI Root/Board",
      true,
      {{"Cookie", 148.1f, 44.42f}, {"Cupcake", 69, -88.38f}, {"Donut", -83.55f, -115.07f}, {"Man", 35, 139}}},
+    {"LeftRight",
+     "LeftRight_Manager",
+     "UI Root/Teddy",
+     false,
+     {{"LeftArm", -377, 109.59f},
+      {"LeftLeg", -359.53f, -91.53f},
+      {"RightArm", 471, 107.87f},
+      {"RightLeg", 459, -95.43f}}},
 };
 
 TEST(ClinicPlacing, EachPieceCountsOnceAndSitsOnItsSpotTheFourthCompletesAtOnce) {
@@ -111,6 +119,10 @@ const WrongDrop kWrongDrops[] = {
      "UI Root/Board/Place_Cupcake", "UI Root/Board/Place_Donut"},
     {"the cookie on the floor", "Xray", "Xray_Manager", "UI Root/Board/Cookie", "UI Root/Board/Place_Cookie",
      ""},
+    {"the left arm on the right arm's outline", "LeftRight", "LeftRight_Manager", "UI Root/Teddy/LeftArm",
+     "UI Root/Teddy/Place_LeftArm", "UI Root/Teddy/Place_RightArm"},
+    {"the right leg on the left leg's outline", "LeftRight", "LeftRight_Manager", "UI Root/Teddy/RightLeg",
+     "UI Root/Teddy/Place_RightLeg", "UI Root/Teddy/Place_LeftLeg"},
 };
 
 TEST(ClinicPlacing, ADropOffItsOwnPlaceReturnsThePieceWithATryAgain) {

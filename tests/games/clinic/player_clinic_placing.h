@@ -21,6 +21,7 @@ using testing_support::Harness;
 inline std::string placePrefix(const std::string& scene) {
     if (scene == "MedicKit") return "place_";
     if (scene == "Xray") return "xray_";
+    if (scene == "LeftRight") return "outline_";
     return "";
 }
 
