@@ -6,6 +6,7 @@
 // piece dropped just left of the one that stands in its place.
 #include "player_clinic.h"
 
+#include <algorithm>
 #include <set>
 
 namespace clinic_food_player {
@@ -45,6 +46,57 @@ inline bool playFeedSweets(Harness& h) {
     return true;
 }
 
+// How a row's pieces rank in the order asked for, read from their pictures: the
+// longest tongue first; the fullest beaker first, or the emptiest.
+inline int rankOf(const std::string& scene, const std::string& picture) {
+    const int n = std::stoi(picture.substr(picture.rfind('_') + 1));
+    return scene == "LeastFull" ? n : -n;
+}
+
+struct Piece {
+    std::string path;
+    float x;
+    int rank;
+};
+
+inline std::vector<Piece> row(Harness& h, const std::string& scene) {
+    std::vector<Piece> pieces;
+    for (auto& p : under(h, "DragDropItem", "UI Root/Row/")) {
+        auto pos = engine::json::parse(values(h, "get \"" + p + "\" position").at(0));
+        pieces.push_back({p, pos[0].get<float>(), rankOf(scene, lastSegment(text(h, p, "Picture.picture")))});
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.x < b.x; });
+    return pieces;
+}
+
+// Left to right, the piece that belongs in each place is dropped just left of the
+// one standing there. A row already in order still needs one move to be judged (a touch that
+// does not move is no drag).
+inline bool playOrdering(Harness& h, const std::string& scene) {
+    for (int moves = 0; moves < 10; ++moves) {
+        auto pieces = row(h, scene);
+        if (pieces.size() < 4) {
+            ADD_FAILURE() << pieces.size() << " pieces in the row";
+            return false;
+        }
+        size_t wrong = 0;
+        while (wrong < pieces.size() &&
+               std::all_of(pieces.begin() + long(wrong), pieces.end(),
+                           [&](const Piece& p) { return p.rank >= pieces[wrong].rank; }))
+            ++wrong;
+        if (wrong == pieces.size()) {
+            if (moves > 0) return true;
+            return run(h, "dragat \"" + pieces[0].path + "\" " + std::to_string(pieces[0].x + 10) + " 60");
+        }
+        auto next = std::min_element(pieces.begin() + long(wrong), pieces.end(),
+                                     [](const Piece& a, const Piece& b) { return a.rank < b.rank; });
+        if (!run(h, "dragat \"" + next->path + "\" " + std::to_string(pieces[wrong].x - 60) + " 60"))
+            return false;
+    }
+    ADD_FAILURE() << "the row never came into order";
+    return false;
+}
+
 inline bool playFoodScene(Harness& h, const std::string& scene) {
     auto now = values(h, "scene");
     if (now.empty() || now[0] != scene) {
@@ -53,6 +105,7 @@ inline bool playFoodScene(Harness& h, const std::string& scene) {
     }
     if (scene == "HealthyFood") return playHealthyFood(h);
     if (scene == "FeedSweets") return playFeedSweets(h);
+    if (scene == "Tongues" || scene == "MostFull" || scene == "LeastFull") return playOrdering(h, scene);
     ADD_FAILURE() << "the player does not know scene " << scene;
     return false;
 }
