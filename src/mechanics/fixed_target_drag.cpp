@@ -1,5 +1,7 @@
 #include "fixed_target_drag.h"
 
+#include "engine/ui/grid.h"
+
 namespace mechanics {
 
 void FixedTargetDragBase::Start() {
@@ -30,9 +32,12 @@ void FixedTargetDragBase::OnDragDropRelease(engine::GameObject* surface) {
     // No base release: the item keeps its touches off and is never picked up again.
 }
 
+// Judged where it was dropped; then the grid that holds the items, if any, lays them out again.
 void FreePlacedDrag::OnDragDropRelease(engine::GameObject* surface) {
     callController();
     DragDropItem::OnDragDropRelease(surface);
+    if (engine::GameObject* parent = gameObject().parent())
+        if (auto* grid = parent->getComponent<engine::Grid>()) grid->reposition();
 }
 
 } // namespace mechanics

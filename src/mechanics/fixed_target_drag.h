@@ -106,7 +106,8 @@ template <class T> engine::Describe<T>& describeLiftedChild(engine::Describe<T>&
         .field("child", static_cast<engine::Ref<engine::GameObject> T::*>(&T::child));
 }
 
-// An item placed freely: every release asks the controller to judge the arrangement.
+// An item placed freely: every release asks the controller to judge the
+// arrangement, then the grid it stands in lays its items out again.
 class FreePlacedDrag : public engine::DragDropItem {
   public:
     void OnDragDropRelease(engine::GameObject* surface) override;

@@ -11,6 +11,7 @@ void Grid::describe(Describe<Grid>& d) {
         .field("arrangement", &Grid::arrangement)
         .field("hideInactive", &Grid::hideInactive)
         .field("sorted", &Grid::sorted)
+        .field("byPosition", &Grid::byPosition)
         .op("Reposition", &Grid::reposition);
 }
 
@@ -21,9 +22,14 @@ void Grid::reposition() {
     if (sorted)
         std::stable_sort(items.begin(), items.end(),
                          [](GameObject* a, GameObject* b) { return a->name() < b->name(); });
+    const bool vertical = arrangement == "vertical";
+    if (byPosition)
+        std::stable_sort(items.begin(), items.end(), [vertical](GameObject* a, GameObject* b) {
+            return vertical ? a->localPosition.y > b->localPosition.y
+                            : a->localPosition.x < b->localPosition.x;
+        });
     if (items.empty()) return;
 
-    const bool vertical = arrangement == "vertical";
     if (!vertical && arrangement != "horizontal")
         engine().error("Grid on '" + gameObject().path() + "': unknown arrangement '" + arrangement +
                        "', laid out horizontally");

@@ -16,6 +16,9 @@ class Grid : public Component {
     std::string arrangement = "horizontal"; // horizontal: rows, left to right; vertical: columns, top down
     bool hideInactive = true;               // inactive children take no cell
     bool sorted = false;                    // by name rather than by order in the tree
+    // By where the children stand along the line (x left to right, or y top
+    // down), so a child moved between two others is laid out between them.
+    bool byPosition = false;
 
     void OnEnable() override { reposition(); }
     // Sets the children's local x and y; z is left as it is.

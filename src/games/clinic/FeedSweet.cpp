@@ -1,0 +1,76 @@
+#include "FeedSweet.h"
+
+void FeedSweet_Manager::describe(engine::Describe<FeedSweet_Manager>& d) {
+    d.field("winningNumber", &FeedSweet_Manager::winningNumber)
+        .field("score", &FeedSweet_Manager::score)
+        .field("gameMessage", &FeedSweet_Manager::gameMessage)
+        .field("kidTexture", &FeedSweet_Manager::kidTexture)
+        .field("jump", &FeedSweet_Manager::jump)
+        .field("soundfx", &FeedSweet_Manager::soundfx)
+        .field("scoreLabel", &FeedSweet_Manager::scoreLabel)
+        .op("CheckScore", &FeedSweet_Manager::CheckScore)
+        .op("EndGame", &FeedSweet_Manager::EndGame);
+}
+
+void FeedSweet_Manager::Start() {
+    winningNumber = engine().random().range(3, 11);
+    gameMessage.with(
+        [&](engine::Label& l) { l.setText("FEED the patient " + std::to_string(winningNumber)); },
+        "gameMessage");
+}
+
+void FeedSweet_Manager::CheckScore() {
+    score += 1;
+    scoreLabel.with([&](engine::Label& l) { l.setText(std::to_string(score)); }, "scoreLabel");
+    const int line = engine().random().range(1, 4);
+    say(soundfx, line == 3   ? "Lines/Games/Yummy/yummyForThe"
+                 : line == 2 ? "Lines/Games/Yummy/yummy"
+                             : "Lines/Games/Yummy/mmm");
+    if (score != winningNumber) return;
+    kidTexture.with([](engine::Picture& p) { p.setPicture("Patients/Girl_3_happy"); }, "kidTexture");
+    sayOver(soundfx, "SoundFx/Cure");
+    jump.with([](engine::TweenPosition& t) { t.playForward(); }, "jump");
+    invoke("EndGame", 2);
+}
+
+void FeedSweet_Manager::EndGame() {
+    complete();
+}
+
+void Drag_Sweets::describe(engine::Describe<Drag_Sweets>& d) {
+    mechanics::describeFixedTarget(d).field("feedSweetRef", &Drag_Sweets::feedSweetRef);
+}
+
+void Drag_Sweets::callController() {
+    mechanics::call(feedSweetRef, &FeedSweet_Manager::CheckScore, "feedSweetRef");
+}
+
+void FeedSweet_Instruction::describe(engine::Describe<FeedSweet_Instruction>& d) {
+    d.field("game", &FeedSweet_Instruction::game)
+        .field("narration", &FeedSweet_Instruction::narration)
+        .op("Play_UserMessage", &FeedSweet_Instruction::Play_UserMessage);
+}
+
+void FeedSweet_Instruction::Start() {
+    Play_UserMessage();
+}
+
+void FeedSweet_Instruction::Play_UserMessage() {
+    sayAfresh(UserMessage());
+}
+
+// The number is read once the first words are said, when the game has surely drawn it.
+engine::Sequence FeedSweet_Instruction::UserMessage() {
+    const std::string first = "Lines/UserMessages/FeedSweets_1";
+    say(narration, first);
+    co_await engine::wait(engine().assets().clipLength(first));
+    FeedSweet_Manager* g = game.get();
+    if (!g) {
+        engine().error(typeName() + ": no game to take the number from");
+        co_return;
+    }
+    const std::string number = games::numberLine(g->winningNumber);
+    say(narration, number);
+    co_await engine::wait(engine().assets().clipLength(number));
+    say(narration, "Lines/UserMessages/FeedSweets_2");
+}
