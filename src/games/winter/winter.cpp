@@ -6,6 +6,7 @@
 #include "IceCrystal.h"
 #include "IceTray.h"
 #include "LolliesFlavour.h"
+#include "Marshmellow.h"
 #include "PaintIgloo.h"
 #include "PolarBear.h"
 #include "Skate.h"
@@ -25,6 +26,7 @@ void registerTypes(engine::Registry& r) {
     r.add<Drag_IceCrystals>("Drag_IceCrystals");
     r.add<Drag_IceCube>("Drag_IceCube");
     r.add<Drag_IglooFix>("Drag_IglooFix");
+    r.add<Drag_Marshmellow>("Drag_Marshmellow");
     r.add<Drag_snow_antena>("Drag_snow_antena");
     r.add<Drag_snow_base>("Drag_snow_base");
     r.add<Drag_snow_main>("Drag_snow_main");
@@ -36,6 +38,8 @@ void registerTypes(engine::Registry& r) {
     r.add<IceCrystal_Manager>("IceCrystal_Manager");
     r.add<IceTray_Manager>("IceTray_Manager");
     r.add<LolliesFlavour_Manager>("LolliesFlavour_Manager");
+    r.add<Marshmellow_Instruction>("Marshmellow_Instruction");
+    r.add<Marshmellow_Manager>("Marshmellow_Manager");
     r.addPlain<MyDragAndDropManager_surface>("MyDragAndDropManager_surface");
     r.add<PaintIgloo_Manager>("PaintIgloo_Manager");
     r.add<PolarBearManager>("PolarBearManager");
