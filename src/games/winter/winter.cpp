@@ -6,6 +6,7 @@
 #include "IceCrystal.h"
 #include "IceTray.h"
 #include "LolliesFlavour.h"
+#include "MakeDrink.h"
 #include "Marshmellow.h"
 #include "PaintIgloo.h"
 #include "PolarBear.h"
@@ -27,6 +28,7 @@ void registerTypes(engine::Registry& r) {
     r.add<Drag_IceCube>("Drag_IceCube");
     r.add<Drag_IglooFix>("Drag_IglooFix");
     r.add<Drag_Marshmellow>("Drag_Marshmellow");
+    r.add<Drag_iceCube>("Drag_iceCube");
     r.add<Drag_snow_antena>("Drag_snow_antena");
     r.add<Drag_snow_base>("Drag_snow_base");
     r.add<Drag_snow_main>("Drag_snow_main");
@@ -38,6 +40,8 @@ void registerTypes(engine::Registry& r) {
     r.add<IceCrystal_Manager>("IceCrystal_Manager");
     r.add<IceTray_Manager>("IceTray_Manager");
     r.add<LolliesFlavour_Manager>("LolliesFlavour_Manager");
+    r.add<MakeDrink_Instruction>("MakeDrink_Instruction");
+    r.add<MakeDrink_Manager>("MakeDrink_Manager");
     r.add<Marshmellow_Instruction>("Marshmellow_Instruction");
     r.add<Marshmellow_Manager>("Marshmellow_Manager");
     r.addPlain<MyDragAndDropManager_surface>("MyDragAndDropManager_surface");

@@ -25,42 +25,58 @@ struct CountedGame {
     const char* piece; // the things to carry: prefix + 1, 2, ...
     int pieces;
     const char* target;
-    const char* label;      // the count label, or nullptr
-    const char* labelFirst; // what it reads before the first thing
-    const char* labelCount; // what comes before the count
-    const char* sound;      // the thing's own sound, or nullptr
-    bool stays;             // left where it was let go (else gone)
+    const char* label = nullptr;      // the count label, if there is one
+    const char* labelFirst = nullptr; // what it reads before the first thing
+    const char* labelCount = nullptr; // what comes before the count
+    const char* sound = nullptr;      // the thing's own sound, if it has one
+    bool stays = false;               // left where it was let go (else gone)
     double chimeAfter, praiseAfter, danceAfter;
-    const char* fire; // put out at the end, or nullptr
-    double fireOutAfter;
+    const char* fire = nullptr; // put out at the end, if there is one
+    double fireOutAfter = 0;
     const char* emptyPoint; // a place on the screen where nothing takes a drop
     const char* other;      // something there that is not the target
 };
 
 const CountedGame kGames[] = {
-    {"Marshmallows",
-     "Marshmellow_Manager",
-     "requiredMarshmellows",
-     "Lines/UserMessages/Marshmallows_",
-     "ADD ",
-     " Marshmallows to the STICK",
-     3,
-     7,
-     "UI Root/Marshmallow_",
-     7,
-     "UI Root/Stick",
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     true,
-     0,
-     0.7,
-     0.7,
-     "UI Root/Fire",
-     0.9,
-     "0 300",
-     "UI Root/Plate"},
+    {.scene = "Marshmallows",
+     .manager = "Marshmellow_Manager",
+     .required = "requiredMarshmellows",
+     .said = "Lines/UserMessages/Marshmallows_",
+     .before = "ADD ",
+     .after = " Marshmallows to the STICK",
+     .lo = 3,
+     .hi = 7,
+     .piece = "UI Root/Marshmallow_",
+     .pieces = 7,
+     .target = "UI Root/Stick",
+     .stays = true,
+     .chimeAfter = 0,
+     .praiseAfter = 0.7,
+     .danceAfter = 0.7,
+     .fire = "UI Root/Fire",
+     .fireOutAfter = 0.9,
+     .emptyPoint = "0 300",
+     .other = "UI Root/Plate"},
+    {.scene = "MakeDrink",
+     .manager = "MakeDrink_Manager",
+     .required = "requiredIce",
+     .said = "Lines/UserMessages/MakeDrink_",
+     .before = "ADD ",
+     .after = " Ice Cubes To the DRINK",
+     .lo = 2,
+     .hi = 10,
+     .piece = "UI Root/IceCube_",
+     .pieces = 10,
+     .target = "UI Root/Glass",
+     .label = "UI Root/Badge/Count",
+     .labelFirst = "0",
+     .labelCount = "",
+     .sound = "audio _GameController/Soundfx play SoundFx/iceClink",
+     .chimeAfter = 0.2,
+     .praiseAfter = 0.5,
+     .danceAfter = 0.7,
+     .emptyPoint = "300 -400",
+     .other = "UI Root/IceTray"},
 };
 
 std::string piece(const CountedGame& c, int k) {

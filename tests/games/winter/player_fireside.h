@@ -6,6 +6,7 @@
 // along the target as a child would lay them, then stops.
 #include "player_winter.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct Fireside {
 
 inline const Fireside kFireside[] = {
     {"Marshmallows", "Games/Marshmallows/marshmallow", "UI Root/Stick"},
+    {"MakeDrink", "Games/MakeDrink/ice_cube", "UI Root/Glass"},
 };
 
 inline const Fireside* firesideScene(const std::string& scene) {
@@ -47,9 +49,12 @@ inline bool playFireside(Harness& h, const Fireside& f) {
         ADD_FAILURE() << f.scene << ": the message asks for " << n << ", " << pieces.size() << " to carry";
         return false;
     }
+    // Side by side along the target, from its middle outwards, all on it.
+    engine::json size = engine::json::parse(text(h, f.target, "Picture.size"), nullptr, false);
+    const float half = size.is_array() && !size.empty() ? size[0].get<float>() / 2 - 40 : 0;
+    const float step = std::min(90.f, half / float(std::max(1, n / 2)));
     for (int i = 0; i < n; ++i) {
-        // Side by side along the target, from its middle outwards.
-        const float dx = float((i % 2 ? 1 : -1) * ((i + 1) / 2) * 90);
+        const float dx = float((i % 2 ? 1 : -1) * ((i + 1) / 2)) * step;
         const std::string at = pointBeside(h, f.target, dx);
         if (at.empty() || (i > 0 && !blocks_player::run(h, "wait 0.4")) ||
             !blocks_player::run(h, "dragat \"" + pieces[size_t(i)] + "\" " + at))
