@@ -183,7 +183,7 @@ def marshmallows_tile():
     c += place(flames(1), 46, 40, 0.3)
     c += place(stick(), 4, 40, 0.2)
     c += place(marshmallow(), 108, 36, 0.42)
-    return tile("#3A4A8A", c)
+    return tile("#CDEBFF", c)
 
 
 # ---- drink -------------------------------------------------------------------
@@ -256,13 +256,13 @@ def log():
     return svg(240, 150, out)
 
 
-def log_pile():
-    """The pile the logs are taken from: a flat stump (680 x 200)."""
-    out = rrect(20, 90, 640, 90, 40, shade(WOOD), OUTLINE, STROKE)
-    out += rrect(20, 60, 640, 70, 34, WOOD_END, OUTLINE, STROKE)
-    for x in (120, 330, 540):
-        out += ellipse(x, 95, 70, 16, "none", shade(WOOD_END), 5)
-    return svg(680, 200, out)
+def glow():
+    """The warm light a fire throws around it at night (640 x 640): rings of
+    soft yellow, each a little stronger toward the middle."""
+    out = ""
+    for k in range(4):
+        out += circle(320, 320, 310 - k * 60, "#FFC24A", extra=' opacity="0.1"')
+    return svg(640, 640, out)
 
 
 def campfire_tile():
@@ -291,7 +291,7 @@ def outputs():
     out["Games/MakeDrink/badge"] = badge()
     out["Games/MakeDrink/menu_tile"] = drink_tile()
     out["Games/CampFire/log"] = log()
-    out["Games/CampFire/log_pile"] = log_pile()
+    out["Games/CampFire/glow"] = glow()
     out["Games/CampFire/menu_tile"] = campfire_tile()
     return out
 

@@ -1,6 +1,7 @@
 #include "winter.h"
 
 #include "Blender.h"
+#include "CampFire.h"
 #include "Fish.h"
 #include "FixIgloo.h"
 #include "IceCrystal.h"
@@ -22,7 +23,10 @@ void registerTypes(engine::Registry& r) {
     r.add<Blender_DragAndDrop_Item>("Blender_DragAndDrop_Item");
     r.add<Blender_Manager>("Blender_Manager");
     r.add<Blender_RecipePicture>("Blender_RecipePicture");
+    r.add<CampFire_Instruction>("CampFire_Instruction");
+    r.add<CampFire_Manager>("CampFire_Manager");
     r.add<DestroySnowFlake>("DestroySnowFlake");
+    r.add<DragFireLog>("DragFireLog");
     r.add<Drag_Feet>("Drag_Feet");
     r.add<Drag_IceCrystals>("Drag_IceCrystals");
     r.add<Drag_IceCube>("Drag_IceCube");

@@ -20,11 +20,13 @@ struct Fireside {
     const char* scene;
     const char* piecePicture; // the picture of a thing to carry
     const char* target;       // the object they go onto
+    const char* targetSize;   // the field that tells how wide it is
 };
 
 inline const Fireside kFireside[] = {
-    {"Marshmallows", "Games/Marshmallows/marshmallow", "UI Root/Stick"},
-    {"MakeDrink", "Games/MakeDrink/ice_cube", "UI Root/Glass"},
+    {"Marshmallows", "Games/Marshmallows/marshmallow", "UI Root/Stick", "Picture.size"},
+    {"MakeDrink", "Games/MakeDrink/ice_cube", "UI Root/Glass", "Picture.size"},
+    {"CampFire", "Games/CampFire/log", "UI Root/Campfire", "Widget.size"},
 };
 
 inline const Fireside* firesideScene(const std::string& scene) {
@@ -50,7 +52,7 @@ inline bool playFireside(Harness& h, const Fireside& f) {
         return false;
     }
     // Side by side along the target, from its middle outwards, all on it.
-    engine::json size = engine::json::parse(text(h, f.target, "Picture.size"), nullptr, false);
+    engine::json size = engine::json::parse(text(h, f.target, f.targetSize), nullptr, false);
     const float half = size.is_array() && !size.empty() ? size[0].get<float>() / 2 - 40 : 0;
     const float step = std::min(90.f, half / float(std::max(1, n / 2)));
     for (int i = 0; i < n; ++i) {
