@@ -4,6 +4,7 @@
 #include "CampFire.h"
 #include "Fish.h"
 #include "FixIgloo.h"
+#include "FreeDragItems.h"
 #include "IceCrystal.h"
 #include "IceTray.h"
 #include "LolliesFlavour.h"
@@ -32,6 +33,7 @@ void registerTypes(engine::Registry& r) {
     r.add<Drag_IceCube>("Drag_IceCube");
     r.add<Drag_IglooFix>("Drag_IglooFix");
     r.add<Drag_Marshmellow>("Drag_Marshmellow");
+    r.add<Drag_OffSet>("Drag_OffSet");
     r.add<Drag_iceCube>("Drag_iceCube");
     r.add<Drag_snow_antena>("Drag_snow_antena");
     r.add<Drag_snow_base>("Drag_snow_base");
@@ -51,6 +53,7 @@ void registerTypes(engine::Registry& r) {
     r.addPlain<MyDragAndDropManager_surface>("MyDragAndDropManager_surface");
     r.add<PaintIgloo_Manager>("PaintIgloo_Manager");
     r.add<PolarBearManager>("PolarBearManager");
+    r.add<ScaleWhenMoved>("ScaleWhenMoved");
     r.add<Skate_Manager>("Skate_Manager");
     r.add<SnowFlake_Instruction>("SnowFlake_Instruction");
     r.add<SnowFlake_Manager>("SnowFlake_Manager");
