@@ -115,10 +115,13 @@ engine::Vec3 local(Game& g, const std::string& path) {
     return o ? o->localPosition : engine::Vec3{1e9f, 1e9f, 1e9f};
 }
 // A release a little off the target's centre, still on it; each thing a bit further along.
-std::string onto(Game& g, const CountedGame& c, int k) {
+engine::Vec3 dropPoint(Game& g, const CountedGame& c, int k) {
     const engine::Vec3 at = g.h.engine->findPath(c.target)->worldPosition();
-    return "dragat \"" + piece(c, k) + "\" " + std::to_string(at.x - 120 + 40 * k) + " " +
-           std::to_string(at.y + 10);
+    return {at.x - 120 + 40 * float(k), at.y + 10, 0};
+}
+std::string onto(Game& g, const CountedGame& c, int k) {
+    const engine::Vec3 at = dropPoint(g, c, k);
+    return "dragat \"" + piece(c, k) + "\" " + std::to_string(at.x) + " " + std::to_string(at.y);
 }
 
 TEST(FiresideGames, TheMessageAndTheSpokenTaskNameTheNumberDrawnInTheGamesRange) {
@@ -161,7 +164,6 @@ TEST(FiresideGames, EachThingOnTheTargetCountsAndTheOneAtTheNumberEndsOnceThenTh
         double last = 0;
         for (int k = 1; k <= n; ++k) {
             SCOPED_TRACE("thing " + std::to_string(k));
-            const engine::Vec3 before = local(g, piece(c, k));
             auto out = g.ok(onto(g, c, k));
             EXPECT_EQ(score(g, c), std::to_string(k));
             if (c.label) {
@@ -174,8 +176,9 @@ TEST(FiresideGames, EachThingOnTheTargetCountsAndTheOneAtTheNumberEndsOnceThenTh
             }
             EXPECT_EQ(count(out, kMistake), 0);
             if (c.stays) {
-                EXPECT_NE(local(g, piece(c, k)), before) << "left where it was let go";
                 const engine::Vec3 put = local(g, piece(c, k));
+                EXPECT_EQ(g.h.engine->findPath(piece(c, k))->worldPosition(), dropPoint(g, c, k))
+                    << "left where it was let go";
                 auto again = g.ok("dragat \"" + piece(c, k) + "\" " + c.emptyPoint);
                 EXPECT_EQ(count(again, kMistake) + count(again, "spawn"), 0) << "it takes no more touches";
                 EXPECT_EQ(local(g, piece(c, k)), put);
