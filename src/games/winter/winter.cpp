@@ -1,11 +1,15 @@
 #include "winter.h"
 
 #include "Blender.h"
+#include "CampFire.h"
 #include "Fish.h"
 #include "FixIgloo.h"
+#include "FreeDragItems.h"
 #include "IceCrystal.h"
 #include "IceTray.h"
 #include "LolliesFlavour.h"
+#include "MakeDrink.h"
+#include "Marshmellow.h"
 #include "PaintIgloo.h"
 #include "PolarBear.h"
 #include "Skate.h"
@@ -20,11 +24,17 @@ void registerTypes(engine::Registry& r) {
     r.add<Blender_DragAndDrop_Item>("Blender_DragAndDrop_Item");
     r.add<Blender_Manager>("Blender_Manager");
     r.add<Blender_RecipePicture>("Blender_RecipePicture");
+    r.add<CampFire_Instruction>("CampFire_Instruction");
+    r.add<CampFire_Manager>("CampFire_Manager");
     r.add<DestroySnowFlake>("DestroySnowFlake");
+    r.add<DragFireLog>("DragFireLog");
     r.add<Drag_Feet>("Drag_Feet");
     r.add<Drag_IceCrystals>("Drag_IceCrystals");
     r.add<Drag_IceCube>("Drag_IceCube");
     r.add<Drag_IglooFix>("Drag_IglooFix");
+    r.add<Drag_Marshmellow>("Drag_Marshmellow");
+    r.add<Drag_OffSet>("Drag_OffSet");
+    r.add<Drag_iceCube>("Drag_iceCube");
     r.add<Drag_snow_antena>("Drag_snow_antena");
     r.add<Drag_snow_base>("Drag_snow_base");
     r.add<Drag_snow_main>("Drag_snow_main");
@@ -36,9 +46,14 @@ void registerTypes(engine::Registry& r) {
     r.add<IceCrystal_Manager>("IceCrystal_Manager");
     r.add<IceTray_Manager>("IceTray_Manager");
     r.add<LolliesFlavour_Manager>("LolliesFlavour_Manager");
+    r.add<MakeDrink_Instruction>("MakeDrink_Instruction");
+    r.add<MakeDrink_Manager>("MakeDrink_Manager");
+    r.add<Marshmellow_Instruction>("Marshmellow_Instruction");
+    r.add<Marshmellow_Manager>("Marshmellow_Manager");
     r.addPlain<MyDragAndDropManager_surface>("MyDragAndDropManager_surface");
     r.add<PaintIgloo_Manager>("PaintIgloo_Manager");
     r.add<PolarBearManager>("PolarBearManager");
+    r.add<ScaleWhenMoved>("ScaleWhenMoved");
     r.add<Skate_Manager>("Skate_Manager");
     r.add<SnowFlake_Instruction>("SnowFlake_Instruction");
     r.add<SnowFlake_Manager>("SnowFlake_Manager");

@@ -1,0 +1,38 @@
+#include "CampFire.h"
+
+void CampFire_Manager::describe(engine::Describe<CampFire_Manager>& d) {
+    d.field("score", &CampFire_Manager::score)
+        .field("scoreText", &CampFire_Manager::scoreText)
+        .field("logsRequired", &CampFire_Manager::logsRequired)
+        .field("soundFx", &CampFire_Manager::soundFx)
+        .field("userMessage", &CampFire_Manager::userMessage)
+        .field("fire", &CampFire_Manager::fire)
+        .op("CorrectMatch", &CampFire_Manager::CorrectMatch)
+        .op("StopFire", &CampFire_Manager::StopFire);
+}
+
+// The count label keeps what the scene wrote until the first log is on.
+void CampFire_Manager::Start() {
+    logsRequired = engine().random().range(2, 7);
+    userMessage.with(
+        [&](engine::Label& l) { l.setText("Add " + std::to_string(logsRequired) + " LOGS To The Fire"); },
+        "userMessage");
+}
+
+// Counted first; the end is scheduled once, when the count first equals the number.
+void CampFire_Manager::CorrectMatch() {
+    score += 1;
+    scoreText.with([&](engine::Label& l) { l.setText("Logs added: " + std::to_string(score)); }, "scoreText");
+    sound(soundFx);
+    fireworks();
+    appLater("MagicSoundFx", 0.01);
+    praiseIn(0.5);
+    if (score == logsRequired) {
+        danceZozezIn(1.4);
+        invoke("StopFire", 1.2);
+    }
+}
+
+void CampFire_Manager::StopFire() {
+    fire.with([](engine::GameObject& o) { o.setActive(false); }, "fire");
+}
