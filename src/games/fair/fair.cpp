@@ -5,6 +5,7 @@
 #include "ClockCards.h"
 #include "CottonCandy.h"
 #include "FixClock.h"
+#include "HauntedHouse.h"
 #include "KnockDuck.h"
 #include "Rollacoaster.h"
 #include "WhatTime.h"
@@ -21,6 +22,7 @@ void registerTypes(engine::Registry& r) {
     r.add<Custom_ShowNumberBoxes>("Custom_ShowNumberBoxes");
     r.add<Duck_Delay>("Duck_Delay");
     r.add<FixClock_Manager>("FixClock_Manager");
+    r.add<HauntedHouse_Manager>("HauntedHouse_Manager");
     r.add<KnockDuck_Manager>("KnockDuck_Manager");
     r.add<KnockDuck_Tapped>("KnockDuck_Tapped");
     r.add<Rollacoaster_Manager>("Rollacoaster_Manager");

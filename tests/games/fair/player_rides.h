@@ -67,4 +67,22 @@ inline bool playRollacoaster(Harness& h, bool wrongFirst) {
     return answer(h, seen, wrongFirst);
 }
 
+// Counts each time the attic light comes on, until the number buttons appear.
+inline bool playHauntedHouse(Harness& h, bool wrongFirst) {
+    if (!tap(h, "UI Root/StartButton")) return false;
+    int flashes = 0;
+    bool lit = false;
+    for (int s = 0; s < 120 && !shown(h, "UI Root/Answers/Answer_1"); ++s) {
+        const bool now = shown(h, "UI Root/Light");
+        flashes += now && !lit;
+        lit = now;
+        if (!run(h, "wait 0.25")) return false;
+    }
+    if (flashes == 0) {
+        ADD_FAILURE() << "the light never came on";
+        return false;
+    }
+    return answer(h, flashes, wrongFirst);
+}
+
 } // namespace rides_player

@@ -14,7 +14,7 @@ struct Ride {
     const char* scene;
     double danceAfter; // seconds from the right answer to the dance
 };
-const Ride kRides[] = {{"RollacoasterKids", 0.8}};
+const Ride kRides[] = {{"RollacoasterKids", 0.8}, {"HauntedHouse", 0.5}};
 
 bool isGameScene(const std::string& name) {
     for (const char* s : catalogue::gameScenes)
@@ -35,8 +35,8 @@ TEST(RidesMenu, EachRideOpensFromTheFairMenuAndSaysItsTask) {
 }
 
 bool play(Harness& h, const std::string& scene, bool wrongFirst) {
-    (void)scene;
-    return rides_player::playRollacoaster(h, wrongFirst);
+    return scene == "HauntedHouse" ? rides_player::playHauntedHouse(h, wrongFirst)
+                                   : rides_player::playRollacoaster(h, wrongFirst);
 }
 
 TEST(RidesPlayer, CountsAndAnswersThenDanceCompletionAndNextGame) {
