@@ -197,4 +197,19 @@ TEST(Rollacoaster, AWrongNumberTriesAgain) {
     }
 }
 
+// Fewer fireworks points than children: the child without one still comes up,
+// counted, and one error line names it; the count goes on.
+TEST(Rollacoaster, AChildWithoutAFireworksPointIsStillShownAndCounted) {
+    Game g("RollacoasterKids", seedFor(5));
+    g.h.expectError("no fireworks point for child 2");
+    g.h.engine->destroyNow(g.h.engine->findPath("CoasterSparks/Point_2"));
+    g.ok("frames 1");
+    g.ok(kStart);
+    auto out = g.ok("wait 9");
+    EXPECT_EQ(count(g.log(), "error Custom_ShowNumberBoxes: no fireworks point for child 2"), 1);
+    EXPECT_EQ(count(out, "spawn Prefabs/Fireworks"), 3);
+    EXPECT_EQ(count(out, std::string(kSaid) + "5"), 1);
+    EXPECT_TRUE(active(g, kid(2)));
+}
+
 } // namespace
