@@ -5,7 +5,9 @@
 #include "ClockCards.h"
 #include "CottonCandy.h"
 #include "FixClock.h"
+#include "HauntedHouse.h"
 #include "KnockDuck.h"
+#include "Rollacoaster.h"
 #include "WhatTime.h"
 
 namespace fair {
@@ -17,10 +19,13 @@ void registerTypes(engine::Registry& r) {
     r.add<Clock_buttonSelection>("Clock_buttonSelection");
     r.add<CottonCandy_Drag>("CottonCandy_Drag");
     r.add<CottonCandy_Manager>("CottonCandy_Manager");
+    r.add<Custom_ShowNumberBoxes>("Custom_ShowNumberBoxes");
     r.add<Duck_Delay>("Duck_Delay");
     r.add<FixClock_Manager>("FixClock_Manager");
+    r.add<HauntedHouse_Manager>("HauntedHouse_Manager");
     r.add<KnockDuck_Manager>("KnockDuck_Manager");
     r.add<KnockDuck_Tapped>("KnockDuck_Tapped");
+    r.add<Rollacoaster_Manager>("Rollacoaster_Manager");
     r.add<WhatTime>("WhatTime");
     r.add<WhatTime_Manager>("WhatTime_Manager");
 }

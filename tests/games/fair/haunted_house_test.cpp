@@ -1,0 +1,174 @@
+// The haunted house: a drawn number of flashes (3 to 10) and four shuffled number
+// buttons, hidden until the count is over. After the start press the light comes
+// on every 2 s for 1 s, with the spooky sound and its number said; the last stays
+// on and the buttons (and the start button, to count again) appear 1 s after it.
+// The right number is said, fireworks and the chime at once, the dance 0.5 s
+// later, and the start button goes; the others try again.
+#include "fair_fixture.h"
+#include "mechanics/shuffle.h"
+
+using namespace fair_test;
+
+namespace {
+
+const std::string kManager = "HauntedHouse_Manager.";
+const char* const kAnswers[] = {"UI Root/Answers/Answer_1", "UI Root/Answers/Answer_2",
+                                "UI Root/Answers/Answer_3", "UI Root/Answers/Answer_4"};
+constexpr const char* kSaid = "audio _GameController/Narration oneshot Lines/Numbers/";
+constexpr const char* kSpooky = "audio _GameController/Soundfx play SoundFx/spooky";
+constexpr const char* kLightOn = "active UI Root/Light true";
+constexpr const char* kLightOff = "active UI Root/Light false";
+
+bool active(Game& g, const std::string& path) {
+    return g.get(path, "active") == "true";
+}
+int winning(Game& g) {
+    return std::stoi(g.get("_GameController", kManager + "winningNumber"));
+}
+
+// The number, one number per label from what is left, then the shuffle of the buttons.
+struct Draws {
+    int winning = 0;
+    std::vector<std::string> labels;
+    std::vector<size_t> from; // button k lands where button from[k] stood
+    engine::Random after;
+};
+Draws drawsOf(int seed) {
+    Draws d;
+    d.after.reseed(uint64_t(seed));
+    d.winning = d.after.range(3, 11);
+    std::vector<int> left = mechanics::numberCandidates(10);
+    mechanics::removeNumber(left, d.winning);
+    for (int i = 0; i < 4; ++i) {
+        const int r = d.after.range(0, int(left.size()));
+        d.labels.push_back(std::to_string(i == 0 ? d.winning : left[size_t(r)]));
+        left.erase(left.begin() + r);
+    }
+    std::vector<size_t> places = {0, 1, 2, 3};
+    for (int i = 0; i < 4; ++i) {
+        const int r = d.after.range(0, int(places.size()));
+        d.from.push_back(places[size_t(r)]);
+        places.erase(places.begin() + r);
+    }
+    return d;
+}
+
+int seedFor(int n) {
+    for (int seed = 1; seed < 500; ++seed)
+        if (drawsOf(seed).winning == n) return seed;
+    return -1;
+}
+
+TEST(HauntedHouse, StartDrawsTheNumberTheLabelsAndThePlacesWithTheButtonsHidden) {
+    std::set<int> drawn;
+    std::map<size_t, std::set<size_t>> placesOfButton;
+    std::vector<engine::Vec3> scenePlaces;
+    for (int seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Game g("HauntedHouse", seed);
+        Draws d = drawsOf(seed);
+        ASSERT_EQ(winning(g), d.winning);
+        drawn.insert(d.winning);
+        std::vector<engine::Vec3> places(4);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(text(g.h, std::string(kAnswers[i]) + "/Label", "Label.text"), d.labels[i]);
+            EXPECT_FALSE(active(g, kAnswers[i])) << "hidden until the count is over";
+            places[d.from[i]] = g.h.engine->findPath(kAnswers[i])->worldPosition();
+            placesOfButton[i].insert(d.from[i]);
+        }
+        if (scenePlaces.empty()) scenePlaces = places;
+        for (size_t p = 0; p < 4; ++p)
+            EXPECT_TRUE(places[p].x == scenePlaces[p].x && places[p].y == scenePlaces[p].y) << "place " << p;
+        EXPECT_EQ(g.h.engine->random().next(), d.after.next()) << "nothing else was drawn";
+        EXPECT_FALSE(active(g, "UI Root/Light"));
+        EXPECT_TRUE(active(g, "UI Root/StartButton"));
+    }
+    EXPECT_EQ(drawn.size(), 8u) << "every number from 3 to 10 comes up";
+    for (auto& [button, landed] : placesOfButton)
+        EXPECT_EQ(landed.size(), 4u) << "button " << button << " lands on every place";
+}
+
+// Flash k at 0.5 + 2(k - 1) s after the press, off 1 s later but for the last, the
+// buttons and the start button 1 s after the last; pressed again, the count starts
+// over from "1" with the buttons staying up.
+TEST(HauntedHouse, TheLightFlashesEveryTwoSecondsThenTheButtonsAppear) {
+    for (int n : {3, 10}) {
+        SCOPED_TRACE(n);
+        Game g("HauntedHouse", seedFor(n));
+        ASSERT_EQ(winning(g), n);
+        const size_t from = g.log().size();
+        g.ok("tap UI Root/StartButton");
+        const double t0 = g.now() - 1.0 / 60; // the press counts in the tap's last frame
+        EXPECT_FALSE(active(g, "UI Root/StartButton"));
+        EXPECT_EQ(g.get("UI Root/StartButton", "TweenScale.enabled"), "false");
+        g.ok("wait " + std::to_string(2 * n + 2));
+        const std::vector<std::string> log(g.log().begin() + long(from), g.log().end());
+
+        const auto on = testing_support::grep(log, kLightOn), off = testing_support::grep(log, kLightOff);
+        const auto said = testing_support::grep(log, kSaid), spooky = testing_support::grep(log, kSpooky);
+        ASSERT_EQ(on.size(), size_t(n));
+        ASSERT_EQ(off.size(), size_t(n - 1)) << "the last light stays on";
+        ASSERT_EQ(said.size(), size_t(n));
+        ASSERT_EQ(spooky.size(), size_t(n));
+        for (int k = 1; k <= n; ++k) {
+            SCOPED_TRACE(k);
+            const double at = t0 + 0.5 + 2 * (k - 1);
+            const size_t i = size_t(k - 1);
+            EXPECT_TRUE(near(stamp(on[i]), at)) << on[i];
+            EXPECT_TRUE(near(stamp(spooky[i]), at)) << spooky[i];
+            EXPECT_TRUE(near(stamp(said[i]), at)) << said[i];
+            EXPECT_NE(said[i].find(kSaid + std::to_string(k)), std::string::npos) << said[i];
+            if (k < n) {
+                EXPECT_TRUE(near(stamp(off[i]), at + 1)) << off[i];
+            }
+        }
+        const double buttonsAt = t0 + 0.5 + 2 * (n - 1) + 1;
+        EXPECT_TRUE(near(stamp(firstAfter(log, "active UI Root/StartButton true")), buttonsAt));
+        for (const char* a : kAnswers)
+            EXPECT_TRUE(near(stamp(firstAfter(log, std::string("active ") + a + " true")), buttonsAt)) << a;
+        EXPECT_TRUE(active(g, "UI Root/Light"));
+
+        // Once more: the light goes out at the press and the count starts from one.
+        auto again = g.ok("tap UI Root/StartButton");
+        EXPECT_EQ(count(again, kLightOff), 1);
+        EXPECT_EQ(g.get("_GameController", kManager + "counter"), "0");
+        auto first = g.ok("wait 0.6");
+        EXPECT_EQ(count(first, std::string(kSaid) + "1"), 1);
+        for (const char* a : kAnswers)
+            EXPECT_TRUE(active(g, a)) << a << " stays up";
+        EXPECT_EQ(count(g.log(), kDance), 0);
+    }
+}
+
+// The right number, wherever the shuffle put it: it is said, fireworks and the chime
+// at once, the start button goes and the dance comes 0.5 s later, once, however often
+// it is tapped. The others try again, also after it.
+TEST(HauntedHouse, TheRightNumberDancesTheOthersTryAgain) {
+    Game g("HauntedHouse", seedFor(4));
+    g.ok("tap UI Root/StartButton");
+    g.ok("wait 8");
+    ASSERT_TRUE(active(g, kAnswers[0]));
+
+    auto wrong = g.ok(std::string("tap ") + kAnswers[2]);
+    EXPECT_EQ(count(wrong, kMistake), 1);
+    EXPECT_EQ(count(wrong, kChime), 0);
+    g.ok("wait 1.2");
+
+    auto right = g.ok(std::string("tap ") + kAnswers[0]);
+    EXPECT_EQ(count(right, std::string(kSaid) + "4"), 1);
+    EXPECT_EQ(count(right, "spawn Prefabs/Fireworks"), 1);
+    EXPECT_EQ(count(right, kChime), 1);
+    EXPECT_FALSE(active(g, "UI Root/StartButton"));
+    const double at = stamp(lastOf(right, kChime));
+    g.ok("tap " + std::string(kAnswers[0]));
+    auto later = g.ok("wait 2");
+    EXPECT_TRUE(near(stamp(firstAfter(later, kDance)), at + 0.5));
+    g.ok("wait 1.5");
+    auto afterWin = g.ok(std::string("tap ") + kAnswers[1]);
+    EXPECT_EQ(count(afterWin, kMistake), 1);
+    g.ok("wait 8");
+    EXPECT_EQ(count(g.log(), kDance), 1);
+    EXPECT_EQ(count(g.log(), "spawn misc/myParticles"), 1);
+}
+
+} // namespace
