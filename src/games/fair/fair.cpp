@@ -7,6 +7,7 @@
 #include "FixClock.h"
 #include "KnockDuck.h"
 #include "MatchCards.h"
+#include "ToyGrid.h"
 #include "WhatTime.h"
 
 namespace fair {
@@ -24,6 +25,8 @@ void registerTypes(engine::Registry& r) {
     r.add<KnockDuck_Tapped>("KnockDuck_Tapped");
     r.add<MatchCard_Properties>("MatchCard_Properties");
     r.add<MatchCards_Manager>("MatchCards_Manager");
+    r.add<ToyGrid_Manager>("ToyGrid_Manager");
+    r.add<ToyGrid_Properties>("ToyGrid_Properties");
     r.add<WhatTime>("WhatTime");
     r.add<WhatTime_Manager>("WhatTime_Manager");
 }

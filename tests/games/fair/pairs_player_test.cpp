@@ -13,7 +13,7 @@ struct Ending {
     const char* scene;
     double danceAfter; // seconds from the last pair's chime
 };
-const Ending kEndings[] = {{"MatchCards", 0.7}};
+const Ending kEndings[] = {{"MatchCards", 0.7}, {"ToyGrid", 0.6}};
 
 bool isGameScene(const std::string& name) {
     for (const char* s : catalogue::gameScenes)

@@ -25,6 +25,8 @@ struct Variant {
 const Variant kVariants[] = {
     {"MatchCards", "MatchCards_Manager.", "MatchCard_Properties.", "LetterTapped", "letter",
      "audio _GameController/TapSound play SoundFx/tap", false, 8, 0.7, 0.7},
+    {"ToyGrid", "ToyGrid_Manager.", "ToyGrid_Properties.", "ToyTapped", "toyType",
+     "audio _GameController/Squeak play SoundFx/squeak", true, 6, 0.6, 0.4},
 };
 
 const std::string kController = "_GameController";

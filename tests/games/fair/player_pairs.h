@@ -82,6 +82,34 @@ inline bool playMatchCards(Harness& h, int seed) {
     return pairs == 8;
 }
 
+// Toys: the same pictures make a pair; `wrongFirst` taps two different toys
+// before, as a child who guesses.
+inline bool playToyGrid(Harness& h, int seed, bool wrongFirst) {
+    std::map<std::string, std::vector<std::string>> kinds;
+    std::vector<std::string> order;
+    for (auto& p : pieces(h, "Games/ToyGrid/", seed)) {
+        const std::string picture = text(h, p, "Picture.picture");
+        if (kinds[picture].empty()) order.push_back(picture);
+        kinds[picture].push_back(p);
+    }
+    if (order.size() != 6) {
+        ADD_FAILURE() << "the shelves show " << order.size() << " kinds of toy, not 6";
+        return false;
+    }
+    if (wrongFirst && (!tap(h, kinds[order[0]][0]) || !tap(h, kinds[order[1]][0]) || !run(h, "wait 0.6")))
+        return false;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const auto& two = kinds[order[k]];
+        if (two.size() != 2) {
+            ADD_FAILURE() << order[k] << " stands " << two.size() << " times";
+            return false;
+        }
+        if (!tap(h, two[0]) || !tap(h, two[1])) return false;
+        if (k + 1 < order.size() && !run(h, "wait 0.8")) return false;
+    }
+    return true;
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playScene(Harness& h, const std::string& scene, int seed) {
     auto now = values(h, "scene");
@@ -90,6 +118,7 @@ inline bool playScene(Harness& h, const std::string& scene, int seed) {
         return false;
     }
     if (scene == "MatchCards") return playMatchCards(h, seed);
+    if (scene == "ToyGrid") return playToyGrid(h, seed, seed % 2 == 0);
     ADD_FAILURE() << "the player does not know scene " << scene;
     return false;
 }
