@@ -7,7 +7,9 @@
 #include "FixClock.h"
 #include "HauntedHouse.h"
 #include "KnockDuck.h"
+#include "MatchCards.h"
 #include "Rollacoaster.h"
+#include "ToyGrid.h"
 #include "WhatTime.h"
 
 namespace fair {
@@ -25,7 +27,11 @@ void registerTypes(engine::Registry& r) {
     r.add<HauntedHouse_Manager>("HauntedHouse_Manager");
     r.add<KnockDuck_Manager>("KnockDuck_Manager");
     r.add<KnockDuck_Tapped>("KnockDuck_Tapped");
+    r.add<MatchCard_Properties>("MatchCard_Properties");
+    r.add<MatchCards_Manager>("MatchCards_Manager");
     r.add<Rollacoaster_Manager>("Rollacoaster_Manager");
+    r.add<ToyGrid_Manager>("ToyGrid_Manager");
+    r.add<ToyGrid_Properties>("ToyGrid_Properties");
     r.add<WhatTime>("WhatTime");
     r.add<WhatTime_Manager>("WhatTime_Manager");
 }

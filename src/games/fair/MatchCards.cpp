@@ -1,0 +1,119 @@
+#include "MatchCards.h"
+
+namespace {
+const std::string kFaces = "Games/MatchCards/";
+const std::string kBack = "Games/MatchCards/card_back";
+const std::string kLetters = "Lines/Alphabet/";
+
+// Where the finger is, in the world, when one touches; the mouse leaves `pos` as it was.
+void fingerAt(engine::Engine& e, engine::Vec3& pos) {
+    const engine::Input& in = e.input();
+    if (in.touchCount() < 1) return;
+    const engine::Vec2 s = in.touchPosition();
+    pos = e.camera().screenToWorld({s.x, s.y, 0.41f});
+}
+} // namespace
+
+void MatchCards_Manager::describe(engine::Describe<MatchCards_Manager>& d) {
+    d.field("slotCounter", &MatchCards_Manager::slotCounter)
+        .field("slot_a", &MatchCards_Manager::slot_a)
+        .field("slot_b", &MatchCards_Manager::slot_b)
+        .field("card_a", &MatchCards_Manager::card_a)
+        .field("card_b", &MatchCards_Manager::card_b)
+        .field("cards", &MatchCards_Manager::cards)
+        .field("firstFingerPos", &MatchCards_Manager::firstFingerPos)
+        .field("secondFingerPos", &MatchCards_Manager::secondFingerPos)
+        .field("score", &MatchCards_Manager::score)
+        .field("narration", &MatchCards_Manager::narration)
+        .field("soundfx", &MatchCards_Manager::soundfx)
+        .field("allowInput", &MatchCards_Manager::allowInput)
+        .op("CheckIfMatch", &MatchCards_Manager::CheckIfMatch)
+        .op("CorrectMatch", &MatchCards_Manager::CorrectMatch)
+        .op("ResetCards", &MatchCards_Manager::ResetCards);
+}
+
+void MatchCards_Manager::CardPressed(const std::string& letter, engine::GameObject& card) {
+    if (!allowInput) return;
+    sound(soundfx);
+    sayOver(narration, kLetters + letter);
+    if (slotCounter == 0) {
+        slotCounter = 1;
+        slot_a = letter;
+        card_a = &card;
+        fingerAt(engine(), firstFingerPos);
+        return;
+    }
+    slotCounter = 0;
+    slot_b = letter;
+    card_b = &card;
+    fingerAt(engine(), secondFingerPos);
+    CheckIfMatch();
+}
+
+void MatchCards_Manager::CheckIfMatch() {
+    // Two empty slots are no pair: nothing was chosen.
+    if (!slot_a.empty() && slot_a == slot_b) {
+        score += 1;
+        if (engine().input().touchCount() > 0) {
+            engine().instantiateAt("Prefabs/Fireworks", firstFingerPos);
+            engine().instantiateAt("Prefabs/Fireworks", secondFingerPos);
+        }
+        chime();
+        invoke("CorrectMatch", kPairDelay);
+    } else {
+        slot_a.clear();
+        slot_b.clear();
+        card_a = nullptr;
+        card_b = nullptr;
+        invoke("ResetCards", kResetDelay);
+    }
+    allowInput = false;
+}
+
+void MatchCards_Manager::CorrectMatch() {
+    allowInput = true;
+    for (auto* card : {&card_a, &card_b})
+        if (engine::GameObject* c = card->get()) engine().destroyNow(c);
+    if (score == kPairs)
+        dance();
+    else
+        praise();
+    turnAllDown();
+}
+
+void MatchCards_Manager::ResetCards() {
+    allowInput = true;
+    tryAgain();
+    turnAllDown();
+}
+
+void MatchCards_Manager::turnAllDown() {
+    for (auto& ref : cards) {
+        engine::GameObject* c = ref.get();
+        if (!c || c->destroyed()) continue;
+        if (auto* p = c->getComponent<MatchCard_Properties>())
+            p->showBack();
+        else
+            engine().error(typeName() + ": card " + c->path() + " has no letter to turn face down");
+    }
+}
+
+void MatchCard_Properties::describe(engine::Describe<MatchCard_Properties>& d) {
+    d.field("letter", &MatchCard_Properties::letter)
+        .field("thisTexture", &MatchCard_Properties::thisTexture)
+        .field("activeState", &MatchCard_Properties::activeState)
+        .op("LetterTapped", &MatchCard_Properties::LetterTapped);
+}
+
+// The card shows its face even while the table is locked; the next turn-down hides it again.
+void MatchCard_Properties::LetterTapped() {
+    if (activeState) return;
+    thisTexture.with([&](engine::Picture& p) { p.setPicture(kFaces + letter); }, "thisTexture");
+    if (auto* m = sceneController<MatchCards_Manager>()) m->CardPressed(letter, gameObject());
+    activeState = true;
+}
+
+void MatchCard_Properties::showBack() {
+    thisTexture.with([](engine::Picture& p) { p.setPicture(kBack); }, "thisTexture");
+    activeState = false;
+}
