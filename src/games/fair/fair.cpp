@@ -7,6 +7,7 @@
 #include "FixClock.h"
 #include "KnockDuck.h"
 #include "MatchToys.h"
+#include "Padlock.h"
 #include "WhatTime.h"
 
 namespace fair {
@@ -18,12 +19,14 @@ void registerTypes(engine::Registry& r) {
     r.add<Clock_buttonSelection>("Clock_buttonSelection");
     r.add<CottonCandy_Drag>("CottonCandy_Drag");
     r.add<CottonCandy_Manager>("CottonCandy_Manager");
+    r.add<Drag_Keys>("Drag_Keys");
     r.add<Drag_MatchToys>("Drag_MatchToys");
     r.add<Duck_Delay>("Duck_Delay");
     r.add<FixClock_Manager>("FixClock_Manager");
     r.add<KnockDuck_Manager>("KnockDuck_Manager");
     r.add<KnockDuck_Tapped>("KnockDuck_Tapped");
     r.add<MatchToys_Manager>("MatchToys_Manager");
+    r.add<PadlockEscape_Manager>("PadlockEscape_Manager");
     r.add<WhatTime>("WhatTime");
     r.add<WhatTime_Manager>("WhatTime_Manager");
 }
