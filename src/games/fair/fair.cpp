@@ -8,6 +8,7 @@
 #include "KnockDuck.h"
 #include "MatchToys.h"
 #include "Padlock.h"
+#include "ShapeToBoard.h"
 #include "WhatTime.h"
 
 namespace fair {
@@ -21,12 +22,14 @@ void registerTypes(engine::Registry& r) {
     r.add<CottonCandy_Manager>("CottonCandy_Manager");
     r.add<Drag_Keys>("Drag_Keys");
     r.add<Drag_MatchToys>("Drag_MatchToys");
+    r.add<Drag_ShapesToBoard>("Drag_ShapesToBoard");
     r.add<Duck_Delay>("Duck_Delay");
     r.add<FixClock_Manager>("FixClock_Manager");
     r.add<KnockDuck_Manager>("KnockDuck_Manager");
     r.add<KnockDuck_Tapped>("KnockDuck_Tapped");
     r.add<MatchToys_Manager>("MatchToys_Manager");
     r.add<PadlockEscape_Manager>("PadlockEscape_Manager");
+    r.add<ShapeToBoard_Manager>("ShapeToBoard_Manager");
     r.add<WhatTime>("WhatTime");
     r.add<WhatTime_Manager>("WhatTime_Manager");
 }

@@ -14,7 +14,7 @@ struct Ending {
     const char* scene;
     double danceAfter; // seconds from the last chime to the dance
 };
-const Ending kEndings[] = {{"MatchToys", 0.7}, {"Padlock", 1.2}};
+const Ending kEndings[] = {{"MatchToys", 0.7}, {"Padlock", 1.2}, {"ShapeToBoard", 0.5}};
 
 bool isGameScene(const std::string& name) {
     for (const char* s : catalogue::gameScenes)
