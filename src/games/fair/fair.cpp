@@ -3,6 +3,7 @@
 #include "AlphabetBears.h"
 #include "Balloons.h"
 #include "ClockCards.h"
+#include "CompanionDrag.h"
 #include "CottonCandy.h"
 #include "FixClock.h"
 #include "KnockDuck.h"
@@ -22,6 +23,7 @@ void registerTypes(engine::Registry& r) {
     r.add<CottonCandy_Manager>("CottonCandy_Manager");
     r.add<Drag_Keys>("Drag_Keys");
     r.add<Drag_MatchToys>("Drag_MatchToys");
+    r.add<Drag_Offset>("Drag_Offset");
     r.add<Drag_ShapesToBoard>("Drag_ShapesToBoard");
     r.add<Duck_Delay>("Duck_Delay");
     r.add<FixClock_Manager>("FixClock_Manager");
