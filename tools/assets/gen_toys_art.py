@@ -52,8 +52,8 @@ def ears(kind, c):
     out = ""
     if kind == "long":
         for x, rot in ((HX - 26, -10), (HX + 26, 10)):
-            out += ellipse(x, 40, 18, 44, c, OUTLINE, extra=f' transform="rotate({rot} {x} 70)"')
-            out += ellipse(x, 44, 8, 30, PINK_INNER, extra=f' transform="rotate({rot} {x} 70)"')
+            out += ellipse(x, 48, 18, 40, c, OUTLINE, extra=f' transform="rotate({rot} {x} 76)"')
+            out += ellipse(x, 52, 8, 27, PINK_INNER, extra=f' transform="rotate({rot} {x} 76)"')
     elif kind == "pointed":
         for s in (-1, 1):
             out += poly([(HX + s * 20, 66), (HX + s * 60, 36), (HX + s * 56, 94)], c, OUTLINE)
@@ -77,8 +77,8 @@ def ears(kind, c):
         mane = PALETTE["orange"]
         for k in range(12):
             a = math.radians(k * 30)
-            out += circle(HX + 66 * math.cos(a), HY + 66 * math.sin(a), 24, mane, OUTLINE)
-        out += circle(HX, HY, 70, mane)
+            out += circle(HX + 62 * math.cos(a), HY + 58 * math.sin(a), 20, mane, OUTLINE)
+        out += circle(HX, HY, 64, mane)
     return out
 
 
