@@ -3,12 +3,16 @@
 #include "AlphabetBears.h"
 #include "Balloons.h"
 #include "ClockCards.h"
+#include "CompanionDrag.h"
 #include "CottonCandy.h"
 #include "FixClock.h"
 #include "HauntedHouse.h"
 #include "KnockDuck.h"
 #include "MatchCards.h"
+#include "MatchToys.h"
+#include "Padlock.h"
 #include "Rollacoaster.h"
+#include "ShapeToBoard.h"
 #include "ToyGrid.h"
 #include "WhatTime.h"
 
@@ -22,6 +26,10 @@ void registerTypes(engine::Registry& r) {
     r.add<CottonCandy_Drag>("CottonCandy_Drag");
     r.add<CottonCandy_Manager>("CottonCandy_Manager");
     r.add<Custom_ShowNumberBoxes>("Custom_ShowNumberBoxes");
+    r.add<Drag_Keys>("Drag_Keys");
+    r.add<Drag_MatchToys>("Drag_MatchToys");
+    r.add<Drag_Offset>("Drag_Offset");
+    r.add<Drag_ShapesToBoard>("Drag_ShapesToBoard");
     r.add<Duck_Delay>("Duck_Delay");
     r.add<FixClock_Manager>("FixClock_Manager");
     r.add<HauntedHouse_Manager>("HauntedHouse_Manager");
@@ -29,7 +37,10 @@ void registerTypes(engine::Registry& r) {
     r.add<KnockDuck_Tapped>("KnockDuck_Tapped");
     r.add<MatchCard_Properties>("MatchCard_Properties");
     r.add<MatchCards_Manager>("MatchCards_Manager");
+    r.add<MatchToys_Manager>("MatchToys_Manager");
+    r.add<PadlockEscape_Manager>("PadlockEscape_Manager");
     r.add<Rollacoaster_Manager>("Rollacoaster_Manager");
+    r.add<ShapeToBoard_Manager>("ShapeToBoard_Manager");
     r.add<ToyGrid_Manager>("ToyGrid_Manager");
     r.add<ToyGrid_Properties>("ToyGrid_Properties");
     r.add<WhatTime>("WhatTime");

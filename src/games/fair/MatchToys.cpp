@@ -1,0 +1,75 @@
+#include "MatchToys.h"
+
+#include "engine/value.h"
+
+namespace {
+constexpr int kToys = 10;
+} // namespace
+
+void MatchToys_Manager::describe(engine::Describe<MatchToys_Manager>& d) {
+    d.field("score", &MatchToys_Manager::score)
+        .field("soundfx", &MatchToys_Manager::soundfx)
+        .op("Rabbit", &MatchToys_Manager::Rabbit)
+        .op("Dog", &MatchToys_Manager::Dog)
+        .op("Cat", &MatchToys_Manager::Cat)
+        .op("Panda", &MatchToys_Manager::Panda)
+        .op("Duck", &MatchToys_Manager::Duck)
+        .op("CorrectMatch", &MatchToys_Manager::CorrectMatch)
+        .op("EndGame", &MatchToys_Manager::EndGame);
+}
+
+void MatchToys_Manager::Rabbit() {
+    animal("SoundFx/rabbit");
+}
+void MatchToys_Manager::Dog() {
+    animal("SoundFx/dogBark");
+}
+void MatchToys_Manager::Cat() {
+    animal("SoundFx/cat");
+}
+void MatchToys_Manager::Panda() {
+    animal("SoundFx/giggle");
+}
+void MatchToys_Manager::Duck() {
+    animal("SoundFx/duck");
+}
+
+void MatchToys_Manager::CorrectMatch() {
+    fireworks();
+    chime();
+    score += 1;
+    if (score == kToys)
+        invoke("EndGame", 0.7);
+    else
+        praiseIn(0.7);
+}
+
+void MatchToys_Manager::EndGame() {
+    withApp([](MyLumenSingleton& a) { a.WinDanceZozez(); });
+}
+
+// Each sound mixes in over the one before, so quick drops never cut an animal off.
+void MatchToys_Manager::animal(const char* sound) {
+    sayOver(soundfx, sound);
+    CorrectMatch();
+}
+
+void Drag_MatchToys::describe(engine::Describe<Drag_MatchToys>& d) {
+    mechanics::describeIdMatched(d).op("CorrectMatch", &Drag_MatchToys::CorrectMatch);
+}
+
+// Four animals have a sound of their own; every other toy giggles.
+void Drag_MatchToys::CorrectMatch(std::string matchedId) {
+    auto* c = mechanics::sceneController<MatchToys_Manager>(engine::typeNameOf(*this).c_str());
+    if (!c) return;
+    if (matchedId == "rabbit")
+        c->Rabbit();
+    else if (matchedId == "cat")
+        c->Cat();
+    else if (matchedId == "dog")
+        c->Dog();
+    else if (matchedId == "duck")
+        c->Duck();
+    else
+        c->Panda();
+}
