@@ -1,6 +1,7 @@
 #include "fair.h"
 
 #include "AlphabetBears.h"
+#include "AnimalFaceCount.h"
 #include "Balloons.h"
 #include "ClockCards.h"
 #include "CottonCandy.h"
@@ -13,10 +14,13 @@ namespace fair {
 // One list, sorted by name.
 void registerTypes(engine::Registry& r) {
     r.add<AlphabetBears_Manager>("AlphabetBears_Manager");
+    r.add<AnimalFaceCountSet_Controls>("AnimalFaceCountSet_Controls");
+    r.add<AnimalFaceCount_Manager>("AnimalFaceCount_Manager");
     r.add<Balloon_Manager>("Balloon_Manager");
     r.add<Clock_buttonSelection>("Clock_buttonSelection");
     r.add<CottonCandy_Drag>("CottonCandy_Drag");
     r.add<CottonCandy_Manager>("CottonCandy_Manager");
+    r.add<Drag_AnimalFaceNum>("Drag_AnimalFaceNum");
     r.add<Duck_Delay>("Duck_Delay");
     r.add<FixClock_Manager>("FixClock_Manager");
     r.add<KnockDuck_Manager>("KnockDuck_Manager");
