@@ -1,6 +1,7 @@
 #include "fair.h"
 
 #include "AlphabetBears.h"
+#include "AnimalFaceCount.h"
 #include "Balloons.h"
 #include "ClockCards.h"
 #include "CompanionDrag.h"
@@ -21,11 +22,14 @@ namespace fair {
 // One list, sorted by name.
 void registerTypes(engine::Registry& r) {
     r.add<AlphabetBears_Manager>("AlphabetBears_Manager");
+    r.add<AnimalFaceCountSet_Controls>("AnimalFaceCountSet_Controls");
+    r.add<AnimalFaceCount_Manager>("AnimalFaceCount_Manager");
     r.add<Balloon_Manager>("Balloon_Manager");
     r.add<Clock_buttonSelection>("Clock_buttonSelection");
     r.add<CottonCandy_Drag>("CottonCandy_Drag");
     r.add<CottonCandy_Manager>("CottonCandy_Manager");
     r.add<Custom_ShowNumberBoxes>("Custom_ShowNumberBoxes");
+    r.add<Drag_AnimalFaceNum>("Drag_AnimalFaceNum");
     r.add<Drag_Keys>("Drag_Keys");
     r.add<Drag_MatchToys>("Drag_MatchToys");
     r.add<Drag_Offset>("Drag_Offset");
