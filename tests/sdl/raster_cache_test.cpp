@@ -52,7 +52,8 @@ TEST(RasterCache, GivesBackTheSamePixelsForTheSameFileAndSizeOnly) {
     SDL_Surface* small = sample(100);
     cache.store(svg, 100, small);
     EXPECT_EQ(cache.load(svg, 100), nullptr) << "small rasters are not worth a file";
-    EXPECT_LT(fs::file_size(files(d.path() / "rasters").at(0)), size_t(600) * 600 * 4 / 2) << "runs are packed";
+    EXPECT_LT(fs::file_size(files(d.path() / "rasters").at(0)), size_t(600) * 600 * 4 / 2)
+        << "runs are packed";
     SDL_FreeSurface(raster);
     SDL_FreeSurface(back);
     SDL_FreeSurface(small);
