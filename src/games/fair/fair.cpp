@@ -6,6 +6,7 @@
 #include "CottonCandy.h"
 #include "FixClock.h"
 #include "KnockDuck.h"
+#include "MakeClown.h"
 #include "WhatTime.h"
 
 namespace fair {
@@ -21,6 +22,7 @@ void registerTypes(engine::Registry& r) {
     r.add<FixClock_Manager>("FixClock_Manager");
     r.add<KnockDuck_Manager>("KnockDuck_Manager");
     r.add<KnockDuck_Tapped>("KnockDuck_Tapped");
+    r.add<MakeClown_Manager>("MakeClown_Manager");
     r.add<WhatTime>("WhatTime");
     r.add<WhatTime_Manager>("WhatTime_Manager");
 }
