@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the art of the circus dress-up games into assets/art/ (see assets/art/STYLE.md).
+"""Writes the art of the two circus dress-up games into assets/art/ (see assets/art/STYLE.md).
 
     python3 tools/assets/gen_circus_art.py [ART_DIR]
 
 The clown: a plain face, its eight parts (a triangle hat, two tufts of hair, a
 heart and a square around the eyes, a round nose, an oval mouth, a rectangle
-bow tie), the pale places where they go, and the finished clown. Each part is
-drawn at the size it has in the scene, and the finished picture puts the same
-parts at the same places, so the swap at the end lines up. Shares the palette and shape helpers of gen_art.py.
+bow tie), the pale places where they go, and the finished clown. The stuntman:
+a gorilla, the four pieces of his stunt outfit, and the dressed gorilla on his
+skateboard. Each part is drawn at the size it has in the scene, and the
+finished pictures put the same parts at the same places, so the swap at the end
+lines up. Shares the palette and shape helpers of gen_art.py.
 """
 
 import os
@@ -220,12 +222,150 @@ def clown_tile():
                 f'{body}</g>\n')
 
 
+# ---- the stuntman ----------------------------------------------------------
+
+GORILLA_W, GORILLA_H = 520, 640
+FUR, FUR_LIGHT = "#5E5468", "#B9A793"
+# id: (centre in the gorilla's canvas, size)
+OUTFIT = {
+    "helmet": ((260, 70), (200, 160)),
+    "top": ((260, 300), (220, 210)),
+    "rightarm": ((100, 320), (150, 260)),
+    "bottom": ((260, 490), (240, 170)),
+}
+
+
+def gorilla_body(dressed=False):
+    """Standing and facing the child; his right arm hangs on the left of the picture."""
+    out = ""
+    # legs and feet
+    for x in (190, 330):
+        out += rrect(x - 50, 470, 100, 130, 40, FUR, OUTLINE)
+        out += ellipse(x, 598, 62, 26, FUR_LIGHT if not dressed else PALETTE["black"], OUTLINE)
+    # arms: the left of the picture is his right arm
+    out += rrect(40, 200, 120, 270, 56, FUR, OUTLINE)
+    out += circle(100, 470, 44, FUR_LIGHT, OUTLINE)
+    out += rrect(360, 200, 120, 270, 56, FUR, OUTLINE)
+    out += circle(420, 470, 44, FUR_LIGHT, OUTLINE)
+    # body and chest
+    out += rrect(140, 190, 240, 320, 90, FUR, OUTLINE)
+    out += ellipse(260, 320, 82, 96, FUR_LIGHT)
+    # head, hunched low between the shoulders, so a helmet leaves his eyes free
+    out += circle(180, 124, 30, FUR, OUTLINE)
+    out += circle(340, 124, 30, FUR, OUTLINE)
+    out += circle(260, 140, 92, FUR, OUTLINE)
+    out += ellipse(260, 180, 68, 48, FUR_LIGHT)
+    out += ellipse(232, 146, 24, 20, FUR_LIGHT)
+    out += ellipse(288, 146, 24, 20, FUR_LIGHT)
+    out += circle(234, 148, 10, OUTLINE) + circle(286, 148, 10, OUTLINE)
+    out += circle(237, 145, 3.5, WHITE) + circle(289, 145, 3.5, WHITE)
+    out += ellipse(248, 178, 7, 5, OUTLINE) + ellipse(272, 178, 7, 5, OUTLINE)
+    out += path("M228,200 C248,216 272,216 292,200", stroke=OUTLINE, sw=7)
+    return out
+
+
+def helmet():
+    c = PALETTE["red"]
+    dome = "M14,118 C14,52 52,12 100,12 C148,12 186,52 186,118 Z"
+    out = path(dome, c, OUTLINE)
+    out += path("M86,14 C92,12 108,12 114,14 V118 H86 Z", WHITE)
+    out += path(dome, "none", OUTLINE)
+    out += rrect(8, 112, 184, 32, 14, shade(c), OUTLINE, 7)
+    out += ellipse(52, 52, 20, 12, WHITE, extra=HIGHLIGHT + ' transform="rotate(-40 52 52)"')
+    return out
+
+
+def star5(cx, cy, r_out, r_in):
+    import math
+    pts = []
+    for i in range(10):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(-90 + i * 36)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def top_piece():
+    c = PALETTE["blue"]
+    body = "M18,40 C18,20 40,10 70,10 H150 C180,10 202,20 202,40 V190 C202,200 196,204 186,204 H34 " \
+           "C24,204 18,200 18,190 Z"
+    out = path(body, c)
+    out += rrect(18, 170, 184, 34, 10, shade(c))
+    out += path(body, "none", OUTLINE)
+    out += path("M80,10 L110,44 L140,10", PALETTE["yellow"], OUTLINE, 6)
+    out += poly(star5(110, 112, 52, 22), PALETTE["yellow"], OUTLINE, 6)
+    return out
+
+
+def arm_piece():
+    c = PALETTE["blue"]
+    out = rrect(14, 10, 122, 200, 52, c, OUTLINE)
+    out += rrect(14, 60, 122, 26, 0, PALETTE["yellow"])
+    out += rrect(14, 130, 122, 26, 0, PALETTE["yellow"])
+    out += rrect(14, 10, 122, 200, 52, "none", OUTLINE)
+    out += circle(75, 208, 46, PALETTE["red"], OUTLINE)  # glove
+    out += ellipse(58, 192, 12, 8, WHITE, extra=HIGHLIGHT)
+    out += rrect(34, 22, 30, 10, 5, WHITE, extra=HIGHLIGHT)
+    return out
+
+
+def bottom_piece():
+    c = PALETTE["blue"]
+    body = "M12,20 H228 V150 C228,160 222,164 212,164 H144 L120,86 L96,164 H28 C18,164 12,160 12,150 Z"
+    out = path(body, c)
+    out += path(body, "none", OUTLINE)
+    out += rrect(8, 8, 224, 30, 12, PALETTE["yellow"], OUTLINE, 7)
+    out += path("M44,40 V160", stroke=PALETTE["yellow"], sw=14)
+    out += path("M196,40 V160", stroke=PALETTE["yellow"], sw=14)
+    return out
+
+
+OUTFIT_DRAW = {"helmet": helmet, "top": top_piece, "rightarm": arm_piece, "bottom": bottom_piece}
+
+
+def outfit_at(key):
+    (cx, cy), (w, h) = OUTFIT[key]
+    return translate(cx - w / 2, cy - h / 2, OUTFIT_DRAW[key]())
+
+
+def gorilla():
+    return svg(GORILLA_W, GORILLA_H, gorilla_body())
+
+
+def gorilla_dressed():
+    out = gorilla_body(dressed=True)
+    for key in ("bottom", "top", "rightarm", "helmet"):
+        out += outfit_at(key)
+    # the stunt skateboard under his feet
+    out += rrect(80, 598, 360, 22, 11, PALETTE["orange"], OUTLINE, 7)
+    out += circle(140, 626, 13, OUTLINE) + circle(380, 626, 13, OUTLINE)
+    return svg(GORILLA_W, GORILLA_H, out)
+
+
+def outfit_piece(key):
+    _, (w, h) = OUTFIT[key]
+    return svg(w, h, OUTFIT_DRAW[key]())
+
+
+def stuntman_tile():
+    body = gorilla_dressed()
+    body = body[body.index(">\n") + 2:body.rindex("</svg>")]
+    s = 170 / GORILLA_H
+    return tile("#D8F3FF", f'<g transform="translate({100 - GORILLA_W * s / 2:.1f} 15) scale({s:.4f})">\n'
+                f'{body}</g>\n')
+
+
 def outputs():
     out = {"Games/MakeClown/menu": clown_tile(), "Games/MakeClown/clown": clown_plain(),
            "Games/MakeClown/clown_complete": clown_complete()}
     for key, (_, (w, h), draw, _) in CLOWN_PARTS.items():
         out[f"Games/MakeClown/part_{key}"] = svg(w, h, draw())
         out[f"Games/MakeClown/place_{key}"] = place(key)
+    out["Games/Stuntman/menu"] = stuntman_tile()
+    out["Games/Stuntman/gorilla"] = gorilla()
+    out["Games/Stuntman/gorilla_dressed"] = gorilla_dressed()
+    for key in OUTFIT:
+        out[f"Games/Stuntman/{key}"] = outfit_piece(key)
     return out
 
 

@@ -7,6 +7,7 @@
 #include "FixClock.h"
 #include "KnockDuck.h"
 #include "MakeClown.h"
+#include "Stuntman.h"
 #include "WhatTime.h"
 
 namespace fair {
@@ -18,11 +19,13 @@ void registerTypes(engine::Registry& r) {
     r.add<Clock_buttonSelection>("Clock_buttonSelection");
     r.add<CottonCandy_Drag>("CottonCandy_Drag");
     r.add<CottonCandy_Manager>("CottonCandy_Manager");
+    r.add<Drag_Stuntman>("Drag_Stuntman");
     r.add<Duck_Delay>("Duck_Delay");
     r.add<FixClock_Manager>("FixClock_Manager");
     r.add<KnockDuck_Manager>("KnockDuck_Manager");
     r.add<KnockDuck_Tapped>("KnockDuck_Tapped");
     r.add<MakeClown_Manager>("MakeClown_Manager");
+    r.add<Stuntman_Manager>("Stuntman_Manager");
     r.add<WhatTime>("WhatTime");
     r.add<WhatTime_Manager>("WhatTime_Manager");
 }

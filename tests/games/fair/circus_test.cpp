@@ -1,4 +1,4 @@
-// The circus dress-up games from the fair menu to the next game: each menu
+// The two circus dress-up games from the fair menu to the next game: each menu
 // entry opens its game, which says its task; a scripted child dresses the
 // figure for several seeds, and the dance, the completion and a game of the
 // play cycle follow with the game's delays.
@@ -14,7 +14,7 @@ struct Circus {
     const char* scene;
     double danceAfter; // seconds from the last right drop to the dance
 };
-const Circus kGames[] = {{"MakeClown", 1}};
+const Circus kGames[] = {{"MakeClown", 1}, {"Stuntman", 5}};
 
 TEST(Circus, EachMenuEntryOpensItsGameWhichSpeaksItsTask) {
     for (const Circus& c : kGames) {

@@ -1,5 +1,5 @@
 #pragma once
-// The scripted child of the circus dress-up games: it looks at the parts in
+// The scripted child of the two circus dress-up games: it looks at the parts in
 // the tray and carries each to where it belongs on the figure, in an order the
 // seed turns round. Like the other players it reads the screen through find and
 // get and plays only through real drags; it stops after the last part.
@@ -54,6 +54,25 @@ inline bool playMakeClown(Harness& h, int seed) {
     return carryAll(h, moves, seed, "1.2");
 }
 
+// A child knows where clothes go: the helmet on the head, the jacket on the
+// body, the sleeve on the arm and the trousers on the legs.
+inline bool playStuntman(Harness& h, int seed) {
+    const std::map<std::string, std::string> wornOn = {{"Games/Stuntman/helmet", "UI Root/Place_Head"},
+                                                       {"Games/Stuntman/top", "UI Root/Place_Body"},
+                                                       {"Games/Stuntman/rightarm", "UI Root/Place_Arm"},
+                                                       {"Games/Stuntman/bottom", "UI Root/Place_Legs"}};
+    std::vector<std::pair<std::string, std::string>> moves;
+    for (auto& path : values(h, "find Drag_Stuntman")) {
+        auto at = wornOn.find(text(h, path, "Picture.picture"));
+        if (at != wornOn.end()) moves.emplace_back(path, at->second);
+    }
+    if (moves.size() != 4) {
+        ADD_FAILURE() << "the tray shows " << moves.size() << " outfit pieces, not 4";
+        return false;
+    }
+    return carryAll(h, moves, seed, "1");
+}
+
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playScene(Harness& h, const std::string& scene, int seed) {
     auto now = values(h, "scene");
@@ -63,6 +82,7 @@ inline bool playScene(Harness& h, const std::string& scene, int seed) {
         return false;
     }
     if (scene == "MakeClown") return playMakeClown(h, seed);
+    if (scene == "Stuntman") return playStuntman(h, seed);
     ADD_FAILURE() << "the circus player does not know scene " << scene;
     return false;
 }
