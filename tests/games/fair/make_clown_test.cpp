@@ -117,4 +117,21 @@ TEST(MakeClown, AWrongDropIsTheTryAgainLineAndAPlacedPartStaysPut) {
     EXPECT_EQ(g.get("_GameController", "MakeClown_Manager.score"), "1");
 }
 
+// The two tufts of hair look alike, so either goes on either side; a side that
+// has its tuft takes no second one.
+TEST(MakeClown, EitherTuftOfHairFitsEitherSide) {
+    Game g("MakeClown");
+    auto out = g.ok(drag(part("HairLeft"), place("HairRight")));
+    EXPECT_EQ(count(out, kChime), 1);
+    EXPECT_EQ(count(out, kShape), 0);
+    EXPECT_EQ(g.get(part("HairLeft"), "position"), g.get(place("HairRight"), "position"));
+    g.ok("wait 2.5");
+    out = g.ok(drag(part("HairRight"), place("HairRight")));
+    EXPECT_EQ(count(out, kMistake), 1);
+    g.ok("wait 1.5");
+    out = g.ok(drag(part("HairRight"), place("HairLeft")));
+    EXPECT_EQ(count(out, kChime), 1);
+    EXPECT_EQ(g.get("_GameController", "MakeClown_Manager.score"), "2");
+}
+
 } // namespace
