@@ -9,11 +9,13 @@
 #include "FixClock.h"
 #include "HauntedHouse.h"
 #include "KnockDuck.h"
+#include "MakeClown.h"
 #include "MatchCards.h"
 #include "MatchToys.h"
 #include "Padlock.h"
 #include "Rollacoaster.h"
 #include "ShapeToBoard.h"
+#include "Stuntman.h"
 #include "ToyGrid.h"
 #include "WhatTime.h"
 
@@ -34,17 +36,20 @@ void registerTypes(engine::Registry& r) {
     r.add<Drag_MatchToys>("Drag_MatchToys");
     r.add<Drag_Offset>("Drag_Offset");
     r.add<Drag_ShapesToBoard>("Drag_ShapesToBoard");
+    r.add<Drag_Stuntman>("Drag_Stuntman");
     r.add<Duck_Delay>("Duck_Delay");
     r.add<FixClock_Manager>("FixClock_Manager");
     r.add<HauntedHouse_Manager>("HauntedHouse_Manager");
     r.add<KnockDuck_Manager>("KnockDuck_Manager");
     r.add<KnockDuck_Tapped>("KnockDuck_Tapped");
+    r.add<MakeClown_Manager>("MakeClown_Manager");
     r.add<MatchCard_Properties>("MatchCard_Properties");
     r.add<MatchCards_Manager>("MatchCards_Manager");
     r.add<MatchToys_Manager>("MatchToys_Manager");
     r.add<PadlockEscape_Manager>("PadlockEscape_Manager");
     r.add<Rollacoaster_Manager>("Rollacoaster_Manager");
     r.add<ShapeToBoard_Manager>("ShapeToBoard_Manager");
+    r.add<Stuntman_Manager>("Stuntman_Manager");
     r.add<ToyGrid_Manager>("ToyGrid_Manager");
     r.add<ToyGrid_Properties>("ToyGrid_Properties");
     r.add<WhatTime>("WhatTime");
