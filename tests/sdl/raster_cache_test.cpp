@@ -12,7 +12,7 @@ namespace {
 
 // A raster with long runs and a few lone pixels, as cartoon pictures have.
 SDL_Surface* sample(int side) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const uint32_t v = y < side / 2 ? 0xff3366ffu : (x % 7 == 0 ? 0x80112233u : 0xff00ff00u);

@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// File layout: magic, width, height, then runs of (count, RGBA pixel), then a checksum
+// File layout: magic, width, height, then runs of (count, ARGB8888 pixel), then a checksum
 // of everything before it. Flat cartoon colours make the runs long.
-constexpr char kMagic[8] = {'K', 'B', 'R', 'A', 'S', 'T', '0', '1'};
+constexpr char kMagic[8] = {'K', 'B', 'R', 'A', 'S', 'T', '0', '2'};
 constexpr int kMaxSide = 8192;
 
 uint64_t fnv(const uint8_t* p, size_t n, uint64_t h = 1469598103934665603ull) {
@@ -70,7 +70,7 @@ SDL_Surface* RasterCache::load(const std::vector<uint8_t>& source, int side) con
     if (fnv(bytes.data(), body) != sum) return damaged();
     const uint32_t w = get32(&bytes[8]), h = get32(&bytes[12]);
     if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || (body - 16) % 8 != 0) return damaged();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     const size_t total = size_t(w) * h;
     size_t at = 0;
@@ -102,7 +102,7 @@ SDL_Surface* RasterCache::load(const std::vector<uint8_t>& source, int side) con
 
 void RasterCache::store(const std::vector<uint8_t>& source, int side, SDL_Surface* raster) const {
     if (folder_.empty() || !raster || long(side) * side < kMinPixels) return;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!s) return;
     std::vector<uint8_t> out(kMagic, kMagic + sizeof kMagic);
     put32(out, uint32_t(s->w));

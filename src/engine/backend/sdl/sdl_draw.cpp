@@ -54,19 +54,25 @@ SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, const std::vector<Uint32
 
 bool fullyOpaque(SDL_Surface* s) {
     if (!s->format->Amask) return true;
+    if (s->format->BytesPerPixel == 4) {
+        // Read in place: a copy of a full-screen picture costs more than the scan.
+        bool opaque = true;
+        const Uint32 a = s->format->Amask;
+        SDL_LockSurface(s);
+        for (int y = 0; y < s->h && opaque; ++y) {
+            auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x)
+                if ((row[x] & a) != a) {
+                    opaque = false;
+                    break;
+                }
+        }
+        SDL_UnlockSurface(s);
+        return opaque;
+    }
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!c) return false;
-    bool opaque = true;
-    SDL_LockSurface(c);
-    for (int y = 0; y < c->h && opaque; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(c->pixels) + y * c->pitch);
-        for (int x = 0; x < c->w; ++x)
-            if ((row[x] >> 24) != 0xff) {
-                opaque = false;
-                break;
-            }
-    }
-    SDL_UnlockSurface(c);
+    const bool opaque = fullyOpaque(c);
     SDL_FreeSurface(c);
     return opaque;
 }
@@ -628,13 +634,16 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         // Rasters come as RGBA bytes; kept in the screen's own layout, an opaque one is copied
         // row by row and a blended one takes the blitter's fast path, with no swizzle per pixel.
         const bool opaque = fullyOpaque(s);
-        SDL_Surface* conv =
-            SDL_ConvertSurfaceFormat(s, opaque ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888), 0);
+        const Uint32 want = opaque ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
+        // ARGB8888 and RGB888 lay out their bytes alike: an opaque one is copied as it is.
+        const bool sameBytes = s->format->format == want || (s->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                                                             want == Uint32(SDL_PIXELFORMAT_RGB888));
+        SDL_Surface* conv = sameBytes ? s : SDL_ConvertSurfaceFormat(s, want, 0);
         SDL_Texture* t = nullptr;
         if (conv) {
-            t = SDL_CreateTexture(r_, conv->format->format, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
+            t = SDL_CreateTexture(r_, want, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
             if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
-            SDL_FreeSurface(conv);
+            if (conv != s) SDL_FreeSurface(conv);
         }
         if (!t) t = SDL_CreateTextureFromSurface(r_, s);
         SDL_FreeSurface(s);
