@@ -18,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr int kFallbackHz = 60;
+// Seconds without a touch after which motion that runs on its own is drawn at half rate.
+constexpr double kRestSeconds = 2;
 // A renderer that claims vsync yet shows frames faster than this is not waiting for the display.
 constexpr double kVsyncImplausibleSeconds = 0.004;
 
@@ -262,6 +264,10 @@ void SdlBackend::applyPausing(Engine&) {
 }
 
 void SdlBackend::handleEvent(const SDL_Event& ev, Engine& e) {
+    if (ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP || ev.type == SDL_MOUSEMOTION ||
+        ev.type == SDL_FINGERDOWN || ev.type == SDL_FINGERUP || ev.type == SDL_FINGERMOTION ||
+        ev.type == SDL_KEYDOWN)
+        lastInput_ = SDL_GetPerformanceCounter();
     Input& in = e.input();
     switch (ev.type) {
     case SDL_QUIT:
@@ -397,7 +403,13 @@ void SdlBackend::present(Engine& e) {
     // costs only its rectangles.
     bool drawn = false;
     std::vector<SDL_Rect> parts;
-    if (!minimised_ && draw_) {
+    // Nobody touching for a while: what moves on its own (a pulse, a sway) is drawn every
+    // other frame, which the eye does not miss and the CPU does. A touch brings every frame back.
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const bool atRest =
+        !opts_.offscreen && double(now - lastInput_) > kRestSeconds * double(SDL_GetPerformanceFrequency());
+    const bool skip = atRest && !redraw_ && (++restFrames_ % 2) != 0;
+    if (!minimised_ && draw_ && !skip) {
         draw_->collect(e);
         SdlDraw::Plan plan = draw_->plan(e, redraw_, partsKept_);
         redraw_ = false;

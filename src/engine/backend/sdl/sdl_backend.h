@@ -114,6 +114,7 @@ class SdlBackend : public Backend {
     uint64_t onScreen_ = 0, presentedFrames_ = 0;
     int unchangedFrames_ = 0;
     int lastPaint_ = 0;
+    uint64_t lastInput_ = 0, restFrames_ = 0;
     bool partsKept_ = false; // a frame may redraw only its changed rectangles
     bool redraw_ = true;     // what is on screen may be gone (shown again, resized, exposed)
     std::string rendererChoice_;
