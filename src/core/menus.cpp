@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -145,23 +146,30 @@ void OpenScene::Open() {
 }
 
 void ThemeMenu::describe(engine::Describe<ThemeMenu>& d) {
-    d.field("games", &ThemeMenu::games).field("placeholder", &ThemeMenu::placeholder);
+    d.field("games", &ThemeMenu::games)
+        .field("placeholder", &ThemeMenu::placeholder)
+        .field("perPage", &ThemeMenu::perPage)
+        .field("previousPage", &ThemeMenu::previousPage)
+        .field("nextPage", &ThemeMenu::nextPage)
+        .op("NextPage", &ThemeMenu::NextPage)
+        .op("PreviousPage", &ThemeMenu::PreviousPage);
 }
 
 void ThemeMenu::Start() {
     engine::Engine& e = engine();
-    int shown = 0;
     games.with(
         [&](engine::GameObject& list) {
             for (auto& child : list.children()) {
                 auto* open = child->getComponent<OpenScene>();
-                const bool there = open && sceneExists(e, open->sceneName);
-                if (!there) child->setActive(false);
-                shown += there;
+                if (open && sceneExists(e, open->sceneName))
+                    shown_.push_back(child.get());
+                else
+                    child->setActive(false);
             }
-            if (auto* grid = list.getComponent<engine::Grid>()) grid->reposition();
         },
         "games");
+    showPage(0);
+    const int shown = int(shown_.size());
     placeholder.with(
         [&](engine::GameObject& p) {
             p.setActive(shown == 0);
@@ -169,4 +177,16 @@ void ThemeMenu::Start() {
             if (auto* line = p.getComponent<engine::AudioSource>(); line && shown == 0) line->Play();
         },
         "placeholder");
+}
+
+void ThemeMenu::showPage(int page) {
+    const int per = perPage > 0 ? perPage : std::max(1, int(shown_.size()));
+    const int pages = std::max(1, (int(shown_.size()) + per - 1) / per);
+    page_ = std::clamp(page, 0, pages - 1);
+    for (int i = 0; i < int(shown_.size()); ++i)
+        shown_[size_t(i)]->setActive(i / per == page_);
+    if (auto* list = games.get())
+        if (auto* grid = list->getComponent<engine::Grid>()) grid->reposition();
+    if (auto* arrow = previousPage.get()) arrow->setActive(page_ > 0);
+    if (auto* arrow = nextPage.get()) arrow->setActive(page_ + 1 < pages);
 }

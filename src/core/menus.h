@@ -6,6 +6,7 @@
 #include "engine/ui/widget.h"
 
 #include <string>
+#include <vector>
 
 // On the app controller's object: gives the controller the build's store
 // platform and gate switch, and applies the saved sound switches, before anything plays.
@@ -51,12 +52,22 @@ class OpenScene : public engine::Component {
     void Open();
 };
 
-// A theme menu: lists the games of the theme whose scenes are in the build;
-// without any it shows a friendly placeholder.
+// A theme menu: lists the games of the theme whose scenes are in the build, a
+// page of perPage tiles at a time with arrows to the others; without any game
+// it shows a friendly placeholder.
 class ThemeMenu : public engine::Component {
   public:
     static void describe(engine::Describe<ThemeMenu>& d);
-    engine::Ref<engine::GameObject> games;       // children carry OpenScene
-    engine::Ref<engine::GameObject> placeholder; // shown while no game is there
+    engine::Ref<engine::GameObject> games;                  // children carry OpenScene
+    engine::Ref<engine::GameObject> placeholder;            // shown while no game is there
+    int perPage = 0;                                        // 0: every tile on one page
+    engine::Ref<engine::GameObject> previousPage, nextPage; // the arrows, shown where there is a page
     void Start() override;
+    void NextPage() { showPage(page_ + 1); }
+    void PreviousPage() { showPage(page_ - 1); }
+
+  private:
+    void showPage(int page);
+    std::vector<engine::GameObject*> shown_; // tiles whose scenes are built, in order
+    int page_ = 0;
 };

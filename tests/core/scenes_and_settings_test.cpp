@@ -1,9 +1,11 @@
 // The small scene behaviours, the build settings, the settings page, the page
 // of other apps, the theme menus, and every core scene and template loading clean.
 #include "core_world.h"
+
 #include "engine/audio.h"
 #include "platform/build_settings.h"
 
+#include <cmath>
 #include <fstream>
 
 using namespace core_testing;
@@ -250,6 +252,49 @@ TEST(ThemeMenus, ShowTheGamesThatExistOrAFriendlyPlaceholder) {
     w.ok("call UI Root/Games/Here OpenScene.Open");
     w.ok("frames 1");
     EXPECT_EQ(w.scene(), "BreakBlocks");
+}
+
+// A theme menu shows its games eight at a time in big tiles inside the 4:3 middle;
+// the arrows turn the pages, show only where there is a page to turn to, and
+// between them reach every game of the theme once.
+TEST(ThemeMenus, ThePagesShowEightTilesAtATimeAndTheArrowsReachEveryGame) {
+    for (const char* menu : {"Menu_Clinic", "Menu_WinterKitchen", "Menu_FairLearning"}) {
+        SCOPED_TRACE(menu);
+        CoreWorld w;
+        w.startInMenu();
+        w.ok(std::string("load ") + menu);
+        w.ok("frames 1");
+        engine::Engine& e = *w.h.engine;
+        const auto& tiles = e.findPath("UI Root/Games")->children();
+        std::vector<std::string> seen;
+        for (int page = 0; page < 10; ++page) {
+            int shown = 0;
+            for (const auto& t : tiles) {
+                if (!t->activeSelf()) continue;
+                ++shown;
+                seen.push_back(t->name());
+                const engine::Vec3 at = t->worldPosition();
+                EXPECT_LE(std::fabs(at.x) + 120, 720) << t->name();
+                EXPECT_LE(std::fabs(at.y) + 120, 540) << t->name();
+            }
+            EXPECT_GE(shown, 1);
+            EXPECT_LE(shown, 8);
+            EXPECT_EQ(e.findPath("UI Root/PreviousPage")->activeSelf(), page > 0) << "page " << page;
+            if (!e.findPath("UI Root/NextPage")->activeSelf()) break;
+            w.ok("tap UI Root/NextPage");
+            w.ok("frames 1");
+        }
+        std::vector<std::string> all;
+        for (const auto& t : tiles)
+            all.push_back(t->name());
+        EXPECT_EQ(seen, all) << "every game once, in the menu's order";
+        EXPECT_GT(all.size(), 8u);
+        while (e.findPath("UI Root/PreviousPage")->activeSelf()) {
+            w.ok("tap UI Root/PreviousPage");
+            w.ok("frames 1");
+        }
+        EXPECT_TRUE(tiles.front()->activeSelf()) << "back to the first page";
+    }
 }
 
 // Every core scene and template of the real build loads without a single error line.

@@ -47,33 +47,3 @@ void DizzyStars::tapStar(int k) {
     engine().destroy(star);
     CheckScore();
 }
-
-void DizzyStars_Instruction::describe(engine::Describe<DizzyStars_Instruction>& d) {
-    d.field("game", &DizzyStars_Instruction::game)
-        .field("narration", &DizzyStars_Instruction::narration)
-        .op("Play_UserMessage", &DizzyStars_Instruction::Play_UserMessage);
-}
-
-void DizzyStars_Instruction::Start() {
-    Play_UserMessage();
-}
-
-void DizzyStars_Instruction::Play_UserMessage() {
-    sayAfresh(UserMessage());
-}
-
-// The number is read once the first words are said, when the game has surely drawn it.
-engine::Sequence DizzyStars_Instruction::UserMessage() {
-    const std::string first = "Lines/UserMessages/DizzyStars_1";
-    say(narration, first);
-    co_await engine::wait(engine().assets().clipLength(first));
-    DizzyStars* g = game.get();
-    if (!g) {
-        engine().error(typeName() + ": no game to take the number from");
-        co_return;
-    }
-    const std::string number = games::numberLine(g->winningNumber);
-    say(narration, number);
-    co_await engine::wait(engine().assets().clipLength(number));
-    say(narration, "Lines/UserMessages/DizzyStars_2");
-}

@@ -3,6 +3,7 @@
 // for a drawn number of stars (3 to 7) and the child taps that many away. Each
 // tap praises; the one that reaches the number completes the game at once.
 #include "engine/ui/widget.h"
+#include "games/shared/counted_instruction.h"
 #include "games/shared/game_part.h"
 
 #include <vector>
@@ -33,16 +34,9 @@ class DizzyStars : public games::GamePart {
 
 // Says the task aloud: "tap", the number the game drew, "stars". The children
 // who play cannot read the message, so the number has to be heard.
-class DizzyStars_Instruction : public games::GamePart {
+class DizzyStars_Instruction : public games::CountedInstruction<DizzyStars, &DizzyStars::winningNumber> {
   public:
-    static void describe(engine::Describe<DizzyStars_Instruction>& d);
-
-    engine::Ref<DizzyStars> game;
-    engine::Ref<engine::AudioSource> narration;
-
-    void Start() override;
-    void Play_UserMessage();
-
-  private:
-    engine::Sequence UserMessage();
+    static void describe(engine::Describe<DizzyStars_Instruction>& d) { CountedInstruction::describe(d); }
+    DizzyStars_Instruction()
+        : CountedInstruction("Lines/UserMessages/DizzyStars_1", "Lines/UserMessages/DizzyStars_2") {}
 };

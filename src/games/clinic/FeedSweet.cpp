@@ -44,33 +44,3 @@ void Drag_Sweets::describe(engine::Describe<Drag_Sweets>& d) {
 void Drag_Sweets::callController() {
     mechanics::call(feedSweetRef, &FeedSweet_Manager::CheckScore, "feedSweetRef");
 }
-
-void FeedSweet_Instruction::describe(engine::Describe<FeedSweet_Instruction>& d) {
-    d.field("game", &FeedSweet_Instruction::game)
-        .field("narration", &FeedSweet_Instruction::narration)
-        .op("Play_UserMessage", &FeedSweet_Instruction::Play_UserMessage);
-}
-
-void FeedSweet_Instruction::Start() {
-    Play_UserMessage();
-}
-
-void FeedSweet_Instruction::Play_UserMessage() {
-    sayAfresh(UserMessage());
-}
-
-// The number is read once the first words are said, when the game has surely drawn it.
-engine::Sequence FeedSweet_Instruction::UserMessage() {
-    const std::string first = "Lines/UserMessages/FeedSweets_1";
-    say(narration, first);
-    co_await engine::wait(engine().assets().clipLength(first));
-    FeedSweet_Manager* g = game.get();
-    if (!g) {
-        engine().error(typeName() + ": no game to take the number from");
-        co_return;
-    }
-    const std::string number = games::numberLine(g->winningNumber);
-    say(narration, number);
-    co_await engine::wait(engine().assets().clipLength(number));
-    say(narration, "Lines/UserMessages/FeedSweets_2");
-}

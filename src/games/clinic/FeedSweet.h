@@ -5,6 +5,7 @@
 // completes 2 s later. Sweets past the number still count and speak.
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
+#include "games/shared/counted_instruction.h"
 #include "games/shared/game_part.h"
 #include "mechanics/fixed_target_drag.h"
 
@@ -40,16 +41,10 @@ class Drag_Sweets : public mechanics::FixedTargetDrag<Surface_Sweets> {
 
 // Says the task aloud: "feed the patient", the number drawn, "sweets". The
 // children who play cannot read the message, so the number has to be heard.
-class FeedSweet_Instruction : public games::GamePart {
+class FeedSweet_Instruction
+    : public games::CountedInstruction<FeedSweet_Manager, &FeedSweet_Manager::winningNumber> {
   public:
-    static void describe(engine::Describe<FeedSweet_Instruction>& d);
-
-    engine::Ref<FeedSweet_Manager> game;
-    engine::Ref<engine::AudioSource> narration;
-
-    void Start() override;
-    void Play_UserMessage();
-
-  private:
-    engine::Sequence UserMessage();
+    static void describe(engine::Describe<FeedSweet_Instruction>& d) { CountedInstruction::describe(d); }
+    FeedSweet_Instruction()
+        : CountedInstruction("Lines/UserMessages/FeedSweets_1", "Lines/UserMessages/FeedSweets_2") {}
 };

@@ -5,13 +5,6 @@ const std::string kFaces = "Games/MatchCards/";
 const std::string kBack = "Games/MatchCards/card_back";
 const std::string kLetters = "Lines/Alphabet/";
 
-// Where the finger is, in the world, when one touches; the mouse leaves `pos` as it was.
-void fingerAt(engine::Engine& e, engine::Vec3& pos) {
-    const engine::Input& in = e.input();
-    if (in.touchCount() < 1) return;
-    const engine::Vec2 s = in.touchPosition();
-    pos = e.camera().screenToWorld({s.x, s.y, 0.41f});
-}
 } // namespace
 
 void MatchCards_Manager::describe(engine::Describe<MatchCards_Manager>& d) {
@@ -36,58 +29,10 @@ void MatchCards_Manager::CardPressed(const std::string& letter, engine::GameObje
     if (!allowInput) return;
     sound(soundfx);
     sayOver(narration, kLetters + letter);
-    if (slotCounter == 0) {
-        slotCounter = 1;
-        slot_a = letter;
-        card_a = &card;
-        fingerAt(engine(), firstFingerPos);
-        return;
-    }
-    slotCounter = 0;
-    slot_b = letter;
-    card_b = &card;
-    fingerAt(engine(), secondFingerPos);
-    CheckIfMatch();
+    choose(letter, card);
 }
 
-void MatchCards_Manager::CheckIfMatch() {
-    // Two empty slots are no pair: nothing was chosen.
-    if (!slot_a.empty() && slot_a == slot_b) {
-        score += 1;
-        if (engine().input().touchCount() > 0) {
-            engine().instantiateAt("Prefabs/Fireworks", firstFingerPos);
-            engine().instantiateAt("Prefabs/Fireworks", secondFingerPos);
-        }
-        chime();
-        invoke("CorrectMatch", kPairDelay);
-    } else {
-        slot_a.clear();
-        slot_b.clear();
-        card_a = nullptr;
-        card_b = nullptr;
-        invoke("ResetCards", kResetDelay);
-    }
-    allowInput = false;
-}
-
-void MatchCards_Manager::CorrectMatch() {
-    allowInput = true;
-    for (auto* card : {&card_a, &card_b})
-        if (engine::GameObject* c = card->get()) engine().destroyNow(c);
-    if (score == kPairs)
-        dance();
-    else
-        praise();
-    turnAllDown();
-}
-
-void MatchCards_Manager::ResetCards() {
-    allowInput = true;
-    tryAgain();
-    turnAllDown();
-}
-
-void MatchCards_Manager::turnAllDown() {
+void MatchCards_Manager::restAll(bool) {
     for (auto& ref : cards) {
         engine::GameObject* c = ref.get();
         if (!c || c->destroyed()) continue;

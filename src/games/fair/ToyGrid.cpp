@@ -1,15 +1,5 @@
 #include "ToyGrid.h"
 
-namespace {
-// Where the finger is, in the world, when one touches; the mouse leaves `pos` as it was.
-void fingerAt(engine::Engine& e, engine::Vec3& pos) {
-    const engine::Input& in = e.input();
-    if (in.touchCount() < 1) return;
-    const engine::Vec2 s = in.touchPosition();
-    pos = e.camera().screenToWorld({s.x, s.y, 0.41f});
-}
-} // namespace
-
 void ToyGrid_Manager::describe(engine::Describe<ToyGrid_Manager>& d) {
     d.field("slotCounter", &ToyGrid_Manager::slotCounter)
         .field("slot_a", &ToyGrid_Manager::slot_a)
@@ -31,58 +21,10 @@ void ToyGrid_Manager::describe(engine::Describe<ToyGrid_Manager>& d) {
 void ToyGrid_Manager::ToyPressed(const std::string& toyType, engine::GameObject& card) {
     sound(narration);
     if (!allowInput) return;
-    if (slotCounter == 0) {
-        slotCounter = 1;
-        slot_a = toyType;
-        card_a = &card;
-        fingerAt(engine(), firstFingerPos);
-        return;
-    }
-    slotCounter = 0;
-    slot_b = toyType;
-    card_b = &card;
-    fingerAt(engine(), secondFingerPos);
-    CheckIfMatch();
+    choose(toyType, card);
 }
 
-void ToyGrid_Manager::CheckIfMatch() {
-    // Two empty slots are no pair: nothing was chosen.
-    if (!slot_a.empty() && slot_a == slot_b) {
-        score += 1;
-        if (engine().input().touchCount() > 0) {
-            engine().instantiateAt("Prefabs/Fireworks", firstFingerPos);
-            engine().instantiateAt("Prefabs/Fireworks", secondFingerPos);
-        }
-        chime();
-        invoke("CorrectMatch", kPairDelay);
-    } else {
-        slot_a.clear();
-        slot_b.clear();
-        card_a = nullptr;
-        card_b = nullptr;
-        invoke("ResetCards", kResetDelay);
-    }
-    allowInput = false;
-}
-
-void ToyGrid_Manager::CorrectMatch() {
-    allowInput = true;
-    for (auto* card : {&card_a, &card_b})
-        if (engine::GameObject* c = card->get()) engine().destroyNow(c);
-    if (score == kPairs)
-        dance();
-    else
-        praise();
-    stopAll(false);
-}
-
-void ToyGrid_Manager::ResetCards() {
-    allowInput = true;
-    tryAgain();
-    stopAll(true);
-}
-
-void ToyGrid_Manager::stopAll(bool upright) {
+void ToyGrid_Manager::restAll(bool afterWrongPair) {
     for (auto& ref : cards) {
         engine::GameObject* c = ref.get();
         if (!c || c->destroyed()) continue;
@@ -90,7 +32,7 @@ void ToyGrid_Manager::stopAll(bool upright) {
             p->stop();
         else
             engine().error(typeName() + ": toy " + c->path() + " has no kind to stop");
-        if (upright) c->localRotation = {0, 0, 0};
+        if (afterWrongPair) c->localRotation = {0, 0, 0};
     }
 }
 

@@ -4,40 +4,22 @@
 // different ones stop and stand upright again with the try-again line. While a
 // pair is shown no tap counts. Six pairs, then the dance.
 #include "engine/ui/tween.h"
-#include "games/shared/game_part.h"
+#include "games/shared/pairs_game.h"
 
 #include <string>
 #include <vector>
 
-class ToyGrid_Manager : public games::GamePart {
+class ToyGrid_Manager : public games::PairsGame {
   public:
     static void describe(engine::Describe<ToyGrid_Manager>& d);
-
-    static constexpr int kPairs = 6;
-    static constexpr double kPairDelay = 0.6;
-    static constexpr double kResetDelay = 0.4;
-
-    int slotCounter = 0; // 0: waiting for the first toy of a pair, 1: for the second
-    std::string slot_a;  // the first toy's kind; empty for none
-    std::string slot_b;  // the second toy's kind
-    engine::Ref<engine::GameObject> card_a;
-    engine::Ref<engine::GameObject> card_b;
-    std::vector<engine::Ref<engine::GameObject>> cards;
-    engine::Vec3 firstFingerPos{};
-    engine::Vec3 secondFingerPos{};
-    int score = 0;
-    engine::Ref<engine::AudioSource> narration;
-    bool allowInput = true;
+    ToyGrid_Manager() : PairsGame({.pairs = 6, .pairDelay = 0.6, .resetDelay = 0.4}) {}
 
     // A toy's tap; two arguments, so the toy calls it, not a button.
     void ToyPressed(const std::string& toyType, engine::GameObject& card);
-    void CheckIfMatch();
-    void CorrectMatch();
-    void ResetCards();
 
   private:
-    // Every toy still on the shelves stops wobbling; `upright` stands it straight too.
-    void stopAll(bool upright);
+    // Every toy still on the shelves stops wobbling; after a wrong pair it stands straight too.
+    void restAll(bool afterWrongPair) override;
 };
 
 // On every toy, bound to its button.

@@ -4,8 +4,8 @@
 // sound, fireworks, the chime at once and praise a moment later; the log that
 // reaches the number lets the fire die down and brings Zozez's dance. Logs
 // added after that are still counted and praised and end nothing more.
-#include "CountedInstruction.h"
 #include "engine/ui/widget.h"
+#include "games/shared/counted_instruction.h"
 #include "games/shared/game_part.h"
 #include "mechanics/fixed_target_drag.h"
 
@@ -42,7 +42,7 @@ class DragFireLog : public mechanics::FixedTargetDrag<Surface_Cookie> {
 };
 
 class CampFire_Instruction
-    : public winter::CountedInstruction<CampFire_Manager, &CampFire_Manager::logsRequired> {
+    : public games::CountedInstruction<CampFire_Manager, &CampFire_Manager::logsRequired> {
   public:
     CampFire_Instruction()
         : CountedInstruction("Lines/UserMessages/CampFire_1", "Lines/UserMessages/CampFire_2") {}

@@ -4,8 +4,8 @@
 // sound, fireworks, the chime a moment later and then praise; the cube that
 // reaches the number brings the dance. Cubes added after that are still
 // counted and praised and end nothing more.
-#include "CountedInstruction.h"
 #include "engine/ui/widget.h"
+#include "games/shared/counted_instruction.h"
 #include "games/shared/game_part.h"
 #include "mechanics/fixed_target_drag.h"
 
@@ -41,7 +41,7 @@ class Drag_iceCube : public mechanics::FixedTargetDrag<Surface_Cookie> {
 };
 
 class MakeDrink_Instruction
-    : public winter::CountedInstruction<MakeDrink_Manager, &MakeDrink_Manager::requiredIce> {
+    : public games::CountedInstruction<MakeDrink_Manager, &MakeDrink_Manager::requiredIce> {
   public:
     MakeDrink_Instruction()
         : CountedInstruction("Lines/UserMessages/MakeDrink_1", "Lines/UserMessages/MakeDrink_2") {}

@@ -4,8 +4,8 @@
 // the chime and praise a moment later; the one that reaches the number brings
 // Zozez's dance and puts the fire out. Marshmallows added after that are still
 // praised and end nothing more.
-#include "CountedInstruction.h"
 #include "engine/ui/widget.h"
+#include "games/shared/counted_instruction.h"
 #include "games/shared/game_part.h"
 #include "mechanics/fixed_target_drag.h"
 
@@ -41,7 +41,7 @@ class Drag_Marshmellow : public mechanics::FixedTargetDrag<Surface_Cookie> {
 };
 
 class Marshmellow_Instruction
-    : public winter::CountedInstruction<Marshmellow_Manager, &Marshmellow_Manager::requiredMarshmellows> {
+    : public games::CountedInstruction<Marshmellow_Manager, &Marshmellow_Manager::requiredMarshmellows> {
   public:
     Marshmellow_Instruction()
         : CountedInstruction("Lines/UserMessages/Marshmallows_1", "Lines/UserMessages/Marshmallows_2") {}

@@ -6,6 +6,7 @@
 // Anywhere else the tile goes back with the try-again line.
 #include "core/catalogue.h"
 #include "fair_fixture.h"
+#include "games/theme_menu.h"
 #include "player_animal_faces.h"
 
 using namespace fair_test;
@@ -198,7 +199,7 @@ TEST(AnimalFaces, AWrongDropIsTheTryAgainLineAndTheTileGoesBack) {
 
 TEST(AnimalFaces, TheFairMenuOpensItAndTheTaskIsSaid) {
     Game g("Menu_FairLearning");
-    g.ok("tap UI Root/Games/AnimalFaces");
+    theme_menu::tapTile(g, "AnimalFaces");
     g.ok("frames 1");
     EXPECT_EQ(values(g.h, "scene").at(0), kScene);
     EXPECT_EQ(count(g.log(), "audio _Instruction play Lines/UserMessages/AnimalFaces"), 1);

@@ -4,6 +4,7 @@
 // play cycle follow with the game's delays.
 #include "core/catalogue.h"
 #include "fair_fixture.h"
+#include "games/theme_menu.h"
 #include "player_circus.h"
 
 using namespace fair_test;
@@ -20,7 +21,7 @@ TEST(Circus, EachMenuEntryOpensItsGameWhichSpeaksItsTask) {
     for (const Circus& c : kGames) {
         SCOPED_TRACE(c.scene);
         Game g("Menu_FairLearning");
-        g.ok(std::string("tap UI Root/Games/") + c.scene);
+        theme_menu::tapTile(g, c.scene);
         g.ok("frames 1");
         EXPECT_EQ(values(g.h, "scene").at(0), c.scene);
         EXPECT_EQ(count(g.log(), std::string("audio _Instruction play Lines/UserMessages/") + c.scene), 1);

@@ -1,5 +1,6 @@
 // The fair menu shows each fair game and opens it, and the game says its task.
 #include "fair_fixture.h"
+#include "games/theme_menu.h"
 
 using namespace fair_test;
 
@@ -26,7 +27,7 @@ TEST(FairMenu, EachEntryOpensItsGameWhichSpeaksItsTask) {
         SCOPED_TRACE(e.entry);
         Game g("Menu_FairLearning");
         EXPECT_FALSE(g.h.engine->findPath("UI Root/Placeholder")->activeSelf());
-        g.ok(std::string("tap UI Root/Games/") + e.entry);
+        theme_menu::tapTile(g, e.entry);
         g.ok("frames 1");
         EXPECT_EQ(values(g.h, "scene").at(0), e.scene);
         const std::string task =

@@ -3,6 +3,7 @@
 // and the next game. The fair menu opens both, and each says its task.
 #include "core/catalogue.h"
 #include "fair_fixture.h"
+#include "games/theme_menu.h"
 #include "player_pairs.h"
 
 using namespace fair_test;
@@ -57,7 +58,7 @@ TEST(PairsPlayer, TheFairMenuOpensEachGameWhichSpeaksItsTask) {
     for (const Ending& e : kEndings) {
         SCOPED_TRACE(e.scene);
         Game g("Menu_FairLearning");
-        g.ok(std::string("tap UI Root/Games/") + e.scene);
+        theme_menu::tapTile(g, e.scene);
         g.ok("frames 1");
         EXPECT_EQ(values(g.h, "scene").at(0), e.scene);
         EXPECT_EQ(count(g.log(), std::string("audio _Instruction play Lines/UserMessages/") + e.scene), 1);

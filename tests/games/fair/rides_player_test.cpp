@@ -4,6 +4,7 @@
 // with the ride's delays.
 #include "core/catalogue.h"
 #include "fair_fixture.h"
+#include "games/theme_menu.h"
 #include "player_rides.h"
 
 using namespace fair_test;
@@ -26,8 +27,8 @@ TEST(RidesMenu, EachRideOpensFromTheFairMenuAndSaysItsTask) {
     for (const Ride& r : kRides) {
         SCOPED_TRACE(r.scene);
         Game g("Menu_FairLearning");
-        ASSERT_TRUE(rides_player::shown(g.h, std::string("UI Root/Games/") + r.scene));
-        g.ok(std::string("tap UI Root/Games/") + r.scene);
+        ASSERT_NE(g.h.engine->findPath(std::string("UI Root/Games/") + r.scene), nullptr);
+        theme_menu::tapTile(g, r.scene);
         g.ok("frames 1");
         EXPECT_EQ(values(g.h, "scene").at(0), r.scene);
         EXPECT_EQ(count(g.log(), std::string("audio _Instruction play Lines/UserMessages/") + r.scene), 1);

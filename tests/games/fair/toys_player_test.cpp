@@ -4,6 +4,7 @@
 // 3.75 s after that. Each game has its entry on the fair menu and says its task.
 #include "core/catalogue.h"
 #include "fair_fixture.h"
+#include "games/theme_menu.h"
 #include "player_toys.h"
 
 using namespace fair_test;
@@ -60,7 +61,7 @@ TEST(ToysMenu, EachEntryOpensItsGameWhichSpeaksItsTask) {
     for (const Ending& e : kEndings) {
         SCOPED_TRACE(e.scene);
         Game g("Menu_FairLearning");
-        g.ok(std::string("tap UI Root/Games/") + e.scene);
+        theme_menu::tapTile(g, e.scene);
         g.ok("frames 1");
         EXPECT_EQ(values(g.h, "scene").at(0), e.scene);
         EXPECT_EQ(count(g.log(), std::string("audio _Instruction play Lines/UserMessages/") + e.scene), 1);

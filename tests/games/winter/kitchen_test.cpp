@@ -7,6 +7,7 @@
 // blender gets a try-again and goes back; anywhere else, or a name the game does
 // not know, goes back silently. A scripted child finishes both scenes, and the
 // kitchen tiles of the winter menu open them.
+#include "games/theme_menu.h"
 #include "winter_fixture.h"
 
 using namespace winter_test;
@@ -247,7 +248,7 @@ TEST(KitchenMenu, EachKitchenTileOpensItsGameWhichSpeaksItsTask) {
     for (const char* scene : {"Lollies", "Blender"}) {
         SCOPED_TRACE(scene);
         Game g("Menu_WinterKitchen");
-        g.ok(std::string("tap UI Root/Games/") + scene);
+        theme_menu::tapTile(g, scene);
         g.ok("frames 1");
         EXPECT_EQ(values(g.h, "scene").at(0), scene);
         EXPECT_EQ(count(g.log(), std::string("audio _Instruction play Lines/UserMessages/") + scene), 1);

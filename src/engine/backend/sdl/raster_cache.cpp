@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 namespace engine {
@@ -58,7 +57,8 @@ SDL_Surface* RasterCache::load(const std::vector<uint8_t>& source, int side) con
     const uintmax_t size = fs::file_size(file, ec);
     if (ec || size > uintmax_t(kMaxSide) * kMaxSide * 8 + 64) return nullptr;
     std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return nullptr;
     auto damaged = [&]() -> SDL_Surface* {
         fs::remove(file, ec);
         return nullptr;
@@ -81,6 +81,12 @@ SDL_Surface* RasterCache::load(const std::vector<uint8_t>& source, int side) con
         if (count == 0 || count > total - at) {
             SDL_FreeSurface(s);
             return damaged();
+        }
+        if (size_t(s->pitch) == size_t(w) * 4) {
+            // Rows follow each other with no padding: a run is one fill.
+            std::fill_n(static_cast<uint32_t*>(s->pixels) + at, count, pixel);
+            at += count;
+            continue;
         }
         for (uint32_t i = 0; i < count; ++i, ++at) {
             const size_t y = at / w, x = at % w;
