@@ -3,7 +3,7 @@
 #
 # The tool keeps a content hash per output, so it runs on every build but only
 # redoes what changed; with nothing changed it only hashes sources (well under
-# a second) and espeak-ng/sox never run.
+# a second) and no speech engine (festival, flite, espeak-ng) nor sox runs.
 
 if(NOT DEFINED KUBIKO_SOURCE_DIR)
   set(KUBIKO_SOURCE_DIR "${CMAKE_SOURCE_DIR}")
@@ -35,6 +35,11 @@ if(NOT KUBIKO_FONT_REGULAR OR NOT KUBIKO_FONT_BOLD)
                       "(or set KUBIKO_FONT_REGULAR / KUBIKO_FONT_BOLD)")
 endif()
 
+# The voice of lines.tsv's @voice line needs its engine; the asset tool names the
+# missing package when a voice uses one that is not found.
+find_program(KUBIKO_FESTIVAL text2wave)
+find_program(KUBIKO_FLITE flite)
+
 # OGG Vorbis support comes from a sox format plugin that may be missing.
 execute_process(COMMAND "${KUBIKO_SOX}" -h OUTPUT_VARIABLE _sox_help ERROR_QUIET)
 if(NOT _sox_help MATCHES "vorbis|ogg")
@@ -48,7 +53,8 @@ set(KUBIKO_ASSET_COMMAND
     --out "${KUBIKO_ASSET_OUT}"
     --font-regular "${KUBIKO_FONT_REGULAR}"
     --font-bold "${KUBIKO_FONT_BOLD}"
-    --espeak "${KUBIKO_ESPEAK}" --sox "${KUBIKO_SOX}" --soxi "${KUBIKO_SOXI}")
+    --espeak "${KUBIKO_ESPEAK}" --festival "${KUBIKO_FESTIVAL}" --flite "${KUBIKO_FLITE}"
+    --sox "${KUBIKO_SOX}" --soxi "${KUBIKO_SOXI}")
 
 add_custom_target(kubiko_assets ALL
   COMMAND ${KUBIKO_ASSET_COMMAND}

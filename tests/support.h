@@ -64,7 +64,7 @@ class Harness {
     // Starts the engine as the app does: the first scene of the build list at time 0.
     engine::Engine& start(bool loadFirst = true) {
         stop();
-        engine = std::make_unique<engine::Engine>(registry, options);
+        engine = std::make_unique<engine::Engine>(registry, options, backend ? backend() : nullptr);
         driver = std::make_unique<engine::Driver>(*engine);
         engine->traceLog().addSink([this](const std::string& line) {
             if (line.find("] error ") != std::string::npos) errorLines_.push_back(line);
@@ -119,6 +119,7 @@ class Harness {
     TempDir dir;
     engine::Registry registry;
     engine::EngineOptions options;
+    std::function<std::unique_ptr<engine::Backend>()> backend; // unset: the headless one
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::Driver> driver;
 

@@ -3,6 +3,9 @@
 #include "assets.h"
 #include "backend/backend.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 void AudioSource::describe(Describe<AudioSource>& d) {
@@ -26,6 +29,47 @@ AudioGroup AudioMix::groupOf(const std::string& name) {
     return AudioGroup::Voice;
 }
 
+bool AudioMix::musicDucked() {
+    return Engine::current().ducking().on;
+}
+
+void AudioMix::update(Engine& e) {
+    Engine::Ducking& d = e.ducking();
+    // Only sounding music steps back, so scenes without music trace nothing.
+    bool speaking = false, music = false;
+    for (AudioSource* p : e.audioPlayers()) {
+        speaking = speaking || p->speaking();
+        music = music || (groupOf(p->group) == AudioGroup::Music && p->isPlaying());
+    }
+    speaking = speaking && music && !muted(AudioGroup::Voice) && !muted(AudioGroup::Music);
+    bool change = false;
+    if (speaking) {
+        d.quietSince = -1;
+        change = !d.on;
+    } else if (d.on) {
+        if (d.quietSince < 0) d.quietSince = e.time();
+        change = e.time() >= d.quietSince + kDuckHold - 1e-9;
+    }
+    if (!change) return;
+    d.on = speaking;
+    d.quietSince = -1;
+    e.trace("audio", d.on ? "music duck " + formatNumber(kDuckDb) + " dB" : std::string("music restore"));
+    if (AudioOut* out = e.backend().audio())
+        for (AudioSource* p : e.audioPlayers())
+            if (p->voice_ && groupOf(p->group) == AudioGroup::Music)
+                out->setVolume(p->voice_, p->outVolume());
+}
+
+float AudioSource::outVolume() const {
+    const bool ducked = AudioMix::groupOf(group) == AudioGroup::Music && engine().ducking().on;
+    return ducked ? volume * std::pow(10.f, AudioMix::kDuckDb / 20) : volume;
+}
+
+bool AudioSource::speaking() const {
+    if (AudioMix::groupOf(group) != AudioGroup::Voice) return false;
+    return isPlaying() || engine().time() < oneShotUntil_ - 1e-9;
+}
+
 std::string AudioSource::playerName() const {
     int nth = 0;
     for (auto& c : gameObject().components()) {
@@ -36,6 +80,8 @@ std::string AudioSource::playerName() const {
 }
 
 void AudioSource::Awake() {
+    auto& players = engine().audioPlayers();
+    if (std::find(players.begin(), players.end(), this) == players.end()) players.push_back(this);
     if (playOnAwake && !clip.empty()) Play();
 }
 
@@ -50,16 +96,17 @@ void AudioSource::Play() {
     startedAt_ = e.time();
     length_ = a ? a->length : 0;
     if (out && a && !a->file.empty() && !AudioMix::muted(AudioMix::groupOf(group)))
-        voice_ = out->play(e.assets().fullPath(*a), loop, volume);
+        voice_ = out->play(e.assets().fullPath(*a), loop, outVolume());
 }
 
 void AudioSource::PlayOneShot(const std::string& key) {
     Engine& e = engine();
     e.trace("audio", playerName() + " oneshot " + key);
     const AssetInfo* a = e.assets().get(key, "audio");
+    if (a) oneShotUntil_ = std::max(oneShotUntil_, e.time() + a->length);
     if (AudioOut* out = e.backend().audio();
         out && a && !a->file.empty() && !AudioMix::muted(AudioMix::groupOf(group)))
-        out->play(e.assets().fullPath(*a), false, volume);
+        out->play(e.assets().fullPath(*a), false, outVolume());
 }
 
 void AudioSource::Stop() {
@@ -78,6 +125,8 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::OnDestroy() {
     if (!Engine::running()) return;
+    auto& players = engine().audioPlayers();
+    players.erase(std::remove(players.begin(), players.end(), this), players.end());
     if (AudioOut* out = engine().backend().audio(); out && voice_) out->stop(voice_);
 }
 

@@ -7,6 +7,12 @@
 // A clip played once over the set clip does not make the player report playing:
 // the voice's playing state is what holds back the next spoken line, and a short
 // effect mixed over it should not swallow a line of praise.
+//
+// Ducking: while any voice-group player sounds (its set clip, or a one-shot over
+// it) the music group plays kDuckDb lower, and comes back up kDuckHold seconds
+// after the last voice ends, so chained lines do not make the music pump. Both
+// changes are traced ("audio music duck -10 dB", "audio music restore"). Only
+// music that plays is ducked, and not while the voice or the music is muted.
 #include "engine.h"
 
 namespace engine {
@@ -29,6 +35,8 @@ class AudioSource : public Component {
     void PlayOneShot(const std::string& key);
     void Stop();
     bool isPlaying() const;
+    // True while this player's voice-group sound (set clip or one-shot) lasts.
+    bool speaking() const;
     // Where the trace names this player: its object's path, ":2" for the second on it.
     std::string playerName() const;
 
@@ -36,7 +44,10 @@ class AudioSource : public Component {
     void OnDestroy() override;
 
   private:
+    friend struct AudioMix;
+    float outVolume() const; // `volume` with the mix rules applied
     double startedAt_ = 0, length_ = 0;
+    double oneShotUntil_ = 0;
     bool playing_ = false;
     int voice_ = 0;
 };
@@ -45,6 +56,12 @@ class AudioSource : public Component {
 struct AudioMix {
     static bool& muted(AudioGroup g);
     static AudioGroup groupOf(const std::string& name);
+
+    static constexpr float kDuckDb = -10;
+    static constexpr double kDuckHold = 0.3;
+    static bool musicDucked();
+    // Applies the ducking rule; the engine calls it at the end of every frame.
+    static void update(Engine& e);
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include "assets.h"
+#include "audio.h"
 #include "backend/backend.h"
 #include "prefs.h"
 #include "scene_file.h"
@@ -67,6 +68,7 @@ void Engine::step() {
     runDelayedCalls();
     runSequences();
     freeDestroyed();
+    AudioMix::update(*this);
     inFrame_ = false;
     backend_->present(*this);
     input_.endFrame();

@@ -51,6 +51,7 @@ namespace engine {
 
 class SceneFile;
 class PointerSystem;
+class AudioSource;
 
 struct EngineOptions {
     std::string assetRoot;  // folder holding manifest.json, scenes/, templates/
@@ -153,6 +154,13 @@ class Engine {
     const EngineOptions& options() const { return options_; }
     // Switches of the audio groups (voice, effects, music), as the settings page sets them.
     bool& groupMuted(int group) { return groupMuted_[group]; }
+    // Awake audio players, for the rules of the mix (the music steps back under the voice).
+    std::vector<AudioSource*>& audioPlayers() { return audioPlayers_; }
+    struct Ducking {
+        bool on = false;
+        double quietSince = -1; // engine time the voice fell silent while ducked
+    };
+    Ducking& ducking() { return ducking_; }
 
     // Sequence waits read the engine's clock through this.
     void setSequenceWake(Sequence::Handle h, double seconds);
@@ -223,6 +231,8 @@ class Engine {
     uint64_t frame_ = 0;
     bool quit_ = false;
     bool groupMuted_[3] = {false, false, false};
+    std::vector<AudioSource*> audioPlayers_;
+    Ducking ducking_;
     bool inFrame_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/probe.h"
 #include "support.h"
 
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -290,6 +291,142 @@ TEST(Audio, PlayingLastsTheClipOnTheEngineClockAndOneShotsDoNotCount) {
     voice->Play();
     h.ok("wait 0.5");
     EXPECT_TRUE(voice->isPlaying());
+}
+
+// A sound card that remembers each voice's volume, as the backend was last told.
+struct VolumeCard : engine::AudioOut {
+    std::map<int, std::string> files;
+    std::map<int, float> volumes;
+    int next = 1;
+    int play(const std::string& file, bool, float volume) override {
+        files[next] = file;
+        volumes[next] = volume;
+        return next++;
+    }
+    void stop(int voice) override { volumes.erase(voice); }
+    void setVolume(int voice, float volume) override {
+        if (volumes.count(voice)) volumes[voice] = volume;
+    }
+    void setPaused(bool) override {}
+    // The volume of the newest voice playing a file whose name holds `part` (-1: none).
+    float volumeOf(const std::string& part) const {
+        for (auto it = files.rbegin(); it != files.rend(); ++it)
+            if (it->second.find(part) != std::string::npos && volumes.count(it->first))
+                return volumes.at(it->first);
+        return -1;
+    }
+};
+struct CardBackend : engine::Backend {
+    VolumeCard* card;
+    explicit CardBackend(VolumeCard* c) : card(c) {}
+    engine::AudioOut* audio() override { return card; }
+};
+
+class Ducking : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        h.dir.write("manifest.json", R"({"assets": {
+            "Lines/hello": {"kind": "audio", "file": "audio/hello.ogg", "length": 1},
+            "Lines/bye": {"kind": "audio", "file": "audio/bye.ogg", "length": 0.5},
+            "SoundFx/pop": {"kind": "audio", "file": "audio/pop.ogg", "length": 2},
+            "Music/loop": {"kind": "audio", "file": "audio/loop.ogg", "length": 30}}})");
+        h.scene("S", R"({"objects": [
+            {"name": "Narrator", "components": [{"type": "AudioSource", "clip": "Lines/hello"}]},
+            {"name": "Fx", "components": [{"type": "AudioSource", "group": "effects"}]},
+            {"name": "Music", "components": [{"type": "AudioSource", "clip": "Music/loop", "loop": true,
+                                              "group": "music", "volume": 0.8}]}]})");
+        h.buildList({"S"});
+        h.backend = [this] { return std::make_unique<CardBackend>(&card); };
+        h.start();
+        h.ok("frames 1");
+    }
+    engine::AudioSource& player(const char* path) {
+        return *h.engine->findPath(path)->getComponents<engine::AudioSource>()[0];
+    }
+    // The duck and restore lines of a command's answer, with their times.
+    std::vector<std::string> mixLines(const std::vector<std::string>& out) {
+        std::vector<std::string> r;
+        for (auto& l : out)
+            if (l.find("audio music ") != std::string::npos) r.push_back(l);
+        return r;
+    }
+    float music() const { return card.volumeOf("loop"); }
+
+    static constexpr float kFull = 0.8f, kDucked = 0.8f * 0.31623f; // -10 dB
+    VolumeCard card;
+    Harness h;
+};
+
+TEST_F(Ducking, MusicIsLoweredWhileALineSpeaksAndRestoredSoonAfterItEnds) {
+    player("Music").Play();
+    h.ok("frames 1");
+    EXPECT_FLOAT_EQ(music(), kFull);
+    EXPECT_FALSE(engine::AudioMix::musicDucked());
+    // The line starts: the music steps back in the same frame.
+    player("Narrator").Play();
+    const double start = h.engine->time();
+    auto out = mixLines(h.ok("frames 1"));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NE(out[0].find("] audio music duck -10 dB"), std::string::npos) << out[0];
+    EXPECT_NEAR(std::stod(out[0].substr(1)), start, 1e-3);
+    EXPECT_TRUE(engine::AudioMix::musicDucked());
+    EXPECT_NEAR(music(), kDucked, 1e-4);
+    // It stays down for the whole line (1 s), and is back up 0.3 s after it ends.
+    EXPECT_TRUE(mixLines(h.ok("wait 1.25")).empty());
+    EXPECT_NEAR(music(), kDucked, 1e-4);
+    out = mixLines(h.ok("wait 0.5"));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NE(out[0].find("] audio music restore"), std::string::npos) << out[0];
+    EXPECT_NEAR(std::stod(out[0].substr(1)), start + 1.0 + engine::AudioMix::kDuckHold, 0.02);
+    EXPECT_FALSE(engine::AudioMix::musicDucked());
+    EXPECT_FLOAT_EQ(music(), kFull);
+}
+
+TEST_F(Ducking, ChainedLinesAndVoiceOneShotsHoldTheDuckAndEffectsDoNot) {
+    player("Music").Play();
+    // An effect over the music does not duck it.
+    player("Fx").PlayOneShot("SoundFx/pop");
+    EXPECT_TRUE(mixLines(h.ok("wait 0.5")).empty());
+    EXPECT_FLOAT_EQ(music(), kFull);
+    // Two lines 0.1 s apart: one duck, one restore after the second.
+    player("Narrator").Play();
+    auto out = mixLines(h.ok("wait 1.1"));
+    player("Narrator").setClip("Lines/bye");
+    player("Narrator").Play();
+    for (auto& l : mixLines(h.ok("wait 1")))
+        out.push_back(l);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_NE(out[0].find("duck"), std::string::npos);
+    EXPECT_NE(out[1].find("restore"), std::string::npos);
+    // A voice one-shot (2 s) ducks for its length too; music started meanwhile starts lowered.
+    player("Narrator").PlayOneShot("SoundFx/pop");
+    h.ok("frames 1");
+    player("Music").Play();
+    h.ok("frames 1");
+    EXPECT_TRUE(engine::AudioMix::musicDucked());
+    EXPECT_NEAR(music(), kDucked, 1e-4);
+    h.ok("wait 2.4");
+    EXPECT_FLOAT_EQ(music(), kFull);
+}
+
+TEST_F(Ducking, StoppedLinesMutedGroupsAndSilentMusicDoNotKeepItDown) {
+    // No music playing: a line traces nothing.
+    player("Narrator").Play();
+    EXPECT_TRUE(mixLines(h.ok("wait 1.5")).empty());
+    // A line stopped early: the music comes back 0.3 s after the stop, not after the clip.
+    player("Music").Play();
+    player("Narrator").Play();
+    h.ok("wait 0.2");
+    EXPECT_TRUE(engine::AudioMix::musicDucked());
+    player("Narrator").Stop();
+    h.ok("wait 0.4");
+    EXPECT_FALSE(engine::AudioMix::musicDucked());
+    EXPECT_FLOAT_EQ(music(), kFull);
+    // The voice switched off in the settings: nothing is heard, so nothing steps back.
+    engine::AudioMix::muted(engine::AudioGroup::Voice) = true;
+    player("Narrator").Play();
+    EXPECT_TRUE(mixLines(h.ok("wait 0.5")).empty());
+    EXPECT_FLOAT_EQ(music(), kFull);
 }
 
 TEST(Random, ASeedGivesTheSameNumbersEverywhere) {

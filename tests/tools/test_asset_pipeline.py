@@ -2,6 +2,7 @@
 manifest, incremental rebuilds and the refusal of bad input."""
 
 import json
+import math
 import os
 import shutil
 import subprocess
@@ -122,7 +123,42 @@ class BuildTest(Tree):
             peak = max(abs(float(l.split(":")[1])) for l in stat.splitlines()
                        if l.startswith(("Maximum amplitude", "Minimum amplitude")))
             self.assertLess(peak, 0.95, rel)
-            self.assertGreater(peak, 0.7, rel)  # normalised, not left quiet
+            if rel.startswith("audio/SoundFx"):
+                self.assertGreater(peak, 0.7, rel)  # normalised, not left quiet
+
+    def rms_db(self, rel):
+        stat = subprocess.run([ENV["KUBIKO_SOX"], os.path.join(self.out, rel), "-n", "stat"],
+                              capture_output=True, text=True).stderr
+        rms = [float(l.split(":")[1]) for l in stat.splitlines() if l.startswith("RMS") and "amplitude" in l]
+        return 20 * math.log10(rms[0])
+
+    def test_lines_of_every_engine_play_at_one_loudness(self):
+        # A short and a long line in each engine's voice; engines not installed are left out.
+        voices = [("espeak", "@voice en-us+f3 speed=135")]
+        if shutil.which("text2wave") and os.path.isdir("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts"):
+            voices.append(("festival", "@voice festival:cmu_us_slt_arctic_hts stretch=1.15"))
+        if shutil.which("flite"):
+            voices.append(("flite", "@voice flite:slt stretch=1.1"))
+        text = "".join(f"{v}\nLines/{e}/short\tYes!\nLines/{e}/long\tPut each block on the square "
+                       "of the same colour.\n" for e, v in voices)
+        write(self.src, "lines.tsv", text)
+        r = self.build()
+        self.assertEqual(r.returncode, 0, r.stderr)
+        levels = {f"{e}/{n}": self.rms_db(f"audio/Lines/{e}/{n}.ogg") for e, _ in voices
+                  for n in ("short", "long")}
+        mean = sum(levels.values()) / len(levels)
+        self.assertAlmostEqual(mean, -20.0, delta=1.5, msg=levels)
+        for name, db in levels.items():
+            self.assertAlmostEqual(db, mean, delta=0.75, msg=f"{name}: {levels}")
+        # A second run with nothing changed speaks nothing; a new @voice re-speaks its lines.
+        before = self.mtimes()
+        self.assertEqual(self.build().returncode, 0)
+        self.assertEqual(self.mtimes(), before)
+        write(self.src, "lines.tsv", text.replace("speed=135", "speed=140"))
+        self.assertEqual(self.build().returncode, 0)
+        after = self.mtimes()
+        changed = sorted(k for k in after if after[k] != before.get(k) and k.startswith("audio/"))
+        self.assertEqual(changed, ["audio/Lines/espeak/long.ogg", "audio/Lines/espeak/short.ogg"])
 
     def test_rebuild_redoes_only_what_changed(self):
         self.assertEqual(self.build().returncode, 0)
@@ -195,6 +231,12 @@ class BadInputTest(Tree):
         ("lines.tsv", "Lines/x\tHi\nLines/x\tHo\n", "assets/lines.tsv:2: duplicate key 'Lines/x' (first at line 1)"),
         ("lines.tsv", "Lines/x\t\xff\n", None),  # replaced below by raw bytes
         ("lines.tsv", "@voice en-us speed=fast\n", "assets/lines.tsv:1: voice setting speed=fast"),
+        ("lines.tsv", "@voice festival:cmu_us_slt_arctic_hts stretch=slow\n", "assets/lines.tsv:1: voice setting stretch=slow is not a number"),
+        ("lines.tsv", "@voice festival:x stretch=9\n", "assets/lines.tsv:1: voice setting stretch=9 is outside 0.5..2"),
+        ("lines.tsv", "@voice flite:slt speed=100\n", "assets/lines.tsv:1: unknown voice setting 'speed' for flite"),
+        ("lines.tsv", "@voice piper:amy\n", "assets/lines.tsv:1: unknown speech engine 'piper'"),
+        ("lines.tsv", "@voice festival:a;b\n", "assets/lines.tsv:1: bad voice name 'a;b'"),
+        ("lines.tsv", "@voice stretch=1\n", "assets/lines.tsv:1: @voice needs one voice name"),
         ("art/Lines/a.svg", SVG.format(w=10, h=10, extra=""), "duplicate key 'Lines/a'"),
         ("art/x.svg", '<svg width="10mm" height="10" viewBox="0 0 10 10"/>', "assets/art/x.svg:1: width/height must be plain"),
         ("art/x.svg", '<svg width="10" height="10" viewBox="0 0 20 20"/>', "assets/art/x.svg:1: viewBox must be '0 0 10 10'"),
@@ -236,6 +278,22 @@ class BadInputTest(Tree):
                 r = self.build(*extra)
                 self.assertEqual(r.returncode, 1)
                 self.assertIn(expected, r.stderr)
+                self.assertNotIn("Traceback", r.stderr)
+
+    def test_a_missing_engine_or_voice_is_one_line_naming_it(self):
+        cases = [("@voice festival:cmu_us_slt_arctic_hts\n", ["--festival", "/nonexistent/text2wave"],
+                  "assets/lines.tsv:2: cannot run /nonexistent/festival", "install festival"),
+                 ("@voice flite:slt\n", ["--flite", "/nonexistent/flite"],
+                  "assets/lines.tsv:2: cannot run /nonexistent/flite", "install flite")]
+        if shutil.which("text2wave"):
+            cases.append(("@voice festival:no_such_voice\n", [], "festival has no voice 'no_such_voice'", ""))
+        for voice, extra, expected, hint in cases:
+            with self.subTest(expected=expected):
+                write(self.src, "lines.tsv", voice + "Lines/a\tYes!\nLines/b\tNo.\n")
+                r = self.build(*extra)
+                self.assertEqual(r.returncode, 1)
+                self.assertIn(expected, r.stderr)
+                self.assertIn(hint, r.stderr)
                 self.assertNotIn("Traceback", r.stderr)
 
 

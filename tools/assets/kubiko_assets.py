@@ -5,7 +5,7 @@
 
 Every output remembers a hash of everything that made it (source bytes, tool
 version, voice settings) in OUT_DIR/.kubiko-assets-state.json, so a run with
-nothing changed only hashes sources and exits: espeak-ng and sox never rerun.
+nothing changed only hashes sources and exits: no speech engine and no sox rerun.
 Errors are printed one per line as `file:line: what`; the exit code is 1.
 """
 
@@ -27,13 +27,32 @@ sys.path.insert(0, HERE)
 import synth  # noqa: E402
 
 # Bump when the processing of an output kind changes, so old outputs rebuild.
-PIPELINE = {"voice": 2, "sfx": 1, "copy": 1}
+PIPELINE = {"voice": 3, "sfx": 1, "copy": 1}
 STATE_FILE = ".kubiko-assets-state.json"
 
-DEFAULT_VOICE = {"voice": "en-us+f3", "speed": 135, "pitch": 62, "gap": 2, "amplitude": 100}
-# Trim espeak's lead-in/out so lines can be chained tightly, keep a tiny pad.
-VOICE_SOX = ["silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%",
-             "reverse", "pad", "0.03", "0.08", "norm", "-1"]
+# The speech engines `@voice ENGINE:NAME key=value...` can name, each with its
+# settings and their defaults. A name without ENGINE: is an espeak-ng voice.
+#   festival: a Festival voice (voice_NAME); stretch = Duration_Stretch (1.1: 10% slower)
+#   flite:    a voice built into flite (-voice NAME); stretch = duration_stretch
+#   espeak:   an espeak-ng voice; speed (wpm), pitch (0-99), gap (10 ms units), amplitude
+ENGINES = {
+    "espeak": {"speed": (int, 135), "pitch": (int, 62), "gap": (int, 2), "amplitude": (int, 100)},
+    "festival": {"stretch": (float, 1.0)},
+    "flite": {"stretch": (float, 1.0)},
+}
+# What a fresh machine installs for each engine (scripts/bootstrap has the chosen one).
+ENGINE_PACKAGES = {"espeak": "espeak-ng", "festival": "festival and festvox-us-slt-hts",
+                   "flite": "flite"}
+DEFAULT_VOICE = {"engine": "espeak", "voice": "en-us+f3", "speed": 135, "pitch": 62, "gap": 2,
+                 "amplitude": 100}
+# Trim the engine's lead-in/out so lines can be chained tightly, keep a small pad.
+# The threshold is low: a harder trim clips soft onsets ("f", "h") and endings.
+VOICE_TRIM = ["silence", "1", "0.01", "0.05%", "reverse", "silence", "1", "0.01", "0.05%",
+              "reverse", "pad", "0.05", "0.1"]
+# Every line plays at the same loudness: RMS brought to this level, peaks held
+# below full scale by sox's limiter, then VOICE_HEADROOM_DB under it for Vorbis.
+VOICE_RMS_DB = -20.0
+VOICE_HEADROOM_DB = 1.5
 OGG_QUALITY = "3"
 # Decoded peak that still leaves a margin below full scale (-0.5 dBFS).
 CLIP_LIMIT = 0.944
@@ -166,26 +185,38 @@ def run(cmd, where, stdin=None, with_stderr=False):
 # ---- sources ---------------------------------------------------------------
 
 def parse_voice(args, where):
-    voice = dict(DEFAULT_VOICE)
+    names = [a for a in args if "=" not in a]
+    if len(names) != 1:
+        raise BuildError(f"{where}: @voice needs one voice name (ENGINE:NAME), got {len(names)}")
+    engine, colon, name = names[0].partition(":")
+    if not colon:
+        engine, name = "espeak", names[0]
+    if engine not in ENGINES:
+        raise BuildError(f"{where}: unknown speech engine '{engine}' (known: {', '.join(sorted(ENGINES))})")
+    if not name or not all(c.isalnum() or c in "+-_" for c in name):
+        raise BuildError(f"{where}: bad voice name '{name}'")
+    voice = {"engine": engine, "voice": name}
+    voice.update({k: d for k, (_, d) in ENGINES[engine].items()})
     for arg in args:
         k, eq, v = arg.partition("=")
         if not eq:
-            voice["voice"] = arg
             continue
-        if k not in ("speed", "pitch", "gap", "amplitude"):
-            raise BuildError(f"{where}: unknown voice setting '{k}'")
+        if k not in ENGINES[engine]:
+            raise BuildError(f"{where}: unknown voice setting '{k}' for {engine}")
+        kind = ENGINES[engine][k][0]
         try:
-            voice[k] = int(v)
+            voice[k] = kind(v)
         except ValueError:
-            raise BuildError(f"{where}: voice setting {k}={v} is not a whole number")
-    if not all(c.isalnum() or c in "+-_" for c in voice["voice"]):
-        raise BuildError(f"{where}: bad voice name '{voice['voice']}'")
+            raise BuildError(f"{where}: voice setting {k}={v} is not a "
+                             f"{'whole number' if kind is int else 'number'}")
+        if kind is float and not 0.5 <= voice[k] <= 2.0:
+            raise BuildError(f"{where}: voice setting {k}={v} is outside 0.5..2")
     return voice
 
 
 def read_lines(path, shown):
     """lines.tsv: `KEY<TAB>WORDS`, `#` comments, blank lines, and an optional
-    `@voice NAME speed=N pitch=N gap=N amplitude=N` line for all that follow."""
+    `@voice ENGINE:NAME key=value...` line for all that follow (see ENGINES)."""
     entries, seen, errors = [], {}, []
     voice = dict(DEFAULT_VOICE)
     with open(path, "rb") as f:
@@ -291,6 +322,8 @@ class Builder:
         self.out = os.path.abspath(a.out)
         self.top = os.path.dirname(self.src)
         self.espeak, self.sox, self.soxi = a.espeak, a.sox, a.soxi
+        self.tools = {"espeak": a.espeak, "festival": a.festival, "flite": a.flite}
+        self._versions = {}
         self.jobs, self.keys, self.errors = [], {}, []
         self.scenes = {}
         self.fonts = {"regular": a.font_regular, "bold": a.font_bold}
@@ -310,6 +343,26 @@ class Builder:
         if self._espeak_version is None:
             self._espeak_version = run([self.espeak, "--version"], "espeak-ng").strip()
         return self._espeak_version
+
+    def engine_version(self, engine, where):
+        """What identifies the engine's output: its version line."""
+        if engine == "espeak":
+            return self.espeak_version()
+        if engine not in self._versions:
+            tool = self.tools[engine]
+            if engine == "festival":  # text2wave is a script of festival's
+                tool = os.path.join(os.path.dirname(tool), "festival") if os.sep in tool else "festival"
+            # flite answers --version with exit code 1: its output is what counts.
+            try:
+                r = subprocess.run([tool, "--version"], capture_output=True)
+            except OSError as e:
+                raise BuildError(f"{where}: cannot run {tool}: {e.strerror} "
+                                 f"(install {ENGINE_PACKAGES[engine]})")
+            version = (r.stdout + r.stderr).decode(errors="replace").strip()
+            if not version:
+                raise BuildError(f"{where}: {tool} --version said nothing")
+            self._versions[engine] = version
+        return self._versions[engine]
 
     # Each collector adds jobs; errors are gathered so one run reports them all.
     def collect(self):
@@ -332,12 +385,17 @@ class Builder:
         if not os.path.exists(path):
             return
         entries = read_lines(path, self.shown(path))
-        version = self.espeak_version() if entries else ""
+        # One error line for a missing engine, where its voice is first used.
+        versions = {}
+        for _, _, voice, where in entries:
+            if voice["engine"] not in versions:
+                versions[voice["engine"]] = self.engine_version(voice["engine"], where)
 
         def add(key, words, voice, where):
             self.claim(key, where)
+            version = versions[voice["engine"]]
             digest = sha("voice", PIPELINE["voice"], version, json.dumps(voice, sort_keys=True),
-                         words, VOICE_SOX, OGG_QUALITY)
+                         words, VOICE_TRIM, VOICE_RMS_DB, VOICE_HEADROOM_DB, OGG_QUALITY)
             self.jobs.append(Job(key, "audio", f"audio/{key}.ogg", digest,
                                  lambda out, w=words, v=voice, wh=where: self.speak(w, v, out, wh),
                                  where, {"text": words}))
@@ -406,11 +464,39 @@ class Builder:
 
     def speak(self, words, voice, out, where):
         with tempfile.TemporaryDirectory() as tmp:
-            wav = os.path.join(tmp, "line.wav")
-            run([self.espeak, "-v", voice["voice"], "-s", str(voice["speed"]),
-                 "-p", str(voice["pitch"]), "-g", str(voice["gap"]), "-a", str(voice["amplitude"]),
-                 "-w", wav, "--stdin"], where, stdin=words.encode())
-            self.encode(wav, out, VOICE_SOX, where)
+            raw, wav = os.path.join(tmp, "raw.wav"), os.path.join(tmp, "line.wav")
+            engine, name = voice["engine"], voice["voice"]
+            try:
+                if engine == "festival":
+                    said = run([self.tools["festival"], "-eval",
+                                f"(begin (voice_{name}) (Parameter.set 'Duration_Stretch {voice['stretch']}))",
+                                "-o", raw], where, stdin=words.encode(), with_stderr=True)
+                    # An unknown voice is only a message: festival goes on with its default one.
+                    if "SIOD ERROR" in said:
+                        raise BuildError(f"{where}: festival has no voice '{name}'")
+                elif engine == "flite":
+                    run([self.tools["flite"], "-voice", name, "--setf",
+                         f"duration_stretch={voice['stretch']}", "-t", words, "-o", raw], where)
+                else:
+                    run([self.espeak, "-v", name, "-s", str(voice["speed"]), "-p", str(voice["pitch"]),
+                         "-g", str(voice["gap"]), "-a", str(voice["amplitude"]), "-w", raw, "--stdin"],
+                        where, stdin=words.encode())
+            except BuildError as e:
+                if "cannot run" in str(e):
+                    raise BuildError(f"{e} (install {ENGINE_PACKAGES[engine]})")
+                raise
+            if not os.path.isfile(raw) or os.path.getsize(raw) <= 44:
+                raise BuildError(f"{where}: {engine} spoke nothing (voice '{name}')")
+            run([self.sox, raw, "-r", str(synth.RATE), "-c", "1", "-b", "16", wav] + VOICE_TRIM, where)
+            # The limiter and the encoder move the level a little: measure what came out and
+            # correct, so every line ends within a fraction of a dB of the others.
+            gain = VOICE_RMS_DB + VOICE_HEADROOM_DB - self.rms_db(wav, where)
+            for _ in range(3):
+                self.encode(wav, out, ["gain", "-l", f"{gain:.2f}", "gain", f"{-VOICE_HEADROOM_DB}"], where)
+                off = VOICE_RMS_DB - self.rms_db(out, where)
+                if abs(off) < 0.3:
+                    break
+                gain += off
 
     def synthesise(self, path, sound, out, where):
         with tempfile.TemporaryDirectory() as tmp:
@@ -453,6 +539,16 @@ class Builder:
         if not values:
             raise BuildError(f"{where}: sox stat gave no peak for {path}")
         return max(values)
+
+    def rms_db(self, path, where):
+        text = run([self.sox, path, "-n", "stat"], where, with_stderr=True)
+        for l in text.splitlines():
+            if l.startswith("RMS") and "amplitude" in l:
+                v = float(l.split(":")[1])
+                if v <= 0:
+                    raise BuildError(f"{where}: the spoken line is silent")
+                return 20 * math.log10(v)
+        raise BuildError(f"{where}: sox stat gave no RMS for {path}")
 
     def length(self, out, where):
         try:
@@ -549,6 +645,8 @@ def main(argv=None):
     ap.add_argument("--font-regular", default="/usr/share/fonts/truetype/andika/Andika-Regular.ttf")
     ap.add_argument("--font-bold", default="/usr/share/fonts/truetype/andika/Andika-Bold.ttf")
     ap.add_argument("--espeak", default="espeak-ng")
+    ap.add_argument("--festival", default="text2wave", help="festival's text2wave")
+    ap.add_argument("--flite", default="flite")
     ap.add_argument("--sox", default="sox")
     ap.add_argument("--soxi", default="soxi")
     ap.add_argument("--jobs", type=int, default=0)

@@ -16,6 +16,8 @@ class AudioOut {
     // Starts a clip, returns a voice handle (0: could not play).
     virtual int play(const std::string& file, bool loop, float volume) = 0;
     virtual void stop(int voice) = 0;
+    // Changes the volume of a sounding voice (0..1); a handle that has ended is ignored.
+    virtual void setVolume(int voice, float volume) = 0;
     virtual void setPaused(bool paused) = 0;
 };
 

@@ -87,7 +87,7 @@ TEST(OrderingGames, EveryReleaseSoundsOnlyTheRightOrderPraisesAndCompletesLater)
         out = g.ok("dragat \"" + last + "\" " + std::to_string(beyond) + " 100");
         EXPECT_EQ(count(out, kPlace), 1);
         EXPECT_EQ(count(out, kPraise), 1);
-        const double at = stamp(out.front());
+        const double at = stamp(firstAfter(out, kPlace, 0));
         g.ok("wait 1");
         EXPECT_TRUE(near(stamp(firstAfter(g.log(), kCompletion, at)), at + 0.5));
         // Laid out again, the row stays right.

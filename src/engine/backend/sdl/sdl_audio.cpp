@@ -128,6 +128,12 @@ void SdlAudio::stop(int voice) {
     if (voicePlaying(voice)) Mix_HaltChannel((voice & ((1 << kChannelBits) - 1)) - 1);
 }
 
+void SdlAudio::setVolume(int voice, float volume) {
+    if (voicePlaying(voice))
+        Mix_Volume((voice & ((1 << kChannelBits) - 1)) - 1,
+                   int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+}
+
 void SdlAudio::setPaused(bool paused) {
     if (paused)
         Mix_Pause(-1);

@@ -24,6 +24,7 @@ class SdlAudio : public AudioOut {
 
     int play(const std::string& file, bool loop, float volume) override;
     void stop(int voice) override;
+    void setVolume(int voice, float volume) override;
     void setPaused(bool paused) override;
 
     // Decoded clips are kept up to this many bytes; the least recently played go first.
