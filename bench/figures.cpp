@@ -8,6 +8,7 @@
 //
 // Offscreen (dummy video, software renderer) at 1920x1080 unless --window or --headless.
 // Each sample is one line "KIND key value...", read by scripts/bench.
+#include "engine/backend/sdl/raster_cache.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "games/blocks/cycle.h"
 
@@ -85,6 +86,8 @@ engine::SdlOptions sdlOptions() {
     o.pace = false;
     o.mute = true;
     if (opts.window) o.iconKey = "UI/app_icon";
+    // As the app keeps them; the benchmark points XDG_CACHE_HOME at a folder of its own.
+    if (opts.window) o.rasterFolder = engine::RasterCache::defaultFolder();
     return o;
 }
 

@@ -23,7 +23,7 @@ constexpr uint64_t kUnusedFrames = 180;
 // Sized rasters stay longer: the next scenes mostly show the same backgrounds and characters.
 constexpr uint64_t kKeepRasterFrames = 900;
 // Beyond this many bytes of cached textures the least recently drawn go first.
-constexpr size_t kBudgetBytes = size_t(40) << 20;
+constexpr size_t kBudgetBytes = size_t(24) << 20;
 constexpr int kMaxRaster = 4096;
 constexpr float kMaxTurnedRaster = 2048;
 // Scaled, turned or mirrored copies are kept for pictures up to this many pixels.
