@@ -1,7 +1,12 @@
 #pragma once
-// Reaching a game from its theme menu as a child does: the arrows turn the pages
-// until the game's tile shows, then the tile is tapped.
+// How a theme game is reached and how it ends, as a child sees it: the arrows of
+// its theme menu turn the pages until its tile shows, the tile opens the game,
+// which says its task; after the last right move come the dance, the
+// completion and a game of the play cycle.
+#include "games/blocks/cycle.h"
+
 #include <string>
+#include <vector>
 
 namespace theme_menu {
 
@@ -17,6 +22,42 @@ template <class Game> void tapTile(Game& g, const std::string& tile) {
         g.ok("frames 1");
     }
     g.ok("tap " + path);
+}
+
+// The menu opens `scene`, whose instruction speaks its task.
+template <class Game> void expectOpensAndSpeaks(const std::string& menu, const std::string& scene) {
+    using namespace blocks_test;
+    Game g(menu);
+    tapTile(g, scene);
+    g.ok("frames 1");
+    EXPECT_EQ(values(g.h, "scene").at(0), scene);
+    EXPECT_EQ(count(g.log(), "audio _Instruction play Lines/UserMessages/" + scene), 1);
+}
+
+// In `log`, after the last right move at `last`: the dance `danceAfter` later,
+// once, the characters giving way to it; the completion 2.8 s after the dance;
+// and a game of the play cycle loaded 3.75 s after that.
+inline void expectDanceCompletionAndNextGame(const std::vector<std::string>& log, double last,
+                                             double danceAfter) {
+    using namespace blocks_test;
+    const std::string dance = firstAfter(log, kDance, last);
+    ASSERT_FALSE(dance.empty());
+    EXPECT_TRUE(near(stamp(dance), last + danceAfter)) << dance;
+    EXPECT_EQ(count(log, kDance), 1);
+    EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Virur", last)), stamp(dance)));
+    EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Zozez", last)), stamp(dance)));
+    const std::string done = firstAfter(log, "spawn misc/myParticles", last);
+    ASSERT_FALSE(done.empty());
+    EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
+    std::string drawn;
+    for (auto& l : log)
+        if (auto at = l.find("] scene ");
+            drawn.empty() && at != std::string::npos && stamp(l) > stamp(done)) {
+            drawn = l.substr(at + 8);
+            EXPECT_GE(stamp(l), stamp(done) + 3.75 - 1e-6) << l;
+            EXPECT_LE(stamp(l), stamp(done) + 3.75 + 2.0 / 60 + 1e-6) << l;
+        }
+    EXPECT_TRUE(isGameScene(drawn)) << "next: '" << drawn << "'";
 }
 
 } // namespace theme_menu

@@ -4,7 +4,6 @@
 // group it stays, no longer draggable, with fireworks and the chime at once and
 // praise 0.5 s later; the fourth right tile gets the dance 0.5 s later instead.
 // Anywhere else the tile goes back with the try-again line.
-#include "core/catalogue.h"
 #include "fair_fixture.h"
 #include "games/theme_menu.h"
 #include "player_animal_faces.h"
@@ -207,12 +206,6 @@ TEST(AnimalFaces, TheFairMenuOpensItAndTheTaskIsSaid) {
     EXPECT_EQ(count(out, "audio _Instruction play Lines/UserMessages/AnimalFaces"), 1);
 }
 
-bool isGameScene(const std::string& name) {
-    for (const char* s : catalogue::gameScenes)
-        if (name == s) return true;
-    return false;
-}
-
 TEST(AnimalFaces, TheScriptedChildCountsEverySetToTheDanceAndTheNextGame) {
     for (int seed : {1, 2, 3, 7, 11, 12}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -223,23 +216,7 @@ TEST(AnimalFaces, TheScriptedChildCountsEverySetToTheDanceAndTheNextGame) {
         g.ok("wait 9");
         const std::vector<std::string> log(g.log().begin() + long(before), g.log().end());
         EXPECT_EQ(count(log, kChime), 4);
-        const std::string dance = firstAfter(log, kDance, last);
-        ASSERT_FALSE(dance.empty());
-        EXPECT_TRUE(near(stamp(dance), last + 0.5)) << dance;
-        EXPECT_EQ(count(log, kDance), 1);
-        EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Virur", last)), stamp(dance)));
-        EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Zozez", last)), stamp(dance)));
-        const std::string done = firstAfter(log, "spawn misc/myParticles", last);
-        EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
-        std::string next;
-        for (auto& l : log)
-            if (auto cut = l.find("] scene ");
-                next.empty() && cut != std::string::npos && stamp(l) > stamp(done)) {
-                next = l.substr(cut + 8);
-                EXPECT_GE(stamp(l), stamp(done) + 3.75 - 1e-6) << l;
-                EXPECT_LE(stamp(l), stamp(done) + 3.75 + 2.0 / 60 + 1e-6) << l;
-            }
-        EXPECT_TRUE(isGameScene(next)) << "next: '" << next << "'";
+        theme_menu::expectDanceCompletionAndNextGame(log, last, 0.5);
     }
 }
 

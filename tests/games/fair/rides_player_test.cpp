@@ -2,7 +2,6 @@
 // opens its ride, which says its task; a scripted child counts and answers, for
 // several seeds, and the dance, the completion and a game of the play cycle follow
 // with the ride's delays.
-#include "core/catalogue.h"
 #include "fair_fixture.h"
 #include "games/theme_menu.h"
 #include "player_rides.h"
@@ -16,12 +15,6 @@ struct Ride {
     double danceAfter; // seconds from the right answer to the dance
 };
 const Ride kRides[] = {{"RollacoasterKids", 0.8}, {"HauntedHouse", 0.5}};
-
-bool isGameScene(const std::string& name) {
-    for (const char* s : catalogue::gameScenes)
-        if (name == s) return true;
-    return false;
-}
 
 TEST(RidesMenu, EachRideOpensFromTheFairMenuAndSaysItsTask) {
     for (const Ride& r : kRides) {
@@ -51,24 +44,7 @@ TEST(RidesPlayer, CountsAndAnswersThenDanceCompletionAndNextGame) {
             ASSERT_GT(last, 0);
             g.ok("wait 12");
             const std::vector<std::string> log(g.log().begin() + long(before), g.log().end());
-            const std::string dance = firstAfter(log, kDance, last);
-            ASSERT_FALSE(dance.empty());
-            EXPECT_TRUE(near(stamp(dance), last + r.danceAfter)) << dance;
-            EXPECT_EQ(count(log, kDance), 1);
-            EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Virur", last)), stamp(dance)));
-            EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Zozez", last)), stamp(dance)));
-            const std::string done = firstAfter(log, "spawn misc/myParticles", last);
-            ASSERT_FALSE(done.empty());
-            EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
-            std::string drawn;
-            for (auto& l : log)
-                if (auto at = l.find("] scene ");
-                    drawn.empty() && at != std::string::npos && stamp(l) > stamp(done)) {
-                    drawn = l.substr(at + 8);
-                    EXPECT_GE(stamp(l), stamp(done) + 3.75 - 1e-6) << l;
-                    EXPECT_LE(stamp(l), stamp(done) + 3.75 + 2.0 / 60 + 1e-6) << l;
-                }
-            EXPECT_TRUE(isGameScene(drawn)) << "next: '" << drawn << "'";
+            theme_menu::expectDanceCompletionAndNextGame(log, last, r.danceAfter);
         }
 }
 

@@ -247,11 +247,7 @@ TEST(KitchenPlayer, FinishesBothScenesThenDanceCompletionAndNextGame) {
 TEST(KitchenMenu, EachKitchenTileOpensItsGameWhichSpeaksItsTask) {
     for (const char* scene : {"Lollies", "Blender"}) {
         SCOPED_TRACE(scene);
-        Game g("Menu_WinterKitchen");
-        theme_menu::tapTile(g, scene);
-        g.ok("frames 1");
-        EXPECT_EQ(values(g.h, "scene").at(0), scene);
-        EXPECT_EQ(count(g.log(), std::string("audio _Instruction play Lines/UserMessages/") + scene), 1);
+        theme_menu::expectOpensAndSpeaks<Game>("Menu_WinterKitchen", scene);
     }
 }
 
