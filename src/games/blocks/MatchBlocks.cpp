@@ -23,13 +23,6 @@ void MatchBlocks_Manager::describe(engine::Describe<MatchBlocks_Manager>& d) {
         .op("ResetBlocks", &MatchBlocks_Manager::ResetBlocks);
 }
 
-// The first touch if a finger is down, else the mouse, at depth 0.41, in world space.
-engine::Vec3 MatchBlocks_Manager::touchPoint() const {
-    const engine::Input& in = engine().input();
-    const engine::Vec2 s = in.touchCount() > 0 ? in.touchPosition() : in.mousePosition();
-    return engine().camera().screenToWorld({s.x, s.y, 0.41f});
-}
-
 void MatchBlocks_Manager::BlockInput(engine::GameObject* block, const std::string& id) {
     if (!block) return;
     selectedBlocks += 1;

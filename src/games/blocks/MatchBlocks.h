@@ -22,7 +22,6 @@ class MatchBlocks_Manager : public games::GamePart {
     void ResetBlocks();
 
   private:
-    engine::Vec3 touchPoint() const;
 };
 
 class MatchBlock_Block : public games::GamePart {

@@ -83,9 +83,7 @@ void AlphabetBears_Manager::EndGame() {
 
 void AlphabetBears_Manager::letterTapped(bool upper, const char* letter, int shake) {
     FillSlot(letter, upper);
-    const engine::Input& in = engine().input();
-    const engine::Vec2 s = in.touchCount() > 0 ? in.touchPosition() : in.mousePosition();
-    (upper ? fingerPos_Upper : fingerPos_Lower) = engine().camera().screenToWorld({s.x, s.y, 0.41f});
+    (upper ? fingerPos_Upper : fingerPos_Lower) = touchPoint();
     if (size_t(shake) < tweenRotations.size())
         tweenRotations[size_t(shake)].with([](engine::TweenRotation& t) { t.playForward(); },
                                            "tweenRotations");

@@ -32,6 +32,12 @@ void GamePart::sound(engine::Ref<engine::AudioSource>& player) {
     player.with([](engine::AudioSource& s) { s.Play(); }, "audio player");
 }
 
+engine::Vec3 GamePart::touchPoint() const {
+    const engine::Input& in = engine().input();
+    const engine::Vec2 s = in.touchCount() > 0 ? in.touchPosition() : in.mousePosition();
+    return engine().camera().screenToWorld({s.x, s.y, 0.41f});
+}
+
 engine::Sequence GamePart::sayCount(engine::Ref<engine::AudioSource> player, std::string first, int number,
                                     std::string second) {
     say(player, first);

@@ -63,6 +63,10 @@ class GamePart : public engine::Component {
     // nullptr with one error line naming this component.
     template <class C> C* sceneController() { return mechanics::sceneController<C>(typeName().c_str()); }
 
+    // Where the first finger touches, else where the mouse is, in world space at the
+    // depth the fireworks are shown at.
+    engine::Vec3 touchPoint() const;
+
     // The app controller, or nullptr with one error line.
     MyLumenSingleton* app();
     template <class F> void withApp(F&& f) {

@@ -4,28 +4,18 @@
 
 namespace games {
 
-namespace {
-// Where the finger is, in the world, when one touches; the mouse leaves `pos` as it was.
-void fingerAt(engine::Engine& e, engine::Vec3& pos) {
-    const engine::Input& in = e.input();
-    if (in.touchCount() < 1) return;
-    const engine::Vec2 s = in.touchPosition();
-    pos = e.camera().screenToWorld({s.x, s.y, 0.41f});
-}
-} // namespace
-
 void PairsGame::choose(const std::string& kind, engine::GameObject& piece) {
     if (slotCounter == 0) {
         slotCounter = 1;
         slot_a = kind;
         card_a = &piece;
-        fingerAt(engine(), firstFingerPos);
+        if (engine().input().touchCount() > 0) firstFingerPos = touchPoint(); // the mouse leaves it as it was
         return;
     }
     slotCounter = 0;
     slot_b = kind;
     card_b = &piece;
-    fingerAt(engine(), secondFingerPos);
+    if (engine().input().touchCount() > 0) secondFingerPos = touchPoint();
     CheckIfMatch();
 }
 

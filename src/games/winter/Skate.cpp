@@ -81,13 +81,6 @@ void Skate_Manager::EndGame() {
     dance();
 }
 
-// The first touch if a finger is down, else the mouse, at depth 0.41, in world space.
-engine::Vec3 Skate_Manager::touchPoint() const {
-    const engine::Input& in = engine().input();
-    const engine::Vec2 s = in.touchCount() > 0 ? in.touchPosition() : in.mousePosition();
-    return engine().camera().screenToWorld({s.x, s.y, 0.41f});
-}
-
 // A cell with no picture shows nothing at all (an empty picture would draw as a plain tile).
 void Skate_Manager::showInCell(size_t cell, const std::string& picture) {
     if (cell >= highlight.size()) {

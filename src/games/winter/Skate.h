@@ -52,6 +52,5 @@ class Skate_Manager : public games::GamePart {
 
   private:
     void take(const char* color, bool left, size_t cell);
-    engine::Vec3 touchPoint() const;
     void showInCell(size_t cell, const std::string& picture);
 };
