@@ -1067,7 +1067,9 @@ SdlDraw::Plan SdlDraw::plan(Engine& e, bool everything, bool partsKept) {
         const SDL_Rect s = onScreen(r, w, h);
         if (s.w > 0 && s.h > 0) dirty.push_back(s);
     };
-    std::unordered_map<const Component*, Shown> next;
+    // Last frame's map is refilled next time: no allocation per frame once the scene settles.
+    auto& next = shownNext_;
+    next.clear();
     next.reserve(items_.size());
     for (Item& it : items_) {
         auto old = shown_.find(it.c);

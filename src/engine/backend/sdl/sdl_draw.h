@@ -171,7 +171,7 @@ class SdlDraw {
         SDL_FRect box;
         int quiet; // frames it has looked the same
     };
-    std::unordered_map<const Component*, Shown> shown_;
+    std::unordered_map<const Component*, Shown> shown_, shownNext_;
     SDL_FRect* box_ = nullptr; // the box a draw widens, if any
     bool measuring_ = false;   // boxes only: nothing is drawn
     int shownW_ = 0, shownH_ = 0;
