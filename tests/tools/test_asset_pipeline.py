@@ -160,6 +160,27 @@ class BuildTest(Tree):
         changed = sorted(k for k in after if after[k] != before.get(k) and k.startswith("audio/"))
         self.assertEqual(changed, ["audio/Lines/espeak/long.ogg", "audio/Lines/espeak/short.ogg"])
 
+    def seconds(self, rel):
+        stat = subprocess.run([ENV["KUBIKO_SOX"], os.path.join(self.out, rel), "-n", "stat"],
+                              capture_output=True, text=True).stderr
+        return float(next(l.split(":")[1] for l in stat.splitlines() if l.startswith("Length")))
+
+    def test_a_slower_setting_slows_every_engine_down(self):
+        # Each engine has its own knob for pace (festival's HTS voices ignore Duration_Stretch).
+        voices = [("espeak", "@voice en-us+f3 speed={}", (150, 100))]
+        if shutil.which("text2wave") and os.path.isdir("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts"):
+            voices.append(("festival", "@voice festival:cmu_us_slt_arctic_hts stretch={}", (1.0, 1.4)))
+        if shutil.which("flite"):
+            voices.append(("flite", "@voice flite:slt stretch={}", (1.0, 1.4)))
+        text = "".join(f"{v.format(pace)}\nLines/{e}/{i}\tPut each block on the square.\n"
+                       for e, v, paces in voices for i, pace in enumerate(paces))
+        write(self.src, "lines.tsv", text)
+        r = self.build()
+        self.assertEqual(r.returncode, 0, r.stderr)
+        for engine, _, _ in voices:
+            normal, slow = (self.seconds(f"audio/Lines/{engine}/{i}.ogg") for i in (0, 1))
+            self.assertGreater(slow, 1.2 * normal, engine)
+
     def test_rebuild_redoes_only_what_changed(self):
         self.assertEqual(self.build().returncode, 0)
         before = self.mtimes()

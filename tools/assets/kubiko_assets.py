@@ -27,7 +27,7 @@ sys.path.insert(0, HERE)
 import synth  # noqa: E402
 
 # Bump when the processing of an output kind changes, so old outputs rebuild.
-PIPELINE = {"voice": 3, "sfx": 1, "copy": 1}
+PIPELINE = {"voice": 4, "sfx": 1, "copy": 1}
 STATE_FILE = ".kubiko-assets-state.json"
 
 # The speech engines `@voice ENGINE:NAME key=value...` can name, each with its
@@ -468,8 +468,12 @@ class Builder:
             engine, name = voice["engine"], voice["voice"]
             try:
                 if engine == "festival":
-                    said = run([self.tools["festival"], "-eval",
-                                f"(begin (voice_{name}) (Parameter.set 'Duration_Stretch {voice['stretch']}))",
+                    # HTS voices take their pace from the engine's rate, not Duration_Stretch.
+                    stretch = voice["stretch"]
+                    pace = (f"(Parameter.set 'Duration_Stretch {stretch}) "
+                            f"(if (equal? (Parameter.get 'Synth_Method) 'HTS) (set! hts_engine_params "
+                            f"(append hts_engine_params (list (list \"-r\" {1 / stretch:.4f})))))")
+                    said = run([self.tools["festival"], "-eval", f"(begin (voice_{name}) {pace})",
                                 "-o", raw], where, stdin=words.encode(), with_stderr=True)
                     # An unknown voice is only a message: festival goes on with its default one.
                     if "SIOD ERROR" in said:
