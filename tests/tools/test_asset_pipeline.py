@@ -147,7 +147,7 @@ class BuildTest(Tree):
         levels = {f"{e}/{n}": self.rms_db(f"audio/Lines/{e}/{n}.ogg") for e, _ in voices
                   for n in ("short", "long")}
         mean = sum(levels.values()) / len(levels)
-        self.assertAlmostEqual(mean, -20.0, delta=1.5, msg=levels)
+        self.assertAlmostEqual(mean, -23.0, delta=1.5, msg=levels)
         for name, db in levels.items():
             self.assertAlmostEqual(db, mean, delta=0.75, msg=f"{name}: {levels}")
         # A second run with nothing changed speaks nothing; a new @voice re-speaks its lines.
@@ -180,6 +180,16 @@ class BuildTest(Tree):
         for engine, _, _ in voices:
             normal, slow = (self.seconds(f"audio/Lines/{engine}/{i}.ogg") for i in (0, 1))
             self.assertGreater(slow, 1.2 * normal, engine)
+
+    def test_the_sentences_of_a_line_have_a_breath_between_them(self):
+        write(self.src, "lines.tsv", "@voice en-us+f3 speed=135\nLines/one\tYes!\nLines/two\tYes! Yes!\n"
+                                     "Lines/odd\t  Yes!   \n")
+        r = self.build()
+        self.assertEqual(r.returncode, 0, r.stderr)
+        one, two = self.seconds("audio/Lines/one.ogg"), self.seconds("audio/Lines/two.ogg")
+        # Two trimmed words (each clip carries 0.15 s of pad) and the 0.45 s breath.
+        self.assertAlmostEqual(two, 2 * one - 0.15 + 0.45, delta=0.1)
+        self.assertAlmostEqual(self.seconds("audio/Lines/odd.ogg"), one, delta=0.02)
 
     def test_rebuild_redoes_only_what_changed(self):
         self.assertEqual(self.build().returncode, 0)

@@ -15,6 +15,7 @@ import hashlib
 import json
 import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -49,9 +50,17 @@ DEFAULT_VOICE = {"engine": "espeak", "voice": "en-us+f3", "speed": 135, "pitch":
 # The threshold is low: a harder trim clips soft onsets ("f", "h") and endings.
 VOICE_TRIM = ["silence", "1", "0.01", "0.05%", "reverse", "silence", "1", "0.01", "0.05%",
               "reverse", "pad", "0.05", "0.1"]
+# Sentences are spoken one by one and joined with a breath between them: small
+# listeners get time to take in one step before the next, while the words keep the
+# engine's natural pace (stretching the words themselves blurs them).
+SENTENCE_END = re.compile(r"(?<=[.!?])\s+")
+VOICE_SENTENCE_GAP = 0.45
+# A gentle lift of the consonant band (3 dB above 4 kHz): "put" no longer sounds like "but".
+VOICE_CLARITY = ["treble", "3", "4000"]
 # Every line plays at the same loudness: RMS brought to this level, peaks held
 # below full scale by sox's limiter, then VOICE_HEADROOM_DB under it for Vorbis.
-VOICE_RMS_DB = -20.0
+# At -20 dB the limiter squeezed the peaks of short words enough to blur them.
+VOICE_RMS_DB = -23.0
 VOICE_HEADROOM_DB = 1.5
 OGG_QUALITY = "3"
 # Decoded peak that still leaves a margin below full scale (-0.5 dBFS).
@@ -462,36 +471,53 @@ class Builder:
 
     # ---- makers (run in worker threads; each writes `out` or raises) ----
 
+    def say(self, words, voice, raw, where):
+        """One sentence in the line's voice, as the engine writes it."""
+        engine, name = voice["engine"], voice["voice"]
+        try:
+            if engine == "festival":
+                # HTS voices take their pace from the engine's rate, not Duration_Stretch.
+                stretch = voice["stretch"]
+                pace = (f"(Parameter.set 'Duration_Stretch {stretch}) "
+                        f"(if (equal? (Parameter.get 'Synth_Method) 'HTS) (set! hts_engine_params "
+                        f"(append hts_engine_params (list (list \"-r\" {1 / stretch:.4f})))))")
+                said = run([self.tools["festival"], "-eval", f"(begin (voice_{name}) {pace})",
+                            "-o", raw], where, stdin=words.encode(), with_stderr=True)
+                # An unknown voice is only a message: festival goes on with its default one.
+                if "SIOD ERROR" in said:
+                    raise BuildError(f"{where}: festival has no voice '{name}'")
+            elif engine == "flite":
+                run([self.tools["flite"], "-voice", name, "--setf",
+                     f"duration_stretch={voice['stretch']}", "-t", words, "-o", raw], where)
+            else:
+                run([self.espeak, "-v", name, "-s", str(voice["speed"]), "-p", str(voice["pitch"]),
+                     "-g", str(voice["gap"]), "-a", str(voice["amplitude"]), "-w", raw, "--stdin"],
+                    where, stdin=words.encode())
+        except BuildError as e:
+            if "cannot run" in str(e):
+                raise BuildError(f"{e} (install {ENGINE_PACKAGES[engine]})")
+            raise
+        if not os.path.isfile(raw) or os.path.getsize(raw) <= 44:
+            raise BuildError(f"{where}: {engine} spoke nothing (voice '{name}')")
+
     def speak(self, words, voice, out, where):
         with tempfile.TemporaryDirectory() as tmp:
             raw, wav = os.path.join(tmp, "raw.wav"), os.path.join(tmp, "line.wav")
-            engine, name = voice["engine"], voice["voice"]
-            try:
-                if engine == "festival":
-                    # HTS voices take their pace from the engine's rate, not Duration_Stretch.
-                    stretch = voice["stretch"]
-                    pace = (f"(Parameter.set 'Duration_Stretch {stretch}) "
-                            f"(if (equal? (Parameter.get 'Synth_Method) 'HTS) (set! hts_engine_params "
-                            f"(append hts_engine_params (list (list \"-r\" {1 / stretch:.4f})))))")
-                    said = run([self.tools["festival"], "-eval", f"(begin (voice_{name}) {pace})",
-                                "-o", raw], where, stdin=words.encode(), with_stderr=True)
-                    # An unknown voice is only a message: festival goes on with its default one.
-                    if "SIOD ERROR" in said:
-                        raise BuildError(f"{where}: festival has no voice '{name}'")
-                elif engine == "flite":
-                    run([self.tools["flite"], "-voice", name, "--setf",
-                         f"duration_stretch={voice['stretch']}", "-t", words, "-o", raw], where)
-                else:
-                    run([self.espeak, "-v", name, "-s", str(voice["speed"]), "-p", str(voice["pitch"]),
-                         "-g", str(voice["gap"]), "-a", str(voice["amplitude"]), "-w", raw, "--stdin"],
-                        where, stdin=words.encode())
-            except BuildError as e:
-                if "cannot run" in str(e):
-                    raise BuildError(f"{e} (install {ENGINE_PACKAGES[engine]})")
-                raise
-            if not os.path.isfile(raw) or os.path.getsize(raw) <= 44:
-                raise BuildError(f"{where}: {engine} spoke nothing (voice '{name}')")
-            run([self.sox, raw, "-r", str(synth.RATE), "-c", "1", "-b", "16", wav] + VOICE_TRIM, where)
+            sentences = [s for s in SENTENCE_END.split(words.strip()) if s] or [words]
+            pieces = []
+            for i, sentence in enumerate(sentences):
+                piece = os.path.join(tmp, f"sentence{i}.wav")
+                self.say(sentence, voice, piece, where)
+                pieces.append(piece)
+            if len(pieces) == 1:
+                os.replace(pieces[0], raw)
+            else:
+                # Each sentence trimmed, then a breath between them (one engine: one sample rate).
+                for i, piece in enumerate(pieces):
+                    gap = str(VOICE_SENTENCE_GAP) if i < len(pieces) - 1 else "0"
+                    run([self.sox, piece, piece + ".t.wav"] + VOICE_TRIM[:-3] + ["pad", "0", gap], where)
+                run([self.sox] + [p + ".t.wav" for p in pieces] + [raw], where)
+            run([self.sox, raw, "-r", str(synth.RATE), "-c", "1", "-b", "16", wav] + VOICE_TRIM + VOICE_CLARITY, where)
             # The limiter and the encoder move the level a little: measure what came out and
             # correct, so every line ends within a fraction of a dB of the others.
             gain = VOICE_RMS_DB + VOICE_HEADROOM_DB - self.rms_db(wav, where)
