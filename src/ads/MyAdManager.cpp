@@ -1,6 +1,5 @@
 #include "MyAdManager.h"
 
-#include "core/MyLumenSingleton.h"
 #include "platform/build_settings.h"
 
 using platform::ads::ClickError;
@@ -16,12 +15,9 @@ platform::ads::SecondNetwork& second() {
     return platform::ads::secondNetwork();
 }
 
-std::string storePlatform() {
-    if (MyLumenSingleton* a = MyLumenSingleton::Instance()) return a->androidPlatform;
-    return platform::buildSettings().store;
-}
-
 } // namespace
+
+std::function<std::string()> MyAdManager::storePlatform = [] { return platform::buildSettings().store; };
 
 void MyAdManager::describe(engine::Describe<MyAdManager>& d) {
     d.field("delegateHistory", &MyAdManager::delegateHistory)

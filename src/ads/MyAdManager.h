@@ -6,6 +6,7 @@
 #include "platform/ads/first_network.h"
 #include "platform/ads/second_network.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ class MyAdManager : public engine::Component {
   public:
     static void describe(engine::Describe<MyAdManager>& d);
     static constexpr size_t kHistoryLines = 20;
+    // The store platform the ad units are chosen by: the build's, until the app
+    // controller, which sits above the adverts, installs its own.
+    static std::function<std::string()> storePlatform;
 
     std::vector<std::string> delegateHistory;
     bool showInterstitial = true;

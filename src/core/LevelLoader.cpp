@@ -2,7 +2,7 @@
 
 #include "MyLumenSingleton.h"
 #include "catalogue.h"
-#include "gate/mails.h"
+#include "core/mails.h"
 
 #include <filesystem>
 
@@ -123,7 +123,7 @@ void LevelLoader::ReviewAppPressed() {
 
 void LevelLoader::ContactUs() {
     engine::Ref<LevelLoader> self(this);
-    gate::sendSupportMail([self](const std::string& result) {
+    mails::sendSupportMail([self](const std::string& result) {
         if (LevelLoader* l = self.get()) l->OnFinishedSharing(result);
     });
 }

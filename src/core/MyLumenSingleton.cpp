@@ -3,6 +3,7 @@
 #include "LevelLoader.h"
 #include "ads/MyAdManager.h"
 #include "catalogue.h"
+#include "mails.h"
 #include "platform/build_settings.h"
 #include "platform/outside.h"
 
@@ -85,6 +86,7 @@ void MyLumenSingleton::Awake() {
     }
     instance = this;
     engine().keepAcrossLoads(&gameObject());
+    MyAdManager::storePlatform = mails::storePlatform;
 }
 
 void MyLumenSingleton::Start() {

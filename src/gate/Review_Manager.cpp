@@ -2,7 +2,7 @@
 
 #include "core/MyLumenSingleton.h"
 #include "core/catalogue.h"
-#include "gate/mails.h"
+#include "core/mails.h"
 #include "platform/build_settings.h"
 #include "platform/native_services.h"
 #include "platform/outside.h"
@@ -20,7 +20,7 @@ void Review_Manager::LikeAppPressed() {
     engine::Engine& e = engine();
     gameObject().setActive(false);
     e.prefs().set(catalogue::pref::Reviewed, 1);
-    const std::string store = gate::storePlatform();
+    const std::string store = mails::storePlatform();
     const std::string link = platform::storeLink(store, platform::buildSettings().package.forPlatform(store));
     if (!link.empty()) platform::openUrl(link);
     e.loadScene(catalogue::scene::MainMenu);
@@ -31,7 +31,7 @@ void Review_Manager::DislikeAppPressed() {
     e.prefs().set(catalogue::pref::Reviewed, 1);
     gameObject().setActive(false);
     engine::Ref<Review_Manager> self(this);
-    platform::nativeServices().showMail(gate::dislikeMail(gate::storePlatform()),
+    platform::nativeServices().showMail(mails::dislikeMail(mails::storePlatform()),
                                         [self](platform::MailResult r) {
                                             if (Review_Manager* m = self.get())
                                                 m->OnFinishedSharing(platform::mailResultName(r));

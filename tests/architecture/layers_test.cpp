@@ -38,24 +38,27 @@ std::string layerOf(const fs::path& file) {
     return rel.substr(0, rel.find('/'));
 }
 
-// The layers from the bottom up; core, gate, ads and mechanics are one layer,
-// the game's shared parts, and may use each other.
+// The layers from the bottom up. Of the game's shared parts the adverts lie lowest,
+// the app controller (core) above them, and the parental gate and the drag mechanics
+// side by side on top of it.
 int levelOf(const std::string& layer) {
     if (layer == "engine") return 0;
     if (layer == "engine/backend/sdl" || layer == "platform") return 1;
-    if (layer == "core" || layer == "gate" || layer == "ads" || layer == "mechanics") return 2;
-    if (layer == "games/shared") return 3;
-    if (layer.rfind("games/", 0) == 0) return 4;
-    if (layer == "app") return 6;
-    return 5; // src/game_types.cpp, the list of every type
+    if (layer == "ads") return 2;
+    if (layer == "core") return 3;
+    if (layer == "gate" || layer == "mechanics") return 4;
+    if (layer == "games/shared") return 5;
+    if (layer.rfind("games/", 0) == 0) return 6;
+    if (layer == "app") return 8;
+    return 7; // src/game_types.cpp, the list of every type
 }
 
-// What a layer may include: itself and what lies below it, never a world beside it.
+// What a layer may include: itself and what lies below it, never a layer beside it.
 bool allowed(const std::string& from, const std::string& to) {
     if (from == to) return true;
     const int a = levelOf(from), b = levelOf(to);
     if (a == 1) return b == 0; // the SDL back end and the outside services stand apart
-    return b < a || (a == 2 && b == 2);
+    return b < a;
 }
 
 struct Include {
@@ -120,7 +123,11 @@ TEST(Layers, TheRuleCatchesAnUpwardInclude) {
     EXPECT_FALSE(allowed("games/blocks", "games/clinic"));
     EXPECT_FALSE(allowed("platform", "engine/backend/sdl"));
     EXPECT_TRUE(allowed("games/clinic", "games/shared"));
-    EXPECT_TRUE(allowed("core", "gate"));
+    EXPECT_TRUE(allowed("gate", "core"));
+    EXPECT_TRUE(allowed("core", "ads"));
+    EXPECT_FALSE(allowed("core", "gate"));
+    EXPECT_FALSE(allowed("ads", "core"));
+    EXPECT_FALSE(allowed("gate", "mechanics"));
     EXPECT_EQ(layerOf(kSource / "src/engine/ui/widget.h"), "engine");
     EXPECT_EQ(layerOf(kSource / "src/games/blocks/Torches.h"), "games/blocks");
 }

@@ -2,8 +2,8 @@
 // the sum and its answers as drawn, a wrong tap, the gated grown-up scenes, and
 // the three answers of the prompt with the store links and the mails.
 #include "core/core_world.h"
+#include "core/mails.h"
 #include "gate/ParentGate.h"
-#include "gate/mails.h"
 #include "platform/device.h"
 #include "platform/doubles.h"
 
@@ -268,10 +268,10 @@ TEST(SupportMail, SubjectsCarryGPlayOffAndroidAndTheStoreOnAndroid) {
                 {true, "amazon", "Kubiko - amazon 1.31", "Kubiko amazon 1.31"}};
     for (auto& r : rows) {
         platform::setAndroidForTest(r.android);
-        EXPECT_EQ(gate::supportMail(r.platform).subject, r.support);
-        EXPECT_EQ(gate::dislikeMail(r.platform).subject, r.dislike);
+        EXPECT_EQ(mails::supportMail(r.platform).subject, r.support);
+        EXPECT_EQ(mails::dislikeMail(r.platform).subject, r.dislike);
     }
-    EXPECT_EQ(gate::supportMail("google").body,
+    EXPECT_EQ(mails::supportMail("google").body,
               "If you have any problems or suggestions feel free to let us know here!");
 }
 

@@ -5,7 +5,7 @@
 #include "platform/build_settings.h"
 #include "platform/device.h"
 
-namespace gate {
+namespace mails {
 
 std::string storePlatform() {
     if (MyLumenSingleton* a = MyLumenSingleton::Instance()) return a->androidPlatform;
@@ -58,4 +58,4 @@ void sendSupportMail(std::function<void(const std::string& result)> onFinished) 
     });
 }
 
-} // namespace gate
+} // namespace mails

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace gate {
+namespace mails {
 
 // The store platform of the app controller (the build's, when none runs).
 std::string storePlatform();
@@ -20,4 +20,4 @@ platform::Mail dislikeMail(const std::string& androidPlatform);
 // happens; otherwise the support mail opens, and `onFinished` gets the view's result.
 void sendSupportMail(std::function<void(const std::string& result)> onFinished);
 
-} // namespace gate
+} // namespace mails
