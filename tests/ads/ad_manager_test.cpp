@@ -19,11 +19,13 @@ struct AdWorld {
     std::vector<std::string> events; // before h: the engine traces while it is torn down
     Harness h;
 
-    explicit AdWorld(const std::string& store = "google") {
+    // `besides`: more objects of the scene, written as JSON objects followed by a comma.
+    explicit AdWorld(const std::string& store = "google", const std::string& besides = "") {
         std::string s = kSettings;
         s.replace(s.find("%STORE%"), 7, store);
         h.dir.write("settings.json", s);
-        h.scene("S", R"({"objects": [{"name": "_App", "components": [{"type": "MyAdManager"}]}]})");
+        h.scene("S", R"({"objects": [)" + besides +
+                         R"({"name": "_App", "components": [{"type": "MyAdManager"}]}]})");
         h.buildList({"S"});
         h.start();
         h.engine->traceLog().addSink([this](const std::string& l) { events.push_back(l); });
@@ -189,6 +191,15 @@ TEST(MyAdManager, AmazonStoreUsesTheAmazonAdUnit) {
     EXPECT_EQ(w.first.units, std::vector<std::string>{"unit-amazon"});
     w.ok("call _App MyAdManager.RequestInterstitial");
     EXPECT_EQ(w.first.units, (std::vector<std::string>{"unit-amazon", "unit-amazon"}));
+}
+
+// The app controller holds the store platform it was told; the ad manager, which lies
+// below it, follows that rather than the build's.
+TEST(MyAdManager, TheAppControllersStorePlatformChoosesTheAdUnit) {
+    AdWorld w("google", R"({"name": "_Lumen", "components": [{"type": "AudioSource"},
+        {"type": "MyLumenSingleton", "userMessageAudio": "_Lumen", "androidPlatform": "amazon"}]},)");
+    w.ok("call _App MyAdManager.RequestInterstitial");
+    EXPECT_EQ(w.first.units.back(), "unit-amazon");
 }
 
 } // namespace
