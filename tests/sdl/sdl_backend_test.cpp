@@ -85,13 +85,18 @@ struct SdlFixture : ::testing::Test {
             "Test/green": {"kind": "picture", "file": "pictures/green.svg", "width": 100, "height": 100}},
           "fonts": {"regular": "fonts/regular.ttf", "bold": "fonts/regular.ttf"}})");
         dir.write("scenes/Fixture.json", kScene);
+        // The same with an opaque picture under everything, larger than the screen.
+        std::string backdrop = kScene;
+        backdrop.insert(backdrop.find('[') + 1, R"({"name": "Backdrop", "components": [{"type": "Picture",
+            "picture": "Test/white", "size": [4000, 4000], "color": "#ffa0a0", "depth": -100}]},)");
+        dir.write("scenes/Backdrop.json", backdrop);
         engine::registerEngineTypes(registry);
         registerGameTypes(registry);
         registerProbe(registry);
         registry.finalize();
     }
 
-    void start(engine::SdlOptions o = {}) {
+    void start(engine::SdlOptions o = {}, const std::string& scene = "Fixture") {
         o.offscreen = true;
         o.fixedStep = true;
         o.pauseWhenAway = false;
@@ -104,9 +109,9 @@ struct SdlFixture : ::testing::Test {
         engine::EngineOptions eo;
         eo.assetRoot = dir.path().string();
         eng = std::make_unique<engine::Engine>(registry, eo, std::move(b));
-        eng->loadScene("Fixture");
+        eng->loadScene(scene);
         eng->applyPendingLoad();
-        ASSERT_EQ(eng->sceneName(), "Fixture");
+        ASSERT_EQ(eng->sceneName(), scene);
         journal().clear();
     }
     void TearDown() override { eng.reset(); }
@@ -219,9 +224,14 @@ TEST_F(SdlFixture, AStillSceneShowsNoNewFramesAndAChangeShowsAtOnce) {
 TEST_F(SdlFixture, DrawingOnlyWhatChangedGivesTheSamePixelsAsAWholePaint) {
     using Change = std::function<void()>;
     engine::GameObject* hidden = nullptr; // hidden before the still frames, for the case that shows it
+    auto settle = [&] {
+        for (int i = 0; i < 30; ++i)
+            eng->step();
+    };
     const struct {
         const char* name;
         Change change;
+        const char* scene = "Fixture";
     } cases[] = {
         {"moved", [&] { eng->find("Red")->localPosition.x += 30; }},
         {"turned", [&] { eng->find("Bar")->localRotation.z += 20; }},
@@ -233,15 +243,29 @@ TEST_F(SdlFixture, DrawingOnlyWhatChangedGivesTheSamePixelsAsAWholePaint) {
         {"shown", [&] { hidden->setActive(true); }},
         {"new text", [&] { eng->find("Hello")->getComponent<engine::Label>()->setText("Hi"); }},
         {"a picture over another moves off it", [&] { eng->find("Shallow")->localPosition.y += 60; }},
+        {"moved over a backdrop", [&] { eng->find("Red")->localPosition.x += 30; }, "Backdrop"},
+        {"moved after the backdrop let the sky show",
+         [&] {
+             eng->find("Backdrop")->localPosition.x += 2500;
+             settle();
+             eng->find("Red")->localPosition.x -= 400;
+         },
+         "Backdrop"},
+        {"moved after the backdrop faded",
+         [&] {
+             eng->find("Backdrop")->getComponent<engine::Picture>()->color = {1, 0.6f, 0.6f, 0.5f};
+             settle();
+             eng->find("Red")->localPosition.x += 30;
+         },
+         "Backdrop"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         eng.reset();
-        start();
+        start({}, c.scene);
         hidden = eng->find("First");
         if (std::string(c.name) == "shown") hidden->setActive(false);
-        for (int i = 0; i < 30; ++i)
-            eng->step();
+        settle();
         c.change();
         eng->step();
         EXPECT_EQ(sdl->lastPaint(), 2) << "only what changed is drawn";

@@ -403,12 +403,13 @@ void SdlBackend::present(Engine& e) {
     // costs only its rectangles.
     bool drawn = false;
     std::vector<SDL_Rect> parts;
-    // Nobody touching for a while: what moves on its own (a pulse, a sway) is drawn every
-    // other frame, which the eye does not miss and the CPU does. A touch brings every frame back.
+    // Nobody touching for a while: what moves on its own (a pulse, a sway) is drawn at a
+    // third of the rate, 20 a second, smooth enough for a gentle bob, and a third of the
+    // CPU. A touch brings every frame back at once.
     const uint64_t now = SDL_GetPerformanceCounter();
     const bool atRest =
         !opts_.offscreen && double(now - lastInput_) > kRestSeconds * double(SDL_GetPerformanceFrequency());
-    const bool skip = atRest && !redraw_ && (++restFrames_ % 2) != 0;
+    const bool skip = atRest && !redraw_ && (++restFrames_ % 3) != 0;
     if (!minimised_ && draw_ && !skip) {
         draw_->collect(e);
         SdlDraw::Plan plan = draw_->plan(e, redraw_, partsKept_);
