@@ -1,6 +1,7 @@
 """Asset pipeline: builds a tiny source tree into a temp dir and checks the
 manifest, incremental rebuilds and the refusal of bad input."""
 
+import hashlib
 import json
 import math
 import os
@@ -190,6 +191,23 @@ class BuildTest(Tree):
         # Two trimmed words (each clip carries 0.15 s of pad) and the 0.45 s breath.
         self.assertAlmostEqual(two, 2 * one - 0.15 + 0.45, delta=0.1)
         self.assertAlmostEqual(self.seconds("audio/Lines/odd.ogg"), one, delta=0.02)
+
+    def test_two_builds_of_the_same_sources_give_the_same_bytes(self):
+        # Nothing random may creep in (sox dithers with a fresh seed unless told otherwise).
+        def digests():
+            out = {}
+            for d, _, files in os.walk(os.path.join(self.out, "audio")):
+                for name in files:
+                    with open(os.path.join(d, name), "rb") as f:
+                        out[os.path.relpath(os.path.join(d, name), self.out)] = hashlib.sha256(f.read()).hexdigest()
+            return out
+        write(self.src, "lines.tsv", LINES + "Lines/two\tFirst this. Then that!\n")
+        self.assertEqual(self.build().returncode, 0)
+        first = digests()
+        shutil.rmtree(self.out)
+        self.assertEqual(self.build().returncode, 0)
+        self.assertEqual(digests(), first)
+        self.assertGreaterEqual(len(first), 3)
 
     def test_rebuild_redoes_only_what_changed(self):
         self.assertEqual(self.build().returncode, 0)

@@ -28,7 +28,7 @@ sys.path.insert(0, HERE)
 import synth  # noqa: E402
 
 # Bump when the processing of an output kind changes, so old outputs rebuild.
-PIPELINE = {"voice": 4, "sfx": 1, "copy": 1}
+PIPELINE = {"voice": 5, "sfx": 2, "copy": 1}
 STATE_FILE = ".kubiko-assets-state.json"
 
 # The speech engines `@voice ENGINE:NAME key=value...` can name, each with its
@@ -515,9 +515,9 @@ class Builder:
                 # Each sentence trimmed, then a breath between them (one engine: one sample rate).
                 for i, piece in enumerate(pieces):
                     gap = str(VOICE_SENTENCE_GAP) if i < len(pieces) - 1 else "0"
-                    run([self.sox, piece, piece + ".t.wav"] + VOICE_TRIM[:-3] + ["pad", "0", gap], where)
-                run([self.sox] + [p + ".t.wav" for p in pieces] + [raw], where)
-            run([self.sox, raw, "-r", str(synth.RATE), "-c", "1", "-b", "16", wav] + VOICE_TRIM + VOICE_CLARITY, where)
+                    run([self.sox, "-R", piece, piece + ".t.wav"] + VOICE_TRIM[:-3] + ["pad", "0", gap], where)
+                run([self.sox, "-R"] + [p + ".t.wav" for p in pieces] + [raw], where)
+            run([self.sox, "-R", raw, "-r", str(synth.RATE), "-c", "1", "-b", "16", wav] + VOICE_TRIM + VOICE_CLARITY, where)
             # The limiter and the encoder move the level a little: measure what came out and
             # correct, so every line ends within a fraction of a dB of the others.
             gain = VOICE_RMS_DB + VOICE_HEADROOM_DB - self.rms_db(wav, where)
@@ -549,7 +549,7 @@ class Builder:
                 fx = list(effects)
                 if backoff:
                     fx += ["gain", f"{-backoff:.2f}"]
-                run([self.sox, wav, "-r", str(synth.RATE), "-c", "1", "-C", OGG_QUALITY,
+                run([self.sox, "-R", wav, "-r", str(synth.RATE), "-c", "1", "-C", OGG_QUALITY,
                      "-t", "ogg", tmp] + fx, where)
                 peak = self.peak(tmp, where)
                 if peak <= CLIP_LIMIT:
