@@ -22,8 +22,10 @@ namespace {
 constexpr uint64_t kUnusedFrames = 180;
 // Sized rasters stay longer: the next scenes mostly show the same backgrounds and characters.
 constexpr uint64_t kKeepRasterFrames = 900;
-// Beyond this many bytes of cached textures the least recently drawn go first.
-constexpr size_t kBudgetBytes = size_t(24) << 20;
+// Beyond this many bytes of cached textures the least recently drawn go first. A scene holds
+// 11-16 MB of rasters (its 2400x1080 backdrop alone is 10 MB): this keeps the menu and the
+// scene a child just left, so going back shows it at once.
+constexpr size_t kBudgetBytes = size_t(32) << 20;
 constexpr int kMaxRaster = 4096;
 constexpr float kMaxTurnedRaster = 2048;
 // Scaled, turned or mirrored copies are kept for pictures up to this many pixels.
