@@ -22,6 +22,8 @@ constexpr int kFallbackHz = 60;
 constexpr double kRestSeconds = 2;
 // A renderer that claims vsync yet shows frames faster than this is not waiting for the display.
 constexpr double kVsyncImplausibleSeconds = 0.004;
+// At most this many frames in a row stay unshown waiting for a backdrop; then what is ready shows.
+constexpr int kMaxHeldFrames = 30;
 
 int64_t realtimeNanos() {
     timespec ts{};
@@ -178,7 +180,7 @@ SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
     if (opts_.offscreen) vsync_ = false;
     IMG_Init(IMG_INIT_PNG);
     if (!TTF_WasInit()) TTF_Init();
-    draw_ = std::make_unique<SdlDraw>(renderer_, opts_.rasterFolder);
+    draw_ = std::make_unique<SdlDraw>(renderer_, opts_.rasterFolder, opts_.rasterInBackground);
 }
 
 SdlBackend::~SdlBackend() {
@@ -391,6 +393,18 @@ size_t SdlBackend::cachedTextures() const {
     return draw_ ? draw_->cachedTextures() : 0;
 }
 
+size_t SdlBackend::rastersPending() const {
+    return draw_ ? draw_->rastersPending() : 0;
+}
+
+int SdlBackend::picturesLeftOut() const {
+    return draw_ ? draw_->picturesLeftOut() : 0;
+}
+
+void SdlBackend::waitForRasters() {
+    if (draw_) draw_->waitForRasters();
+}
+
 void SdlBackend::render(Engine& e) {
     if (draw_) draw_->draw(e);
 }
@@ -422,6 +436,14 @@ void SdlBackend::present(Engine& e) {
         drawn = plan.kind != SdlDraw::Plan::Nothing;
         lastPaint_ = plan.kind;
         if (drawn) SDL_RenderFlush(renderer_); // the renderer batches: the drawing happens here
+        if (drawn && draw_->missingBig() && heldFrames_ < kMaxHeldFrames) {
+            // The last frame stays on screen until the backdrop is there; this one is drawn whole again.
+            ++heldFrames_;
+            redraw_ = true;
+            drawn = false;
+        } else if (drawn) {
+            heldFrames_ = 0;
+        }
     }
     lastWorkMicros_ = double(SDL_GetPerformanceCounter() - frameStartCounter_) * 1e6 /
                       double(SDL_GetPerformanceFrequency());

@@ -54,31 +54,6 @@ SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, const std::vector<Uint32
     return t;
 }
 
-bool fullyOpaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
-    if (s->format->BytesPerPixel == 4) {
-        // Read in place: a copy of a full-screen picture costs more than the scan.
-        bool opaque = true;
-        const Uint32 a = s->format->Amask;
-        SDL_LockSurface(s);
-        for (int y = 0; y < s->h && opaque; ++y) {
-            auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < s->w; ++x)
-                if ((row[x] & a) != a) {
-                    opaque = false;
-                    break;
-                }
-        }
-        SDL_UnlockSurface(s);
-        return opaque;
-    }
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!c) return false;
-    const bool opaque = fullyOpaque(c);
-    SDL_FreeSurface(c);
-    return opaque;
-}
-
 constexpr int kMaxDot = 64;
 
 // A soft round dot of the given pixel size, white, for tinting.
@@ -153,7 +128,8 @@ bool readPictureFile(const std::string& file, std::vector<uint8_t>& bytes, std::
     return true;
 }
 
-SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder) : r_(r), rasters_(std::move(rasterFolder)) {
+SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background)
+    : r_(r), rasters_(std::move(rasterFolder)) {
     white_ = makeTexture(r_, 1, 1, {0xffffffffu});
     std::vector<Uint32> checker(16);
     for (int i = 0; i < 16; ++i)
@@ -168,9 +144,11 @@ SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder) : r_(r), rasters_(st
     if (wf == Uint32(SDL_PIXELFORMAT_RGB888) || wf == Uint32(SDL_PIXELFORMAT_ARGB8888)) opaqueFormat_ = wf;
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::string(info.name) == "software";
+    if (background) pool_ = std::make_unique<RasterPool>(rasters_, opaqueFormat_);
 }
 
 SdlDraw::~SdlDraw() {
+    pool_.reset(); // its threads are done before anything they read goes
     for (auto& [k, c] : turns_)
         SDL_DestroyTexture(c.tex);
     for (auto& [k, c] : tints_)
@@ -234,6 +212,8 @@ void SdlDraw::dropSizedPictures() {
         }
     }
     settle_.clear();
+    asked_.clear();
+    ++batch_;
 }
 
 void SdlDraw::dropAll() {
@@ -255,6 +235,8 @@ void SdlDraw::dropAll() {
     measures_.clear();
     settle_.clear();
     unreadable_.clear();
+    asked_.clear();
+    ++batch_;
     last_ = nullptr;
 }
 
@@ -622,7 +604,48 @@ void SdlDraw::flushQuads(SDL_Texture* t) {
     indices_.clear();
 }
 
+SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, SDL_Surface* laidOut, bool opaque) {
+    const Uint32 want = opaque ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* t = SDL_CreateTexture(r_, want, SDL_TEXTUREACCESS_STATIC, laidOut->w, laidOut->h);
+    if (t) SDL_UpdateTexture(t, nullptr, laidOut->pixels, laidOut->pitch);
+    if (!t) t = SDL_CreateTextureFromSurface(r_, laidOut);
+    SDL_FreeSurface(laidOut);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    if (auto old = pictures_.find(k); old != pictures_.end()) {
+        release(old->second.tex, old->second.w, old->second.h);
+        pictures_.erase(old);
+    }
+    pictures_[k] = Cached{t, w, h, frame_, opaque};
+    bytes_ += size_t(w) * size_t(h) * 4;
+    if (k.second < 0) superseded_.push_back(k.first);
+    evictOverBudget();
+    return t;
+}
+
+void SdlDraw::takeRasters(Engine& e) {
+    if (!pool_) return;
+    for (RasterPool::Done& d : pool_->take()) {
+        if (d.batch != batch_) { // asked before the caches were dropped
+            SDL_FreeSurface(d.surface);
+            continue;
+        }
+        auto asked = asked_.find(d.key);
+        const std::string path = asked != asked_.end() ? asked->second.path : std::string();
+        if (asked != asked_.end()) asked_.erase(asked);
+        arrived_ = true;
+        if (!d.surface || !upload({d.key, d.side}, d.surface, d.opaque)) {
+            unreadable_[d.key] = true;
+            e.error("picture " + d.key + " unreadable (" + path +
+                    "): " + (d.surface ? SDL_GetError() : d.error));
+        }
+    }
+}
+
 SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, float pxH, bool settle) {
+    pending_ = false;
     const AssetInfo* a = e.assets().get(key, "picture");
     if (!a || a->file.empty()) return nullptr;
     if (unreadable_.count(key)) return nullptr;
@@ -633,31 +656,10 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         return nullptr;
     };
     auto keep = [&](std::pair<std::string, int> k, SDL_Surface* s) -> SDL_Texture* {
-        // Rasters come as RGBA bytes; kept in the screen's own layout, an opaque one is copied
-        // row by row and a blended one takes the blitter's fast path, with no swizzle per pixel.
-        const bool opaque = fullyOpaque(s);
-        const Uint32 want = opaque ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
-        // ARGB8888 and RGB888 lay out their bytes alike: an opaque one is copied as it is.
-        const bool sameBytes = s->format->format == want || (s->format->format == SDL_PIXELFORMAT_ARGB8888 &&
-                                                             want == Uint32(SDL_PIXELFORMAT_RGB888));
-        SDL_Surface* conv = sameBytes ? s : SDL_ConvertSurfaceFormat(s, want, 0);
-        SDL_Texture* t = nullptr;
-        if (conv) {
-            t = SDL_CreateTexture(r_, want, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
-            if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
-            if (conv != s) SDL_FreeSurface(conv);
-        }
-        if (!t) t = SDL_CreateTextureFromSurface(r_, s);
-        SDL_FreeSurface(s);
-        if (!t) return fail(SDL_GetError());
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        int w = 0, h = 0;
-        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-        pictures_[k] = Cached{t, w, h, frame_, opaque};
-        bytes_ += size_t(w) * size_t(h) * 4;
-        if (k.second < 0) superseded_.push_back(key);
-        evictOverBudget();
-        return t;
+        bool opaque = false;
+        SDL_Surface* laidOut = textureLayout(s, opaqueFormat_, opaque);
+        SDL_Texture* t = laidOut ? upload(k, laidOut, opaque) : nullptr;
+        return t ? t : fail(SDL_GetError());
     };
     if (!isSvg(path)) {
         auto k = std::make_pair(key, 0);
@@ -716,21 +718,52 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         last_ = &it->second;
         return it->second.tex;
     }
+    if (pool_) {
+        pending_ = true;
+        if (!asked_.count(key)) {
+            auto data = svgData_.find(path);
+            if (data == svgData_.end()) {
+                auto bytes = std::make_shared<std::vector<uint8_t>>();
+                std::string why;
+                if (!readPictureFile(path, *bytes, why)) {
+                    pending_ = false;
+                    return fail(why);
+                }
+                data = svgData_.emplace(path, std::move(bytes)).first;
+            }
+            pool_->ask(key, side, std::abs(side), data->second, batch_);
+            asked_[key] = {side, path};
+        }
+        // Meanwhile the nearest size of it already made stands in, scaled.
+        const Cached* best = nullptr;
+        int bestGap = INT_MAX;
+        for (auto it = pictures_.lower_bound({key, INT_MIN}); it != pictures_.end() && it->first.first == key;
+             ++it) {
+            const int gap = std::abs(std::abs(it->first.second) - std::abs(side));
+            if (it->first.second != 0 && gap < bestGap) best = &it->second, bestGap = gap;
+        }
+        if (!best) return nullptr;
+        pending_ = false;
+        const_cast<Cached*>(best)->used = frame_;
+        last_ = best;
+        return best->tex;
+    }
     auto data = svgData_.find(path);
     if (data == svgData_.end()) {
-        std::vector<uint8_t> bytes;
+        auto bytes = std::make_shared<std::vector<uint8_t>>();
         std::string why;
-        if (!readPictureFile(path, bytes, why)) return fail(why);
+        if (!readPictureFile(path, *bytes, why)) return fail(why);
         data = svgData_.emplace(path, std::move(bytes)).first;
     }
+    const std::vector<uint8_t>& source = *data->second;
     const int px = std::abs(side);
-    SDL_Surface* s = rasters_.load(data->second, px);
+    SDL_Surface* s = rasters_.load(source, px);
     if (!s) {
-        SDL_RWops* rw = SDL_RWFromConstMem(data->second.data(), int(data->second.size()));
+        SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
         s = rw ? IMG_LoadSizedSVG_RW(rw, px, px) : nullptr;
         if (rw) SDL_RWclose(rw);
         if (!s) return fail(IMG_GetError());
-        rasters_.store(data->second, px, s);
+        rasters_.store(source, px, s);
     }
     SDL_Texture* t = keep(k, s);
     last_ = t ? &pictures_[k] : nullptr;
@@ -763,6 +796,15 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
     const bool triangles = t.angle != 0 || t.flip != SDL_FLIP_NONE;
     const float k = triangles ? std::min(1.f, kMaxTurnedRaster / std::max(t.rect.w, t.rect.h)) : 1.f;
     SDL_Texture* tex = picture(e, p.picture, t.rect.w * k, t.rect.h * k, true);
+    if (!tex && pending_) {
+        // Drawn when it comes back; a frame without a backdrop is not one to show.
+        const float shown =
+            std::max(0.f, std::min(t.rect.x + t.rect.w, float(screenW_)) - std::max(t.rect.x, 0.f)) *
+            std::max(0.f, std::min(t.rect.y + t.rect.h, float(screenH_)) - std::max(t.rect.y, 0.f));
+        if (shown >= kBigShare * float(screenW_) * float(screenH_)) missingBig_ = true;
+        ++leftOut_;
+        return;
+    }
     if (!tex) {
         drawTexture(checker_, t, {1, 1, 1, c.a});
         return;
@@ -891,6 +933,10 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
         for (auto& p : ps)
             biggest = std::max({biggest, p.size.x * ppu, p.size.y * ppu});
         tex = picture(e, key, biggest, biggest, false);
+        if (!tex && pending_) { // drawn when it comes back
+            ++leftOut_;
+            return;
+        }
         if (!tex)
             tex = checker_;
         else
@@ -941,6 +987,7 @@ struct Fingerprint {
 } // namespace
 
 uint64_t SdlDraw::collect(Engine& e) {
+    takeRasters(e);
     Fingerprint all;
     all.add(e.camera().screenWidth());
     all.add(e.camera().screenHeight());
@@ -1063,7 +1110,8 @@ SdlDraw::Plan SdlDraw::plan(Engine& e, bool everything, bool partsKept) {
     constexpr size_t kMostRects = 8;
     const int w = e.camera().screenWidth(), h = e.camera().screenHeight();
     Plan plan;
-    if (w != shownW_ || h != shownH_) everything = true;
+    if (w != shownW_ || h != shownH_ || arrived_) everything = true;
+    arrived_ = false;
     std::vector<SDL_Rect> dirty;
     auto add = [&](const SDL_FRect& r) {
         const SDL_Rect s = onScreen(r, w, h);
@@ -1134,6 +1182,7 @@ SdlDraw::Plan SdlDraw::plan(Engine& e, bool everything, bool partsKept) {
 
 void SdlDraw::paintParts(Engine& e, const std::vector<SDL_Rect>& rects) {
     ++frame_;
+    missingBig_ = false;
     screenW_ = e.camera().screenWidth();
     screenH_ = e.camera().screenHeight();
     for (const SDL_Rect& r : rects) {
@@ -1152,6 +1201,8 @@ void SdlDraw::paintParts(Engine& e, const std::vector<SDL_Rect>& rects) {
 
 void SdlDraw::paint(Engine& e) {
     ++frame_;
+    missingBig_ = false;
+    leftOut_ = 0;
     screenW_ = shownW_ = e.camera().screenWidth();
     screenH_ = shownH_ = e.camera().screenHeight();
     sincePaintAll_ = 0;
