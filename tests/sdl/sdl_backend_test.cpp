@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/sdl/sdl_draw.h"
 #include "engine/probe.h"
+#include "engine/ui/particles.h"
 #include "engine/ui/widget.h"
 #include "support.h"
 
@@ -516,6 +517,43 @@ TEST_F(BackgroundRasters, ClosingWhileRasterisingIsClean) {
         eng->step(); // asked again, the first answers unwanted
         eng.reset();
     }
+}
+
+// Turned particle sprites are drawn straight into the software renderer's surface: each
+// lands where it is, turned the way the particle is, in its own colour, over what is under it.
+TEST_F(SdlFixture, TurnedParticlesCoverTheirTurnedSquareInTheirColour) {
+    dir.write("scenes/Burst.json", R"({"objects": [
+      {"name": "Under", "position": [300, 0, 0],
+       "components": [{"type": "Picture", "picture": "Test/red", "size": [400, 400]}]},
+      {"name": "Burst", "position": [300, 0, 0], "components": [{"type": "ParticleBurst", "count": 2, "speedMin": 0, "speedMax": 0,
+        "lifetime": 100, "sizeStart": 200, "sizeEnd": 200, "picture": "Test/white", "colors": ["#00ff0080"],
+        "emitOnStart": true, "depth": 2}]},
+      {"name": "Solid", "position": [-500, 0, 0], "components": [{"type": "ParticleBurst", "count": 1,
+        "speedMin": 0, "speedMax": 0, "lifetime": 100, "sizeStart": 200, "sizeEnd": 200,
+        "picture": "Test/white", "colors": ["#0000ff"], "emitOnStart": true, "depth": 2}]}]})");
+    start();
+    eng->loadScene("Burst");
+    for (int i = 0; i < 12; ++i)
+        eng->step();
+    const auto& solid = eng->find("Solid")->getComponent<engine::ParticleBurst>()->particles();
+    ASSERT_EQ(solid.size(), 1u);
+    auto f = frame();
+    const float r = solid[0].rotation * 3.14159265f / 180.f;
+    // A point of the particle's own square (units from its centre), as the world sees it turned.
+    auto turned = [&](float lx, float ly) {
+        return engine::Vec2{-500 + lx * std::cos(r) - ly * std::sin(r), lx * std::sin(r) + ly * std::cos(r)};
+    };
+    const uint32_t sky = rgb(engine::SdlDraw::kSky);
+    for (auto [lx, ly] : {std::pair{0.f, 0.f}, {85.f, 85.f}, {-85.f, 85.f}, {85.f, -85.f}, {-85.f, -85.f}}) {
+        const engine::Vec2 p = turned(lx, ly);
+        EXPECT_TRUE(near(colourAt(*f, p.x, p.y), 0x0000ff)) << "inside at " << lx << "," << ly;
+    }
+    for (auto [lx, ly] : {std::pair{120.f, 0.f}, {0.f, 120.f}, {-120.f, 0.f}, {0.f, -120.f}}) {
+        const engine::Vec2 p = turned(lx, ly);
+        EXPECT_EQ(colourAt(*f, p.x, p.y), sky) << "outside at " << lx << "," << ly;
+    }
+    // Two half-clear green squares over red: where one covers the red, half of each; where both, more green.
+    EXPECT_TRUE(near(colourAt(*f, 300, 0), 0x3fbf00, 12));
 }
 
 TEST(SdlDrawBuckets, NeverSmallerThanAskedAndAtMostAQuarterMore) {

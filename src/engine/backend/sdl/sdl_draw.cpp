@@ -155,6 +155,8 @@ SdlDraw::~SdlDraw() {
         if (c.tex) SDL_DestroyTexture(c.tex);
     for (auto& [k, c] : pictures_)
         SDL_DestroyTexture(c.tex);
+    for (auto& [t, px] : texels_)
+        SDL_FreeSurface(px);
     for (auto& [k, c] : texts_)
         SDL_DestroyTexture(c.tex);
     for (auto& [k, f] : fonts_)
@@ -197,6 +199,11 @@ void SdlDraw::release(SDL_Texture* t, int w, int h) {
         if (it->second.tex) SDL_DestroyTexture(it->second.tex);
         bytes_ -= it->second.bytes;
         it = tints_.erase(it);
+    }
+    if (auto px = texels_.find(t); px != texels_.end()) {
+        SDL_FreeSurface(px->second);
+        texels_.erase(px);
+        bytes_ -= size_t(w) * size_t(h) * 4;
     }
     SDL_DestroyTexture(t);
     bytes_ -= size_t(w) * size_t(h) * 4;
@@ -609,8 +616,10 @@ SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, SDL_Surface* 
     SDL_Texture* t = SDL_CreateTexture(r_, want, SDL_TEXTUREACCESS_STATIC, laidOut->w, laidOut->h);
     if (t) SDL_UpdateTexture(t, nullptr, laidOut->pixels, laidOut->pitch);
     if (!t) t = SDL_CreateTextureFromSurface(r_, laidOut);
-    SDL_FreeSurface(laidOut);
-    if (!t) return nullptr;
+    if (!t) {
+        SDL_FreeSurface(laidOut);
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     int w = 0, h = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
@@ -620,6 +629,14 @@ SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, SDL_Surface* 
     }
     pictures_[k] = Cached{t, w, h, frame_, opaque};
     bytes_ += size_t(w) * size_t(h) * 4;
+    if (w * h <= kTexelsPixels) {
+        // Small rasters (particle sprites) keep their pixels too, for drawing them turned.
+        if (SDL_Surface* copy = SDL_ConvertSurfaceFormat(laidOut, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            texels_[t] = copy;
+            bytes_ += size_t(w) * size_t(h) * 4;
+        }
+    }
+    SDL_FreeSurface(laidOut);
     if (k.second < 0) superseded_.push_back(k.first);
     evictOverBudget();
     return t;
@@ -921,6 +938,106 @@ void SdlDraw::drawLabel(Engine& e, const Label& l) {
     drawTexture(drawn, t, tint, t.angle == 0 ? nullptr : &pivot, true);
 }
 
+SDL_Surface* SdlDraw::pixelsOf(SDL_Texture* t) const {
+    auto it = texels_.find(t);
+    return it == texels_.end() ? nullptr : it->second;
+}
+
+SDL_Surface* SdlDraw::directTarget(SDL_Rect& clip) const {
+    if (!software_ || SDL_GetRenderTarget(r_)) return nullptr;
+    SDL_Window* w = SDL_RenderGetWindow(r_);
+    SDL_Surface* s = w ? SDL_GetWindowSurface(w) : nullptr;
+    if (!s || s->format->BytesPerPixel != 4 ||
+        (s->format->format != SDL_PIXELFORMAT_RGB888 && s->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return nullptr;
+    SDL_Rect view{0, 0, 0, 0};
+    SDL_RenderGetViewport(r_, &view);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    if (view.x != 0 || view.y != 0 || view.w != s->w || view.h != s->h || sx != 1 || sy != 1) return nullptr;
+    clip = {0, 0, s->w, s->h};
+    if (SDL_RenderIsClipEnabled(r_)) {
+        SDL_Rect c{0, 0, 0, 0};
+        SDL_RenderGetClipRect(r_, &c);
+        if (!SDL_IntersectRect(&c, &clip, &clip)) clip = {0, 0, 0, 0};
+    }
+    return s;
+}
+
+namespace {
+
+// a * b / 255, rounded, for a and b in 0..255.
+inline uint32_t mul255(uint32_t a, uint32_t b) {
+    const uint32_t x = a * b + 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// The columns [from, to) of a row where a texel coordinate starting at `at` and moving `step`
+// a column stays within [0, size).
+void within(float at, float step, float size, int& from, int& to) {
+    if (std::fabs(step) < 1e-9f) {
+        if (!(at >= 0 && at < size)) to = from;
+        return;
+    }
+    // at + step * i in [0, size): i between (0 - at) / step and (size - at) / step.
+    float a = -at / step, b = (size - at) / step;
+    if (a > b) std::swap(a, b);
+    from = std::max(from, int(std::ceil(a)));
+    to = std::min(to, int(std::ceil(b)));
+}
+
+} // namespace
+
+void SdlDraw::blendTurned(SDL_Surface* dst, const SDL_Rect& clip, SDL_Surface* src, const Target& at,
+                          Color c) {
+    if (clip.w <= 0 || clip.h <= 0 || src->w < 1 || src->h < 1) return;
+    const float rad = at.angle * 3.14159265358979f / 180.f, cs = std::cos(rad), sn = std::sin(rad);
+    const float w = at.rect.w, h = at.rect.h;
+    const float cx = at.rect.x + w / 2, cy = at.rect.y + h / 2;
+    const float ex = std::fabs(w / 2 * cs) + std::fabs(h / 2 * sn),
+                ey = std::fabs(w / 2 * sn) + std::fabs(h / 2 * cs);
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(ex) || !std::isfinite(ey)) return;
+    const int x0 = std::max(clip.x, int(std::floor(cx - ex))),
+              x1 = std::min(clip.x + clip.w, int(std::ceil(cx + ex)));
+    const int y0 = std::max(clip.y, int(std::floor(cy - ey))),
+              y1 = std::min(clip.y + clip.h, int(std::ceil(cy + ey)));
+    if (x0 >= x1 || y0 >= y1) return;
+    const uint32_t cr = byte(c.r), cg = byte(c.g), cb = byte(c.b), ca = byte(c.a);
+    const bool dstAlpha = dst->format->Amask != 0;
+    const float sw = float(src->w), sh = float(src->h);
+    // Texel coordinates of a pixel's centre, turned back, step linearly along a row.
+    const float du = cs / w * sw, dv = -sn / h * sh;
+    const auto* texels = static_cast<const uint8_t*>(src->pixels);
+    SDL_LockSurface(dst);
+    for (int y = y0; y < y1; ++y) {
+        const float dx = float(x0) + 0.5f - cx, dy = float(y) + 0.5f - cy;
+        const float u = ((dx * cs + dy * sn) / w + 0.5f) * sw;
+        const float v = ((dy * cs - dx * sn) / h + 0.5f) * sh;
+        int from = 0, to = x1 - x0;
+        within(u, du, sw, from, to);
+        within(v, dv, sh, from, to);
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + size_t(y) * size_t(dst->pitch));
+        for (int i = from; i < to; ++i) {
+            const int tx = std::clamp(int(u + du * float(i)), 0, src->w - 1);
+            const int ty = std::clamp(int(v + dv * float(i)), 0, src->h - 1);
+            const uint32_t s =
+                *reinterpret_cast<const uint32_t*>(texels + size_t(ty) * size_t(src->pitch) + size_t(tx) * 4);
+            const uint32_t a = mul255(s >> 24, ca);
+            if (a == 0) continue;
+            const uint32_t na = 255 - a;
+            uint32_t& d = row[x0 + i];
+            const uint32_t r = mul255(mul255(s >> 16 & 0xff, cr), a) + mul255(d >> 16 & 0xff, na);
+            const uint32_t g = mul255(mul255(s >> 8 & 0xff, cg), a) + mul255(d >> 8 & 0xff, na);
+            const uint32_t b = mul255(mul255(s & 0xff, cb), a) + mul255(d & 0xff, na);
+            const uint32_t da = dstAlpha ? a + mul255(d >> 24, na) : d >> 24;
+            d = std::min(da, 255u) << 24 | std::min(r, 255u) << 16 | std::min(g, 255u) << 8 |
+                std::min(b, 255u);
+        }
+    }
+    SDL_UnlockSurface(dst);
+}
+
 void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
     const auto& ps = b.particles();
     if (ps.empty()) return;
@@ -946,11 +1063,21 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
     verts_.clear();
     indices_.clear();
     const bool turn = tex != dot_; // a dot looks the same at any angle
+    // Turned, tinted and blended, each particle costs SDL's generic triangle fill tens of
+    // nanoseconds a pixel: a firework's hundred sprites took most of a frame. Into the
+    // software renderer's own surface they are drawn here, from the raster's pixels.
+    SDL_Surface* texels = nullptr;
+    SDL_Surface* screen = nullptr;
+    SDL_Rect clip{0, 0, 0, 0};
+    if (turn && !measuring_ && (texels = pixelsOf(tex)) && (screen = directTarget(clip))) SDL_RenderFlush(r_);
     for (auto& p : ps) {
         if (byte(p.color.a) == 0) continue;
         const Target t = place(e.camera(), p.position, p.size, turn ? p.rotation : 0, false, false);
         if (!(t.rect.w >= 0.5f && t.rect.h >= 0.5f)) continue;
-        if (tex == dot_ && t.rect.w <= kMaxDot && std::fabs(t.rect.w - t.rect.h) < 0.5f) {
+        if (screen) {
+            mark(t, nullptr);
+            blendTurned(screen, clip, texels, t, p.color);
+        } else if (tex == dot_ && t.rect.w <= kMaxDot && std::fabs(t.rect.w - t.rect.h) < 0.5f) {
             // A dot raster of the drawn size copies unscaled: the fastest path in software.
             const int n = std::max(1, int(std::lround(t.rect.w)));
             SDL_Texture*& d = dots_[size_t(n)];
