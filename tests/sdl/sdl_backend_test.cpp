@@ -556,6 +556,37 @@ TEST_F(SdlFixture, TurnedParticlesCoverTheirTurnedSquareInTheirColour) {
     EXPECT_TRUE(near(colourAt(*f, 300, 0), 0x3fbf00, 12));
 }
 
+// More turned and mirrored pictures in one frame than get turned copies: those drawn straight
+// into the surface face the same way as the copies.
+TEST_F(SdlFixture, MirroredTurnedPicturesFaceTheSameWayHoweverTheyAreDrawn) {
+    dir.write("pictures/half.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+              R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000"/>)"
+              R"(<rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)");
+    dir.write("manifest.json", R"({"assets": {
+        "Test/half": {"kind": "picture", "file": "pictures/half.svg", "width": 100, "height": 100}},
+      "fonts": {"regular": "fonts/regular.ttf", "bold": "fonts/regular.ttf"}})");
+    std::string objects;
+    for (int i = 0; i < 6; ++i)
+        objects += std::string(i ? "," : "") + R"({"name": "P)" + std::to_string(i) + R"(", "position": [)" +
+                   std::to_string(-750 + 300 * i) + R"(, 0, 0], "rotation": )" + std::to_string(8 + i) +
+                   R"(, "components": [{"type": "Picture", "picture": "Test/half", "size": [)" +
+                   std::to_string(200 + 4 * i) + ", " + std::to_string(200 + 4 * i) +
+                   R"(], "flipX": true}]})";
+    dir.write("scenes/Mirrored.json", R"({"objects": [)" + objects + "]}");
+    start();
+    eng->loadScene("Mirrored");
+    eng->step();
+    Frame f; // the first frame that draws them: copies for a few, the rest drawn directly
+    f.s = sdl->readPixels();
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const float x = float(-750 + 300 * i);
+        EXPECT_TRUE(near(colourAt(f, x - 50, 0), 0x0000ff)) << "mirrored: blue on the left";
+        EXPECT_TRUE(near(colourAt(f, x + 50, 0), 0xff0000)) << "and red on the right";
+    }
+}
+
 TEST(SdlDrawBuckets, NeverSmallerThanAskedAndAtMostAQuarterMore) {
     for (float px : {1.f, 7.f, 8.f, 9.f, 33.f, 100.f, 199.f, 1080.f, 2400.f, 3000.f}) {
         const int b = engine::SdlDraw::sizeBucket(px);

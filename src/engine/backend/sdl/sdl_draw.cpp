@@ -155,8 +155,6 @@ SdlDraw::~SdlDraw() {
         if (c.tex) SDL_DestroyTexture(c.tex);
     for (auto& [k, c] : pictures_)
         SDL_DestroyTexture(c.tex);
-    for (auto& [t, px] : texels_)
-        SDL_FreeSurface(px);
     for (auto& [k, c] : texts_)
         SDL_DestroyTexture(c.tex);
     for (auto& [k, f] : fonts_)
@@ -199,11 +197,6 @@ void SdlDraw::release(SDL_Texture* t, int w, int h) {
         if (it->second.tex) SDL_DestroyTexture(it->second.tex);
         bytes_ -= it->second.bytes;
         it = tints_.erase(it);
-    }
-    if (auto px = texels_.find(t); px != texels_.end()) {
-        SDL_FreeSurface(px->second);
-        texels_.erase(px);
-        bytes_ -= size_t(w) * size_t(h) * 4;
     }
     SDL_DestroyTexture(t);
     bytes_ -= size_t(w) * size_t(h) * 4;
@@ -524,6 +517,16 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_F
         drawCopy(*copy);
         return;
     }
+    SDL_Rect clip{0, 0, 0, 0};
+    if (SDL_Surface* screen = centre ? nullptr : directTarget(clip)) {
+        SDL_RenderFlush(r_);
+        Texels px;
+        if (lockPixels(t, px)) {
+            blendTurned(screen, clip, px, at, c);
+            SDL_UnlockTexture(t);
+            return;
+        }
+    }
     // Turned or mirrored: two textured triangles. The software renderer's own turn
     // builds a new surface each call, many times slower.
     verts_.clear();
@@ -613,7 +616,9 @@ void SdlDraw::flushQuads(SDL_Texture* t) {
 
 SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, SDL_Surface* laidOut, bool opaque) {
     const Uint32 want = opaque ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* t = SDL_CreateTexture(r_, want, SDL_TEXTUREACCESS_STATIC, laidOut->w, laidOut->h);
+    // In software a streaming texture is the same surface, and lends its pixels for drawing turned.
+    SDL_Texture* t = SDL_CreateTexture(
+        r_, want, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, laidOut->w, laidOut->h);
     if (t) SDL_UpdateTexture(t, nullptr, laidOut->pixels, laidOut->pitch);
     if (!t) t = SDL_CreateTextureFromSurface(r_, laidOut);
     if (!t) {
@@ -629,13 +634,6 @@ SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, SDL_Surface* 
     }
     pictures_[k] = Cached{t, w, h, frame_, opaque};
     bytes_ += size_t(w) * size_t(h) * 4;
-    if (w * h <= kTexelsPixels) {
-        // Small rasters (particle sprites) keep their pixels too, for drawing them turned.
-        if (SDL_Surface* copy = SDL_ConvertSurfaceFormat(laidOut, SDL_PIXELFORMAT_ARGB8888, 0)) {
-            texels_[t] = copy;
-            bytes_ += size_t(w) * size_t(h) * 4;
-        }
-    }
     SDL_FreeSurface(laidOut);
     if (k.second < 0) superseded_.push_back(k.first);
     evictOverBudget();
@@ -938,9 +936,18 @@ void SdlDraw::drawLabel(Engine& e, const Label& l) {
     drawTexture(drawn, t, tint, t.angle == 0 ? nullptr : &pivot, true);
 }
 
-SDL_Surface* SdlDraw::pixelsOf(SDL_Texture* t) const {
-    auto it = texels_.find(t);
-    return it == texels_.end() ? nullptr : it->second;
+bool SdlDraw::lockPixels(SDL_Texture* t, Texels& px) const {
+    Uint32 format = 0;
+    int access = 0;
+    if (!software_ || !t || SDL_QueryTexture(t, &format, &access, &px.w, &px.h) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING ||
+        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    void* pixels = nullptr;
+    if (SDL_LockTexture(t, nullptr, &pixels, &px.pitch) != 0) return false;
+    px.pixels = static_cast<const uint8_t*>(pixels);
+    px.alpha = format == SDL_PIXELFORMAT_ARGB8888;
+    return true;
 }
 
 SDL_Surface* SdlDraw::directTarget(SDL_Rect& clip) const {
@@ -974,55 +981,63 @@ inline uint32_t mul255(uint32_t a, uint32_t b) {
 
 // The columns [from, to) of a row where a texel coordinate starting at `at` and moving `step`
 // a column stays within [0, size).
-void within(float at, float step, float size, int& from, int& to) {
-    if (std::fabs(step) < 1e-9f) {
+void within(double at, double step, double size, int& from, int& to) {
+    if (std::fabs(step) < 1e-12) {
         if (!(at >= 0 && at < size)) to = from;
         return;
     }
     // at + step * i in [0, size): i between (0 - at) / step and (size - at) / step.
-    float a = -at / step, b = (size - at) / step;
+    double a = -at / step, b = (size - at) / step;
     if (a > b) std::swap(a, b);
-    from = std::max(from, int(std::ceil(a)));
-    to = std::min(to, int(std::ceil(b)));
+    // Clamped while still a double: a picture far past the screen has no int column.
+    from = int(std::clamp(std::ceil(a), double(from), double(to)));
+    to = int(std::clamp(std::ceil(b), double(from), double(to)));
 }
 
 } // namespace
 
-void SdlDraw::blendTurned(SDL_Surface* dst, const SDL_Rect& clip, SDL_Surface* src, const Target& at,
+void SdlDraw::blendTurned(SDL_Surface* dst, const SDL_Rect& clip, const Texels& src, const Target& at,
                           Color c) {
-    if (clip.w <= 0 || clip.h <= 0 || src->w < 1 || src->h < 1) return;
-    const float rad = at.angle * 3.14159265358979f / 180.f, cs = std::cos(rad), sn = std::sin(rad);
-    const float w = at.rect.w, h = at.rect.h;
-    const float cx = at.rect.x + w / 2, cy = at.rect.y + h / 2;
-    const float ex = std::fabs(w / 2 * cs) + std::fabs(h / 2 * sn),
-                ey = std::fabs(w / 2 * sn) + std::fabs(h / 2 * cs);
-    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(ex) || !std::isfinite(ey)) return;
-    const int x0 = std::max(clip.x, int(std::floor(cx - ex))),
-              x1 = std::min(clip.x + clip.w, int(std::ceil(cx + ex)));
-    const int y0 = std::max(clip.y, int(std::floor(cy - ey))),
-              y1 = std::min(clip.y + clip.h, int(std::ceil(cy + ey)));
-    if (x0 >= x1 || y0 >= y1) return;
+    if (clip.w <= 0 || clip.h <= 0 || src.w < 1 || src.h < 1) return;
+    const double rad = double(at.angle) * 3.14159265358979 / 180, cs = std::cos(rad), sn = std::sin(rad);
+    const double w = at.rect.w, h = at.rect.h;
+    const double cx = at.rect.x + w / 2, cy = at.rect.y + h / 2;
+    const double ex = std::fabs(w / 2 * cs) + std::fabs(h / 2 * sn),
+                 ey = std::fabs(w / 2 * sn) + std::fabs(h / 2 * cs);
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(ex) || !std::isfinite(ey) ||
+        !(w > 0 && h > 0))
+        return;
+    // Clamped to the clip while still doubles.
+    const double left = std::max(double(clip.x), std::floor(cx - ex)),
+                 right = std::min(double(clip.x + clip.w), std::ceil(cx + ex));
+    const double top = std::max(double(clip.y), std::floor(cy - ey)),
+                 bottom = std::min(double(clip.y + clip.h), std::ceil(cy + ey));
+    if (!(left < right && top < bottom)) return;
+    const int x0 = int(left), x1 = int(right), y0 = int(top), y1 = int(bottom);
     const uint32_t cr = byte(c.r), cg = byte(c.g), cb = byte(c.b), ca = byte(c.a);
     const bool dstAlpha = dst->format->Amask != 0;
-    const float sw = float(src->w), sh = float(src->h);
+    const double sw = src.w, sh = src.h;
+    const bool flipX = at.flip & SDL_FLIP_HORIZONTAL, flipY = at.flip & SDL_FLIP_VERTICAL;
     // Texel coordinates of a pixel's centre, turned back, step linearly along a row.
-    const float du = cs / w * sw, dv = -sn / h * sh;
-    const auto* texels = static_cast<const uint8_t*>(src->pixels);
+    const double du = (flipX ? -cs : cs) / w * sw, dv = (flipY ? sn : -sn) / h * sh;
+    const uint32_t opaqueBits = src.alpha ? 0 : 0xff000000u;
     SDL_LockSurface(dst);
     for (int y = y0; y < y1; ++y) {
-        const float dx = float(x0) + 0.5f - cx, dy = float(y) + 0.5f - cy;
-        const float u = ((dx * cs + dy * sn) / w + 0.5f) * sw;
-        const float v = ((dy * cs - dx * sn) / h + 0.5f) * sh;
+        const double dx = x0 + 0.5 - cx, dy = y + 0.5 - cy;
+        double u = ((dx * cs + dy * sn) / w + 0.5) * sw;
+        double v = ((dy * cs - dx * sn) / h + 0.5) * sh;
+        if (flipX) u = sw - u;
+        if (flipY) v = sh - v;
         int from = 0, to = x1 - x0;
         within(u, du, sw, from, to);
         within(v, dv, sh, from, to);
         auto* row =
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + size_t(y) * size_t(dst->pitch));
         for (int i = from; i < to; ++i) {
-            const int tx = std::clamp(int(u + du * float(i)), 0, src->w - 1);
-            const int ty = std::clamp(int(v + dv * float(i)), 0, src->h - 1);
-            const uint32_t s =
-                *reinterpret_cast<const uint32_t*>(texels + size_t(ty) * size_t(src->pitch) + size_t(tx) * 4);
+            const int tx = std::clamp(int(u + du * i), 0, src.w - 1);
+            const int ty = std::clamp(int(v + dv * i), 0, src.h - 1);
+            const uint32_t s = opaqueBits | *reinterpret_cast<const uint32_t*>(
+                                                src.pixels + size_t(ty) * size_t(src.pitch) + size_t(tx) * 4);
             const uint32_t a = mul255(s >> 24, ca);
             if (a == 0) continue;
             const uint32_t na = 255 - a;
@@ -1066,10 +1081,13 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
     // Turned, tinted and blended, each particle costs SDL's generic triangle fill tens of
     // nanoseconds a pixel: a firework's hundred sprites took most of a frame. Into the
     // software renderer's own surface they are drawn here, from the raster's pixels.
-    SDL_Surface* texels = nullptr;
+    Texels texels;
     SDL_Surface* screen = nullptr;
     SDL_Rect clip{0, 0, 0, 0};
-    if (turn && !measuring_ && (texels = pixelsOf(tex)) && (screen = directTarget(clip))) SDL_RenderFlush(r_);
+    if (turn && !measuring_ && (screen = directTarget(clip))) {
+        SDL_RenderFlush(r_);
+        if (!lockPixels(tex, texels)) screen = nullptr;
+    }
     for (auto& p : ps) {
         if (byte(p.color.a) == 0) continue;
         const Target t = place(e.camera(), p.position, p.size, turn ? p.rotation : 0, false, false);
@@ -1091,6 +1109,7 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
         else
             addQuad(t, p.color, nullptr);
     }
+    if (screen) SDL_UnlockTexture(tex);
     if (tex) flushQuads(tex);
 }
 

@@ -142,16 +142,19 @@ class SdlDraw {
     // Turned copies made from `t` go with it.
     void dropTurns(SDL_Texture* t);
     void drawParticles(Engine& e, const ParticleBurst& b);
-    // The pixels kept of a small raster, or nullptr.
-    SDL_Surface* pixelsOf(SDL_Texture* t) const;
+    struct Texels { // a texture's pixels, 32-bit, alpha in the top byte when `alpha`
+        const uint8_t* pixels = nullptr;
+        int pitch = 0, w = 0, h = 0;
+        bool alpha = true;
+    };
+    // The pixels of a picture raster in software, locked (SDL_UnlockTexture after); false if none.
+    bool lockPixels(SDL_Texture* t, Texels& px) const;
     // The software renderer's own surface, when drawing into it directly lands where the
     // renderer would draw (no target texture, viewport or scale), and the clip in force.
     SDL_Surface* directTarget(SDL_Rect& clip) const;
     // `src` turned, scaled, tinted and blended into `dst` within `clip`, sampled at pixel centres.
-    static void blendTurned(SDL_Surface* dst, const SDL_Rect& clip, SDL_Surface* src, const Target& at,
+    static void blendTurned(SDL_Surface* dst, const SDL_Rect& clip, const Texels& src, const Target& at,
                             Color c);
-    static constexpr int kTexelsPixels = 128 * 128;
-    std::unordered_map<SDL_Texture*, SDL_Surface*> texels_; // pixels of small rasters, ARGB8888
     // Rasters back from the worker threads become textures.
     void takeRasters(Engine& e);
     SDL_Texture* upload(const std::pair<std::string, int>& k, SDL_Surface* laidOut, bool opaque);
