@@ -1033,21 +1033,32 @@ void SdlDraw::blendTurned(SDL_Surface* dst, const SDL_Rect& clip, const Texels& 
         within(v, dv, sh, from, to);
         auto* row =
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + size_t(y) * size_t(dst->pitch));
-        for (int i = from; i < to; ++i) {
-            const int tx = std::clamp(int(u + du * i), 0, src.w - 1);
-            const int ty = std::clamp(int(v + dv * i), 0, src.h - 1);
+        if (from >= to) continue;
+        // Fixed point, 32 bits of fraction: two adds a pixel instead of two conversions.
+        constexpr double kOne = 4294967296.0;
+        int64_t fu = int64_t((u + du * from) * kOne), fv = int64_t((v + dv * from) * kOne);
+        const int64_t fdu = int64_t(du * kOne), fdv = int64_t(dv * kOne);
+        const int64_t maxU = int64_t(src.w - 1), maxV = int64_t(src.h - 1);
+        uint32_t* d = row + x0 + from;
+        for (int i = from; i < to; ++i, ++d, fu += fdu, fv += fdv) {
+            const int64_t tx = std::clamp<int64_t>(fu >> 32, 0, maxU),
+                          ty = std::clamp<int64_t>(fv >> 32, 0, maxV);
             const uint32_t s = opaqueBits | *reinterpret_cast<const uint32_t*>(
                                                 src.pixels + size_t(ty) * size_t(src.pitch) + size_t(tx) * 4);
             const uint32_t a = mul255(s >> 24, ca);
             if (a == 0) continue;
-            const uint32_t na = 255 - a;
-            uint32_t& d = row[x0 + i];
-            const uint32_t r = mul255(mul255(s >> 16 & 0xff, cr), a) + mul255(d >> 16 & 0xff, na);
-            const uint32_t g = mul255(mul255(s >> 8 & 0xff, cg), a) + mul255(d >> 8 & 0xff, na);
-            const uint32_t b = mul255(mul255(s & 0xff, cb), a) + mul255(d & 0xff, na);
-            const uint32_t da = dstAlpha ? a + mul255(d >> 24, na) : d >> 24;
-            d = std::min(da, 255u) << 24 | std::min(r, 255u) << 16 | std::min(g, 255u) << 8 |
-                std::min(b, 255u);
+            if (a == 255) { // most texels of a sprite: only the tint
+                *d = 0xff000000u | mul255(s >> 16 & 0xff, cr) << 16 | mul255(s >> 8 & 0xff, cg) << 8 |
+                     mul255(s & 0xff, cb);
+                continue;
+            }
+            const uint32_t na = 255 - a, o = *d;
+            const uint32_t r = mul255(mul255(s >> 16 & 0xff, cr), a) + mul255(o >> 16 & 0xff, na);
+            const uint32_t g = mul255(mul255(s >> 8 & 0xff, cg), a) + mul255(o >> 8 & 0xff, na);
+            const uint32_t b = mul255(mul255(s & 0xff, cb), a) + mul255(o & 0xff, na);
+            const uint32_t da = dstAlpha ? a + mul255(o >> 24, na) : o >> 24;
+            *d = std::min(da, 255u) << 24 | std::min(r, 255u) << 16 | std::min(g, 255u) << 8 |
+                 std::min(b, 255u);
         }
     }
     SDL_UnlockSurface(dst);
