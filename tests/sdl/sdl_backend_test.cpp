@@ -490,7 +490,7 @@ TEST_F(BackgroundRasters, TheLastFrameStaysOnScreenUntilTheBackdropIsThere) {
 }
 
 TEST_F(BackgroundRasters, ABrokenPictureIsOneErrorLineAndThePlaceholder) {
-    dir.write("pictures/red.svg", "<svg this is not");
+    dir.write("pictures/red.svg", "this is not a picture");
     std::vector<std::string> errors;
     start(background());
     eng->traceLog().addSink([&](const std::string& line) {
@@ -502,6 +502,7 @@ TEST_F(BackgroundRasters, ABrokenPictureIsOneErrorLineAndThePlaceholder) {
         eng->step();
     ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
     EXPECT_NE(errors[0].find("red.svg"), std::string::npos);
+    EXPECT_NE(errors[0].find("not an SVG picture"), std::string::npos);
     auto f = frame();
     bool magenta = false;
     for (int dx = -90; dx <= 90; dx += 10)

@@ -35,6 +35,23 @@ bool fullyOpaque(SDL_Surface* s) {
 
 } // namespace
 
+SDL_Surface* rasteriseSvg(const std::vector<uint8_t>& source, int px, std::string& why) {
+    // SDL_image leaks a little on every file it fails to parse: what has no <svg in its first
+    // kilobytes is turned away before it.
+    const size_t head = std::min<size_t>(source.size(), 4096);
+    static const char kTag[] = "<svg";
+    if (std::search(source.begin(), source.begin() + long(head), kTag, kTag + 4) ==
+        source.begin() + long(head)) {
+        why = "not an SVG picture";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, px, px) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!s) why = IMG_GetError();
+    return s;
+}
+
 SDL_Surface* textureLayout(SDL_Surface* s, Uint32 opaqueFormat, bool& opaque) {
     // Rasters come as RGBA bytes; kept in the screen's own layout, an opaque one is copied
     // row by row and a blended one takes the blitter's fast path, with no swizzle per pixel.
@@ -51,13 +68,20 @@ SDL_Surface* textureLayout(SDL_Surface* s, Uint32 opaqueFormat, bool& opaque) {
 
 RasterPool::RasterPool(const RasterCache& cache, Uint32 opaqueFormat, int workers)
     : cache_(cache), opaqueFormat_(opaqueFormat) {
+    // The layouts the workers make surfaces in, set up before they start: SDL shares one
+    // description of each layout between surfaces.
+    for (Uint32 f : {Uint32(SDL_PIXELFORMAT_ARGB8888), Uint32(SDL_PIXELFORMAT_ABGR8888), opaqueFormat})
+        if (SDL_PixelFormat* pf = SDL_AllocFormat(f)) formats_.push_back(pf);
     if (workers <= 0) {
         // One core left to the main thread; more than a few only fight over memory bandwidth.
         const int cores = int(std::thread::hardware_concurrency());
         workers = std::clamp(cores - 1, 1, 4);
     }
     for (int i = 0; i < workers; ++i)
-        threads_.emplace_back([this] { work(); });
+        threads_.emplace_back([this] {
+            work();
+            SDL_TLSCleanup(); // SDL keeps a thread's error text until told: the thread is not its own
+        });
 }
 
 RasterPool::~RasterPool() {
@@ -71,6 +95,8 @@ RasterPool::~RasterPool() {
         t.join();
     for (Done& d : done_)
         SDL_FreeSurface(d.surface);
+    for (SDL_PixelFormat* f : formats_)
+        SDL_FreeFormat(f);
 }
 
 void RasterPool::ask(const std::string& key, int side, int px,
@@ -123,13 +149,7 @@ RasterPool::Done RasterPool::run(const Job& j) const {
     d.batch = j.batch;
     SDL_Surface* s = cache_.load(*j.source, j.px);
     if (!s) {
-        SDL_RWops* rw = SDL_RWFromConstMem(j.source->data(), int(j.source->size()));
-        s = rw ? IMG_LoadSizedSVG_RW(rw, j.px, j.px) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        if (!s) {
-            d.error = IMG_GetError();
-            return d;
-        }
+        if (!(s = rasteriseSvg(*j.source, j.px, d.error))) return d;
         cache_.store(*j.source, j.px, s);
     }
     d.surface = textureLayout(s, opaqueFormat_, d.opaque);

@@ -62,8 +62,12 @@ class RasterPool {
     std::vector<Done> done_;
     int running_ = 0;
     bool stop_ = false;
+    std::vector<SDL_PixelFormat*> formats_;
     std::vector<std::thread> threads_;
 };
+
+// `source` rasterised with its longest side `px` pixels (caller frees), or nullptr with why set.
+SDL_Surface* rasteriseSvg(const std::vector<uint8_t>& source, int px, std::string& why);
 
 // The raster laid out for a texture: ARGB8888 with alpha, or `opaqueFormat` when every pixel
 // is opaque. Takes `s` (freed or returned); nullptr when no memory is left.

@@ -774,10 +774,8 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
     const int px = std::abs(side);
     SDL_Surface* s = rasters_.load(source, px);
     if (!s) {
-        SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
-        s = rw ? IMG_LoadSizedSVG_RW(rw, px, px) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        if (!s) return fail(IMG_GetError());
+        std::string why;
+        if (!(s = rasteriseSvg(source, px, why))) return fail(why);
         rasters_.store(source, px, s);
     }
     SDL_Texture* t = keep(k, s);
