@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <ctime>
 #include <filesystem>
 
@@ -124,6 +127,12 @@ bool allowedUrl(const std::string& url) {
 } // namespace
 
 SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
+#if defined(__GLIBC__)
+    // Rasters are megabytes each, made and freed on several threads. glibc raises its mmap
+    // threshold after the first big free and then keeps such blocks in each thread's heap,
+    // where they stay resident; at a fixed threshold every big block goes back when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
