@@ -251,6 +251,8 @@ int runWindow(Args& args) {
     // A scripted session runs on the same fixed step as the headless one, shown as it goes.
     o.fixedStep = args.driver;
     o.pauseWhenAway = !args.driver;
+    // A scene shows at once, its pictures as they are rasterised; a backdrop is waited for.
+    o.rasterInBackground = true;
     if (!sceneFound(args)) return 2;
     auto backend = std::make_unique<engine::SdlBackend>(o);
     if (!backend->ok()) {

@@ -85,6 +85,7 @@ engine::SdlOptions sdlOptions() {
     o.pauseWhenAway = false;
     o.pace = false;
     o.mute = true;
+    o.rasterInBackground = true; // as the app draws in a window
     if (opts.window) o.iconKey = "UI/app_icon";
     // As the app keeps them; the benchmark points XDG_CACHE_HOME at a folder of its own.
     if (opts.window) o.rasterFolder = engine::RasterCache::defaultFolder();
@@ -161,12 +162,16 @@ void loads() {
     engine::Engine& e = *h.engine;
     fixLineLengths(h);
     run(h, "wait 1.1");
-    auto timedLoad = [&](const std::string& name) {
+    // The load frame; `ready`: until the first frame drawn with every picture it asked for.
+    auto timedLoad = [&](const std::string& name, double& ready) {
         e.loadScene(name);
         const auto a = std::chrono::steady_clock::now();
         e.step();
         const double ms = seconds(a, std::chrono::steady_clock::now()) * 1e3;
         if (e.sceneName() != name) ADD_FAILURE() << "scene " << name << " not loaded";
+        for (int i = 0; i < 600 && b->picturesLeftOut() > 0; ++i)
+            e.step();
+        ready = seconds(a, std::chrono::steady_clock::now()) * 1e3;
         return ms;
     };
     for (const std::string& name : allScenes(e)) {
@@ -176,13 +181,15 @@ void loads() {
             e.step();
             h.driver->frames(30);
             b->dropDrawCaches();
-            const double miss = timedLoad(name);
+            double missReady = 0, hitReady = 0;
+            const double miss = timedLoad(name, missReady);
             h.driver->frames(30);
             e.loadScene("MainMenu");
             e.step();
             h.driver->frames(5);
-            const double hit = timedLoad(name);
-            std::printf("load %s miss_ms %.3f hit_ms %.3f\n", name.c_str(), miss, hit);
+            const double hit = timedLoad(name, hitReady);
+            std::printf("load %s miss_ms %.3f hit_ms %.3f miss_ready_ms %.3f hit_ready_ms %.3f\n",
+                        name.c_str(), miss, hit, missReady, hitReady);
         }
     }
 }

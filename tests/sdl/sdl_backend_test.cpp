@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/sdl/sdl_draw.h"
 #include "engine/probe.h"
+#include "engine/ui/particles.h"
 #include "engine/ui/widget.h"
 #include "support.h"
 
@@ -132,6 +133,7 @@ struct SdlFixture : ::testing::Test {
         return f;
     }
     uint32_t colourAt(const Frame& f, float ux, float uy) const {
+        if (!f.s) return 0;
         const engine::Vec3 p = eng->camera().worldToScreen({ux, uy, 0});
         return f.at(int(p.x), int(p.y));
     }
@@ -425,6 +427,189 @@ TEST_F(SdlFixture, FocusLossStopsTimeOnlyWhenAskedAndClosingQuits) {
     s->handleEvent(quit, *eng);
     EXPECT_TRUE(s->closed());
     EXPECT_TRUE(eng->quitRequested());
+}
+
+// Pictures rasterised on worker threads: a frame shows what is ready, a backdrop is waited
+// for with the last frame kept on screen, and once everything is back the pixels are those of
+// pictures rasterised at once.
+struct BackgroundRasters : SdlFixture {
+    engine::SdlOptions background() {
+        engine::SdlOptions o;
+        o.rasterInBackground = true;
+        return o;
+    }
+    // Frames until the screen leaves nothing out (each waits for the workers first).
+    int framesUntilWhole() {
+        for (int i = 1; i <= 20; ++i) {
+            sdl->waitForRasters();
+            eng->step();
+            if (sdl->picturesLeftOut() == 0 && sdl->rastersPending() == 0) return i;
+        }
+        return -1;
+    }
+};
+
+TEST_F(BackgroundRasters, ArrivedPicturesGiveThePixelsOfPicturesRasterisedAtOnce) {
+    start();
+    for (int i = 0; i < 12; ++i)
+        eng->step();
+    auto atOnce = frame();
+    eng.reset();
+    start(background());
+    for (int i = 0; i < 12; ++i) {
+        sdl->waitForRasters();
+        eng->step();
+    }
+    EXPECT_EQ(sdl->picturesLeftOut(), 0);
+    auto later = frame();
+    int differ = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            differ += later->at(x, y) != atOnce->at(x, y);
+    EXPECT_EQ(differ, 0);
+}
+
+TEST_F(BackgroundRasters, PicturesNotYetReadyShowAFrameLaterAndNeverAsThePlaceholder) {
+    start(background());
+    eng->step();
+    EXPECT_EQ(sdl->presentedFrames(), 1u) << "small pictures do not hold the frame";
+    EXPECT_GT(sdl->picturesLeftOut(), 0);
+    Frame first;
+    first.s = sdl->readPixels();
+    ASSERT_NE(first.s, nullptr);
+    const uint32_t sky = rgb(engine::SdlDraw::kSky);
+    EXPECT_EQ(colourAt(first, -300, 200), sky) << "not there yet";
+    EXPECT_EQ(colourAt(first, -300, 200 - 90), sky);
+    EXPECT_GE(framesUntilWhole(), 1);
+    Frame whole;
+    whole.s = sdl->readPixels();
+    EXPECT_TRUE(near(colourAt(whole, -300, 200), 0xff0000)) << "there once rasterised";
+    EXPECT_TRUE(near(colourAt(whole, 700, 200), 0xffff00));
+}
+
+TEST_F(BackgroundRasters, TheLastFrameStaysOnScreenUntilTheBackdropIsThere) {
+    dir.write("pictures/backdrop.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1080" viewBox="0 0 2400 1080">)"
+              R"(<rect x="0" y="0" width="2400" height="1080" fill="#204080"/></svg>)");
+    dir.write("manifest.json", R"({"assets": {
+        "Test/red": {"kind": "picture", "file": "pictures/red.svg", "width": 100, "height": 100},
+        "Test/backdrop": {"kind": "picture", "file": "pictures/backdrop.svg", "width": 2400, "height": 1080}},
+      "fonts": {"regular": "fonts/regular.ttf", "bold": "fonts/regular.ttf"}})");
+    dir.write("scenes/Backdrop.json", R"({"objects": [
+      {"name": "Back", "components": [{"type": "Picture", "picture": "Test/backdrop", "size": [2400, 1080]}]},
+      {"name": "Red", "position": [-300, 200, 0],
+       "components": [{"type": "Picture", "picture": "Test/red", "size": [200, 200], "depth": 1}]}]})");
+    start(background());
+    ASSERT_GE(framesUntilWhole(), 1);
+    const uint64_t shown = sdl->presentedFrames();
+    eng->loadScene("Backdrop");
+    eng->step();
+    EXPECT_EQ(sdl->presentedFrames(), shown) << "the backdrop is not back yet: nothing new is shown";
+    EXPECT_GE(framesUntilWhole(), 1);
+    EXPECT_EQ(sdl->presentedFrames(), shown + 1);
+    Frame f;
+    f.s = sdl->readPixels();
+    EXPECT_TRUE(near(colourAt(f, 600, -300), 0x204080));
+    EXPECT_TRUE(near(colourAt(f, -300, 200), 0xff0000));
+}
+
+TEST_F(BackgroundRasters, ABrokenPictureIsOneErrorLineAndThePlaceholder) {
+    dir.write("pictures/red.svg", "this is not a picture");
+    std::vector<std::string> errors;
+    start(background());
+    eng->traceLog().addSink([&](const std::string& line) {
+        if (line.find("] error ") != std::string::npos && line.find("Test/red") != std::string::npos)
+            errors.push_back(line);
+    });
+    framesUntilWhole();
+    for (int i = 0; i < 5; ++i)
+        eng->step();
+    ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+    EXPECT_NE(errors[0].find("red.svg"), std::string::npos);
+    EXPECT_NE(errors[0].find("not an SVG picture"), std::string::npos);
+    auto f = frame();
+    bool magenta = false;
+    for (int dx = -90; dx <= 90; dx += 10)
+        magenta |= colourAt(*f, -300 + float(dx), 200) == 0xff00ff;
+    EXPECT_TRUE(magenta);
+}
+
+TEST_F(BackgroundRasters, ClosingWhileRasterisingIsClean) {
+    for (int round = 0; round < 3; ++round) {
+        start(background());
+        eng->step(); // every picture asked, none waited for
+        sdl->dropDrawCaches();
+        eng->step(); // asked again, the first answers unwanted
+        eng.reset();
+    }
+}
+
+// Turned particle sprites are drawn straight into the software renderer's surface: each
+// lands where it is, turned the way the particle is, in its own colour, over what is under it.
+TEST_F(SdlFixture, TurnedParticlesCoverTheirTurnedSquareInTheirColour) {
+    dir.write("scenes/Burst.json", R"({"objects": [
+      {"name": "Under", "position": [300, 0, 0],
+       "components": [{"type": "Picture", "picture": "Test/red", "size": [400, 400]}]},
+      {"name": "Burst", "position": [300, 0, 0], "components": [{"type": "ParticleBurst", "count": 2, "speedMin": 0, "speedMax": 0,
+        "lifetime": 100, "sizeStart": 200, "sizeEnd": 200, "picture": "Test/white", "colors": ["#00ff0080"],
+        "emitOnStart": true, "depth": 2}]},
+      {"name": "Solid", "position": [-500, 0, 0], "components": [{"type": "ParticleBurst", "count": 1,
+        "speedMin": 0, "speedMax": 0, "lifetime": 100, "sizeStart": 200, "sizeEnd": 200,
+        "picture": "Test/white", "colors": ["#0000ff"], "emitOnStart": true, "depth": 2}]}]})");
+    start();
+    eng->loadScene("Burst");
+    for (int i = 0; i < 12; ++i)
+        eng->step();
+    const auto& solid = eng->find("Solid")->getComponent<engine::ParticleBurst>()->particles();
+    ASSERT_EQ(solid.size(), 1u);
+    auto f = frame();
+    const float r = solid[0].rotation * 3.14159265f / 180.f;
+    // A point of the particle's own square (units from its centre), as the world sees it turned.
+    auto turned = [&](float lx, float ly) {
+        return engine::Vec2{-500 + lx * std::cos(r) - ly * std::sin(r), lx * std::sin(r) + ly * std::cos(r)};
+    };
+    const uint32_t sky = rgb(engine::SdlDraw::kSky);
+    for (auto [lx, ly] : {std::pair{0.f, 0.f}, {85.f, 85.f}, {-85.f, 85.f}, {85.f, -85.f}, {-85.f, -85.f}}) {
+        const engine::Vec2 p = turned(lx, ly);
+        EXPECT_TRUE(near(colourAt(*f, p.x, p.y), 0x0000ff)) << "inside at " << lx << "," << ly;
+    }
+    for (auto [lx, ly] : {std::pair{120.f, 0.f}, {0.f, 120.f}, {-120.f, 0.f}, {0.f, -120.f}}) {
+        const engine::Vec2 p = turned(lx, ly);
+        EXPECT_EQ(colourAt(*f, p.x, p.y), sky) << "outside at " << lx << "," << ly;
+    }
+    // Two half-clear green squares over red: where one covers the red, half of each; where both, more green.
+    EXPECT_TRUE(near(colourAt(*f, 300, 0), 0x3fbf00, 12));
+}
+
+// More turned and mirrored pictures in one frame than get turned copies: those drawn straight
+// into the surface face the same way as the copies.
+TEST_F(SdlFixture, MirroredTurnedPicturesFaceTheSameWayHoweverTheyAreDrawn) {
+    dir.write("pictures/half.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+              R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000"/>)"
+              R"(<rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)");
+    dir.write("manifest.json", R"({"assets": {
+        "Test/half": {"kind": "picture", "file": "pictures/half.svg", "width": 100, "height": 100}},
+      "fonts": {"regular": "fonts/regular.ttf", "bold": "fonts/regular.ttf"}})");
+    std::string objects;
+    for (int i = 0; i < 6; ++i)
+        objects += std::string(i ? "," : "") + R"({"name": "P)" + std::to_string(i) + R"(", "position": [)" +
+                   std::to_string(-750 + 300 * i) + R"(, 0, 0], "rotation": )" + std::to_string(8 + i) +
+                   R"(, "components": [{"type": "Picture", "picture": "Test/half", "size": [)" +
+                   std::to_string(200 + 4 * i) + ", " + std::to_string(200 + 4 * i) +
+                   R"(], "flipX": true}]})";
+    dir.write("scenes/Mirrored.json", R"({"objects": [)" + objects + "]}");
+    start();
+    eng->loadScene("Mirrored");
+    eng->step();
+    Frame f; // the first frame that draws them: copies for a few, the rest drawn directly
+    f.s = sdl->readPixels();
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const float x = float(-750 + 300 * i);
+        EXPECT_TRUE(near(colourAt(f, x - 50, 0), 0x0000ff)) << "mirrored: blue on the left";
+        EXPECT_TRUE(near(colourAt(f, x + 50, 0), 0xff0000)) << "and red on the right";
+    }
 }
 
 TEST(SdlDrawBuckets, NeverSmallerThanAskedAndAtMostAQuarterMore) {

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <ctime>
 #include <filesystem>
 
@@ -22,6 +25,8 @@ constexpr int kFallbackHz = 60;
 constexpr double kRestSeconds = 2;
 // A renderer that claims vsync yet shows frames faster than this is not waiting for the display.
 constexpr double kVsyncImplausibleSeconds = 0.004;
+// At most this many frames in a row stay unshown waiting for a backdrop; then what is ready shows.
+constexpr int kMaxHeldFrames = 30;
 
 int64_t realtimeNanos() {
     timespec ts{};
@@ -122,6 +127,12 @@ bool allowedUrl(const std::string& url) {
 } // namespace
 
 SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
+#if defined(__GLIBC__)
+    // Rasters are megabytes each, made and freed on several threads. glibc raises its mmap
+    // threshold after the first big free and then keeps such blocks in each thread's heap,
+    // where they stay resident; at a fixed threshold every big block goes back when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -178,7 +189,7 @@ SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
     if (opts_.offscreen) vsync_ = false;
     IMG_Init(IMG_INIT_PNG);
     if (!TTF_WasInit()) TTF_Init();
-    draw_ = std::make_unique<SdlDraw>(renderer_, opts_.rasterFolder);
+    draw_ = std::make_unique<SdlDraw>(renderer_, opts_.rasterFolder, opts_.rasterInBackground);
 }
 
 SdlBackend::~SdlBackend() {
@@ -391,6 +402,18 @@ size_t SdlBackend::cachedTextures() const {
     return draw_ ? draw_->cachedTextures() : 0;
 }
 
+size_t SdlBackend::rastersPending() const {
+    return draw_ ? draw_->rastersPending() : 0;
+}
+
+int SdlBackend::picturesLeftOut() const {
+    return draw_ ? draw_->picturesLeftOut() : 0;
+}
+
+void SdlBackend::waitForRasters() {
+    if (draw_) draw_->waitForRasters();
+}
+
 void SdlBackend::render(Engine& e) {
     if (draw_) draw_->draw(e);
 }
@@ -423,6 +446,14 @@ void SdlBackend::present(Engine& e) {
         drawn = plan.kind != SdlDraw::Plan::Nothing;
         lastPaint_ = plan.kind;
         if (drawn) SDL_RenderFlush(renderer_); // the renderer batches: the drawing happens here
+        if (drawn && draw_->missingBig() && heldFrames_ < kMaxHeldFrames) {
+            // The last frame stays on screen until the backdrop is there; this one is drawn whole again.
+            ++heldFrames_;
+            redraw_ = true;
+            drawn = false;
+        } else if (drawn) {
+            heldFrames_ = 0;
+        }
     }
     lastWorkMicros_ = double(SDL_GetPerformanceCounter() - frameStartCounter_) * 1e6 /
                       double(SDL_GetPerformanceFrequency());

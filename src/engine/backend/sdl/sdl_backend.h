@@ -32,6 +32,10 @@ struct SdlOptions {
     std::string iconKey; // picture asset for the window icon; empty: none
     // Where rasters of big pictures are kept between runs; empty: nowhere.
     std::string rasterFolder;
+    // Rasterise vector pictures on worker threads: a frame shows what is ready, the rest a few
+    // frames later, and the last frame stays on screen while a backdrop is missing. Off, each
+    // frame waits for its pictures (screenshots and tests: the same pixels every run).
+    bool rasterInBackground = false;
 };
 
 class SdlBackend : public Backend {
@@ -73,6 +77,11 @@ class SdlBackend : public Backend {
     void dropDrawCaches();
     // Picture rasters and text textures held now.
     size_t cachedTextures() const;
+    // Pictures being rasterised on the worker threads; waitForRasters() blocks until they are done.
+    size_t rastersPending() const;
+    // Pictures the screen leaves out for now, being rasterised (see SdlDraw::picturesLeftOut).
+    int picturesLeftOut() const;
+    void waitForRasters();
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -113,6 +122,7 @@ class SdlBackend : public Backend {
     int64_t firstPresentNs_ = 0;
     uint64_t onScreen_ = 0, presentedFrames_ = 0;
     int unchangedFrames_ = 0;
+    int heldFrames_ = 0; // frames in a row not shown for want of a backdrop
     int lastPaint_ = 0;
     uint64_t lastInput_ = 0, restFrames_ = 0;
     bool partsKept_ = false; // a frame may redraw only its changed rectangles

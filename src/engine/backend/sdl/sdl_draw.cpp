@@ -22,8 +22,10 @@ namespace {
 constexpr uint64_t kUnusedFrames = 180;
 // Sized rasters stay longer: the next scenes mostly show the same backgrounds and characters.
 constexpr uint64_t kKeepRasterFrames = 900;
-// Beyond this many bytes of cached textures the least recently drawn go first.
-constexpr size_t kBudgetBytes = size_t(24) << 20;
+// Beyond this many bytes of cached textures the least recently drawn go first. A scene holds
+// 11-16 MB of rasters (its 2400x1080 backdrop alone is 10 MB): this keeps the menu and the
+// scene a child just left, so going back shows it at once.
+constexpr size_t kBudgetBytes = size_t(32) << 20;
 constexpr int kMaxRaster = 4096;
 constexpr float kMaxTurnedRaster = 2048;
 // Scaled, turned or mirrored copies are kept for pictures up to this many pixels.
@@ -50,31 +52,6 @@ SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, const std::vector<Uint32
     SDL_UpdateTexture(t, nullptr, argb.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
-}
-
-bool fullyOpaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
-    if (s->format->BytesPerPixel == 4) {
-        // Read in place: a copy of a full-screen picture costs more than the scan.
-        bool opaque = true;
-        const Uint32 a = s->format->Amask;
-        SDL_LockSurface(s);
-        for (int y = 0; y < s->h && opaque; ++y) {
-            auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < s->w; ++x)
-                if ((row[x] & a) != a) {
-                    opaque = false;
-                    break;
-                }
-        }
-        SDL_UnlockSurface(s);
-        return opaque;
-    }
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!c) return false;
-    const bool opaque = fullyOpaque(c);
-    SDL_FreeSurface(c);
-    return opaque;
 }
 
 constexpr int kMaxDot = 64;
@@ -151,7 +128,8 @@ bool readPictureFile(const std::string& file, std::vector<uint8_t>& bytes, std::
     return true;
 }
 
-SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder) : r_(r), rasters_(std::move(rasterFolder)) {
+SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background)
+    : r_(r), rasters_(std::move(rasterFolder)) {
     white_ = makeTexture(r_, 1, 1, {0xffffffffu});
     std::vector<Uint32> checker(16);
     for (int i = 0; i < 16; ++i)
@@ -166,9 +144,11 @@ SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder) : r_(r), rasters_(st
     if (wf == Uint32(SDL_PIXELFORMAT_RGB888) || wf == Uint32(SDL_PIXELFORMAT_ARGB8888)) opaqueFormat_ = wf;
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::string(info.name) == "software";
+    if (background) pool_ = std::make_unique<RasterPool>(rasters_, opaqueFormat_);
 }
 
 SdlDraw::~SdlDraw() {
+    pool_.reset(); // its threads are done before anything they read goes
     for (auto& [k, c] : turns_)
         SDL_DestroyTexture(c.tex);
     for (auto& [k, c] : tints_)
@@ -232,6 +212,8 @@ void SdlDraw::dropSizedPictures() {
         }
     }
     settle_.clear();
+    asked_.clear();
+    ++batch_;
 }
 
 void SdlDraw::dropAll() {
@@ -253,6 +235,8 @@ void SdlDraw::dropAll() {
     measures_.clear();
     settle_.clear();
     unreadable_.clear();
+    asked_.clear();
+    ++batch_;
     last_ = nullptr;
 }
 
@@ -533,6 +517,16 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_F
         drawCopy(*copy);
         return;
     }
+    SDL_Rect clip{0, 0, 0, 0};
+    if (SDL_Surface* screen = centre ? nullptr : directTarget(clip)) {
+        SDL_RenderFlush(r_);
+        Texels px;
+        if (lockPixels(t, px)) {
+            blendTurned(screen, clip, px, at, c);
+            SDL_UnlockTexture(t);
+            return;
+        }
+    }
     // Turned or mirrored: two textured triangles. The software renderer's own turn
     // builds a new surface each call, many times slower.
     verts_.clear();
@@ -620,7 +614,53 @@ void SdlDraw::flushQuads(SDL_Texture* t) {
     indices_.clear();
 }
 
+SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, SDL_Surface* laidOut, bool opaque) {
+    const Uint32 want = opaque ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    // In software a streaming texture is the same surface, and lends its pixels for drawing turned.
+    SDL_Texture* t = SDL_CreateTexture(
+        r_, want, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, laidOut->w, laidOut->h);
+    if (t) SDL_UpdateTexture(t, nullptr, laidOut->pixels, laidOut->pitch);
+    if (!t) t = SDL_CreateTextureFromSurface(r_, laidOut);
+    if (!t) {
+        SDL_FreeSurface(laidOut);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    if (auto old = pictures_.find(k); old != pictures_.end()) {
+        release(old->second.tex, old->second.w, old->second.h);
+        pictures_.erase(old);
+    }
+    pictures_[k] = Cached{t, w, h, frame_, opaque};
+    bytes_ += size_t(w) * size_t(h) * 4;
+    SDL_FreeSurface(laidOut);
+    if (k.second < 0) superseded_.push_back(k.first);
+    evictOverBudget();
+    return t;
+}
+
+void SdlDraw::takeRasters(Engine& e) {
+    if (!pool_) return;
+    for (RasterPool::Done& d : pool_->take()) {
+        if (d.batch != batch_) { // asked before the caches were dropped
+            SDL_FreeSurface(d.surface);
+            continue;
+        }
+        auto asked = asked_.find(d.key);
+        const std::string path = asked != asked_.end() ? asked->second.path : std::string();
+        if (asked != asked_.end()) asked_.erase(asked);
+        arrived_ = true;
+        if (!d.surface || !upload({d.key, d.side}, d.surface, d.opaque)) {
+            unreadable_[d.key] = true;
+            e.error("picture " + d.key + " unreadable (" + path +
+                    "): " + (d.surface ? SDL_GetError() : d.error));
+        }
+    }
+}
+
 SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, float pxH, bool settle) {
+    pending_ = false;
     const AssetInfo* a = e.assets().get(key, "picture");
     if (!a || a->file.empty()) return nullptr;
     if (unreadable_.count(key)) return nullptr;
@@ -631,31 +671,10 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         return nullptr;
     };
     auto keep = [&](std::pair<std::string, int> k, SDL_Surface* s) -> SDL_Texture* {
-        // Rasters come as RGBA bytes; kept in the screen's own layout, an opaque one is copied
-        // row by row and a blended one takes the blitter's fast path, with no swizzle per pixel.
-        const bool opaque = fullyOpaque(s);
-        const Uint32 want = opaque ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
-        // ARGB8888 and RGB888 lay out their bytes alike: an opaque one is copied as it is.
-        const bool sameBytes = s->format->format == want || (s->format->format == SDL_PIXELFORMAT_ARGB8888 &&
-                                                             want == Uint32(SDL_PIXELFORMAT_RGB888));
-        SDL_Surface* conv = sameBytes ? s : SDL_ConvertSurfaceFormat(s, want, 0);
-        SDL_Texture* t = nullptr;
-        if (conv) {
-            t = SDL_CreateTexture(r_, want, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
-            if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
-            if (conv != s) SDL_FreeSurface(conv);
-        }
-        if (!t) t = SDL_CreateTextureFromSurface(r_, s);
-        SDL_FreeSurface(s);
-        if (!t) return fail(SDL_GetError());
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        int w = 0, h = 0;
-        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-        pictures_[k] = Cached{t, w, h, frame_, opaque};
-        bytes_ += size_t(w) * size_t(h) * 4;
-        if (k.second < 0) superseded_.push_back(key);
-        evictOverBudget();
-        return t;
+        bool opaque = false;
+        SDL_Surface* laidOut = textureLayout(s, opaqueFormat_, opaque);
+        SDL_Texture* t = laidOut ? upload(k, laidOut, opaque) : nullptr;
+        return t ? t : fail(SDL_GetError());
     };
     if (!isSvg(path)) {
         auto k = std::make_pair(key, 0);
@@ -714,21 +733,50 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         last_ = &it->second;
         return it->second.tex;
     }
+    if (pool_) {
+        pending_ = true;
+        if (!asked_.count(key)) {
+            auto data = svgData_.find(path);
+            if (data == svgData_.end()) {
+                auto bytes = std::make_shared<std::vector<uint8_t>>();
+                std::string why;
+                if (!readPictureFile(path, *bytes, why)) {
+                    pending_ = false;
+                    return fail(why);
+                }
+                data = svgData_.emplace(path, std::move(bytes)).first;
+            }
+            pool_->ask(key, side, std::abs(side), data->second, batch_);
+            asked_[key] = {side, path};
+        }
+        // Meanwhile the nearest size of it already made stands in, scaled.
+        const Cached* best = nullptr;
+        int bestGap = INT_MAX;
+        for (auto it = pictures_.lower_bound({key, INT_MIN}); it != pictures_.end() && it->first.first == key;
+             ++it) {
+            const int gap = std::abs(std::abs(it->first.second) - std::abs(side));
+            if (it->first.second != 0 && gap < bestGap) best = &it->second, bestGap = gap;
+        }
+        if (!best) return nullptr;
+        pending_ = false;
+        const_cast<Cached*>(best)->used = frame_;
+        last_ = best;
+        return best->tex;
+    }
     auto data = svgData_.find(path);
     if (data == svgData_.end()) {
-        std::vector<uint8_t> bytes;
+        auto bytes = std::make_shared<std::vector<uint8_t>>();
         std::string why;
-        if (!readPictureFile(path, bytes, why)) return fail(why);
+        if (!readPictureFile(path, *bytes, why)) return fail(why);
         data = svgData_.emplace(path, std::move(bytes)).first;
     }
+    const std::vector<uint8_t>& source = *data->second;
     const int px = std::abs(side);
-    SDL_Surface* s = rasters_.load(data->second, px);
+    SDL_Surface* s = rasters_.load(source, px);
     if (!s) {
-        SDL_RWops* rw = SDL_RWFromConstMem(data->second.data(), int(data->second.size()));
-        s = rw ? IMG_LoadSizedSVG_RW(rw, px, px) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        if (!s) return fail(IMG_GetError());
-        rasters_.store(data->second, px, s);
+        std::string why;
+        if (!(s = rasteriseSvg(source, px, why))) return fail(why);
+        rasters_.store(source, px, s);
     }
     SDL_Texture* t = keep(k, s);
     last_ = t ? &pictures_[k] : nullptr;
@@ -761,6 +809,15 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
     const bool triangles = t.angle != 0 || t.flip != SDL_FLIP_NONE;
     const float k = triangles ? std::min(1.f, kMaxTurnedRaster / std::max(t.rect.w, t.rect.h)) : 1.f;
     SDL_Texture* tex = picture(e, p.picture, t.rect.w * k, t.rect.h * k, true);
+    if (!tex && pending_) {
+        // Drawn when it comes back; a frame without a backdrop is not one to show.
+        const float shown =
+            std::max(0.f, std::min(t.rect.x + t.rect.w, float(screenW_)) - std::max(t.rect.x, 0.f)) *
+            std::max(0.f, std::min(t.rect.y + t.rect.h, float(screenH_)) - std::max(t.rect.y, 0.f));
+        if (shown >= kBigShare * float(screenW_) * float(screenH_)) missingBig_ = true;
+        ++leftOut_;
+        return;
+    }
     if (!tex) {
         drawTexture(checker_, t, {1, 1, 1, c.a});
         return;
@@ -880,6 +937,134 @@ void SdlDraw::drawLabel(Engine& e, const Label& l) {
     drawTexture(drawn, t, tint, t.angle == 0 ? nullptr : &pivot, true);
 }
 
+bool SdlDraw::lockPixels(SDL_Texture* t, Texels& px) const {
+    Uint32 format = 0;
+    int access = 0;
+    if (!software_ || !t || SDL_QueryTexture(t, &format, &access, &px.w, &px.h) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING ||
+        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    void* pixels = nullptr;
+    if (SDL_LockTexture(t, nullptr, &pixels, &px.pitch) != 0) return false;
+    px.pixels = static_cast<const uint8_t*>(pixels);
+    px.alpha = format == SDL_PIXELFORMAT_ARGB8888;
+    return true;
+}
+
+SDL_Surface* SdlDraw::directTarget(SDL_Rect& clip) const {
+    if (!software_ || SDL_GetRenderTarget(r_)) return nullptr;
+    SDL_Window* w = SDL_RenderGetWindow(r_);
+    SDL_Surface* s = w ? SDL_GetWindowSurface(w) : nullptr;
+    if (!s || s->format->BytesPerPixel != 4 ||
+        (s->format->format != SDL_PIXELFORMAT_RGB888 && s->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return nullptr;
+    SDL_Rect view{0, 0, 0, 0};
+    SDL_RenderGetViewport(r_, &view);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    if (view.x != 0 || view.y != 0 || view.w != s->w || view.h != s->h || sx != 1 || sy != 1) return nullptr;
+    clip = {0, 0, s->w, s->h};
+    if (SDL_RenderIsClipEnabled(r_)) {
+        SDL_Rect c{0, 0, 0, 0};
+        SDL_RenderGetClipRect(r_, &c);
+        if (!SDL_IntersectRect(&c, &clip, &clip)) clip = {0, 0, 0, 0};
+    }
+    return s;
+}
+
+namespace {
+
+// a * b / 255, rounded, for a and b in 0..255.
+inline uint32_t mul255(uint32_t a, uint32_t b) {
+    const uint32_t x = a * b + 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// The columns [from, to) of a row where a texel coordinate starting at `at` and moving `step`
+// a column stays within [0, size).
+void within(double at, double step, double size, int& from, int& to) {
+    if (std::fabs(step) < 1e-12) {
+        if (!(at >= 0 && at < size)) to = from;
+        return;
+    }
+    // at + step * i in [0, size): i between (0 - at) / step and (size - at) / step.
+    double a = -at / step, b = (size - at) / step;
+    if (a > b) std::swap(a, b);
+    // Clamped while still a double: a picture far past the screen has no int column.
+    from = int(std::clamp(std::ceil(a), double(from), double(to)));
+    to = int(std::clamp(std::ceil(b), double(from), double(to)));
+}
+
+} // namespace
+
+void SdlDraw::blendTurned(SDL_Surface* dst, const SDL_Rect& clip, const Texels& src, const Target& at,
+                          Color c) {
+    if (clip.w <= 0 || clip.h <= 0 || src.w < 1 || src.h < 1) return;
+    const double rad = double(at.angle) * 3.14159265358979 / 180, cs = std::cos(rad), sn = std::sin(rad);
+    const double w = at.rect.w, h = at.rect.h;
+    const double cx = at.rect.x + w / 2, cy = at.rect.y + h / 2;
+    const double ex = std::fabs(w / 2 * cs) + std::fabs(h / 2 * sn),
+                 ey = std::fabs(w / 2 * sn) + std::fabs(h / 2 * cs);
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(ex) || !std::isfinite(ey) ||
+        !(w > 0 && h > 0))
+        return;
+    // Clamped to the clip while still doubles.
+    const double left = std::max(double(clip.x), std::floor(cx - ex)),
+                 right = std::min(double(clip.x + clip.w), std::ceil(cx + ex));
+    const double top = std::max(double(clip.y), std::floor(cy - ey)),
+                 bottom = std::min(double(clip.y + clip.h), std::ceil(cy + ey));
+    if (!(left < right && top < bottom)) return;
+    const int x0 = int(left), x1 = int(right), y0 = int(top), y1 = int(bottom);
+    const uint32_t cr = byte(c.r), cg = byte(c.g), cb = byte(c.b), ca = byte(c.a);
+    const bool dstAlpha = dst->format->Amask != 0;
+    const double sw = src.w, sh = src.h;
+    const bool flipX = at.flip & SDL_FLIP_HORIZONTAL, flipY = at.flip & SDL_FLIP_VERTICAL;
+    // Texel coordinates of a pixel's centre, turned back, step linearly along a row.
+    const double du = (flipX ? -cs : cs) / w * sw, dv = (flipY ? sn : -sn) / h * sh;
+    const uint32_t opaqueBits = src.alpha ? 0 : 0xff000000u;
+    SDL_LockSurface(dst);
+    for (int y = y0; y < y1; ++y) {
+        const double dx = x0 + 0.5 - cx, dy = y + 0.5 - cy;
+        double u = ((dx * cs + dy * sn) / w + 0.5) * sw;
+        double v = ((dy * cs - dx * sn) / h + 0.5) * sh;
+        if (flipX) u = sw - u;
+        if (flipY) v = sh - v;
+        int from = 0, to = x1 - x0;
+        within(u, du, sw, from, to);
+        within(v, dv, sh, from, to);
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + size_t(y) * size_t(dst->pitch));
+        if (from >= to) continue;
+        // Fixed point, 32 bits of fraction: two adds a pixel instead of two conversions.
+        constexpr double kOne = 4294967296.0;
+        int64_t fu = int64_t((u + du * from) * kOne), fv = int64_t((v + dv * from) * kOne);
+        const int64_t fdu = int64_t(du * kOne), fdv = int64_t(dv * kOne);
+        const int64_t maxU = int64_t(src.w - 1), maxV = int64_t(src.h - 1);
+        uint32_t* d = row + x0 + from;
+        for (int i = from; i < to; ++i, ++d, fu += fdu, fv += fdv) {
+            const int64_t tx = std::clamp<int64_t>(fu >> 32, 0, maxU),
+                          ty = std::clamp<int64_t>(fv >> 32, 0, maxV);
+            const uint32_t s = opaqueBits | *reinterpret_cast<const uint32_t*>(
+                                                src.pixels + size_t(ty) * size_t(src.pitch) + size_t(tx) * 4);
+            const uint32_t a = mul255(s >> 24, ca);
+            if (a == 0) continue;
+            if (a == 255) { // most texels of a sprite: only the tint
+                *d = 0xff000000u | mul255(s >> 16 & 0xff, cr) << 16 | mul255(s >> 8 & 0xff, cg) << 8 |
+                     mul255(s & 0xff, cb);
+                continue;
+            }
+            const uint32_t na = 255 - a, o = *d;
+            const uint32_t r = mul255(mul255(s >> 16 & 0xff, cr), a) + mul255(o >> 16 & 0xff, na);
+            const uint32_t g = mul255(mul255(s >> 8 & 0xff, cg), a) + mul255(o >> 8 & 0xff, na);
+            const uint32_t b = mul255(mul255(s & 0xff, cb), a) + mul255(o & 0xff, na);
+            const uint32_t da = dstAlpha ? a + mul255(o >> 24, na) : o >> 24;
+            *d = std::min(da, 255u) << 24 | std::min(r, 255u) << 16 | std::min(g, 255u) << 8 |
+                 std::min(b, 255u);
+        }
+    }
+    SDL_UnlockSurface(dst);
+}
+
 void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
     const auto& ps = b.particles();
     if (ps.empty()) return;
@@ -892,6 +1077,10 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
         for (auto& p : ps)
             biggest = std::max({biggest, p.size.x * ppu, p.size.y * ppu});
         tex = picture(e, key, biggest, biggest, false);
+        if (!tex && pending_) { // drawn when it comes back
+            ++leftOut_;
+            return;
+        }
         if (!tex)
             tex = checker_;
         else
@@ -901,11 +1090,24 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
     verts_.clear();
     indices_.clear();
     const bool turn = tex != dot_; // a dot looks the same at any angle
+    // Turned, tinted and blended, each particle costs SDL's generic triangle fill tens of
+    // nanoseconds a pixel: a firework's hundred sprites took most of a frame. Into the
+    // software renderer's own surface they are drawn here, from the raster's pixels.
+    Texels texels;
+    SDL_Surface* screen = nullptr;
+    SDL_Rect clip{0, 0, 0, 0};
+    if (turn && !measuring_ && (screen = directTarget(clip))) {
+        SDL_RenderFlush(r_);
+        if (!lockPixels(tex, texels)) screen = nullptr;
+    }
     for (auto& p : ps) {
         if (byte(p.color.a) == 0) continue;
         const Target t = place(e.camera(), p.position, p.size, turn ? p.rotation : 0, false, false);
         if (!(t.rect.w >= 0.5f && t.rect.h >= 0.5f)) continue;
-        if (tex == dot_ && t.rect.w <= kMaxDot && std::fabs(t.rect.w - t.rect.h) < 0.5f) {
+        if (screen) {
+            mark(t, nullptr);
+            blendTurned(screen, clip, texels, t, p.color);
+        } else if (tex == dot_ && t.rect.w <= kMaxDot && std::fabs(t.rect.w - t.rect.h) < 0.5f) {
             // A dot raster of the drawn size copies unscaled: the fastest path in software.
             const int n = std::max(1, int(std::lround(t.rect.w)));
             SDL_Texture*& d = dots_[size_t(n)];
@@ -919,6 +1121,7 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
         else
             addQuad(t, p.color, nullptr);
     }
+    if (screen) SDL_UnlockTexture(tex);
     if (tex) flushQuads(tex);
 }
 
@@ -942,6 +1145,7 @@ struct Fingerprint {
 } // namespace
 
 uint64_t SdlDraw::collect(Engine& e) {
+    takeRasters(e);
     Fingerprint all;
     all.add(e.camera().screenWidth());
     all.add(e.camera().screenHeight());
@@ -1065,7 +1269,8 @@ SdlDraw::Plan SdlDraw::plan(Engine& e, bool everything, bool partsKept) {
     constexpr size_t kMostRects = 8;
     const int w = e.camera().screenWidth(), h = e.camera().screenHeight();
     Plan plan;
-    if (w != shownW_ || h != shownH_) everything = true;
+    if (w != shownW_ || h != shownH_ || arrived_) everything = true;
+    arrived_ = false;
     std::vector<SDL_Rect> dirty;
     auto add = [&](const SDL_FRect& r) {
         const SDL_Rect s = onScreen(r, w, h);
@@ -1151,6 +1356,7 @@ bool SdlDraw::behindBackdrop() const {
 
 void SdlDraw::paintParts(Engine& e, const std::vector<SDL_Rect>& rects) {
     ++frame_;
+    missingBig_ = false;
     screenW_ = e.camera().screenWidth();
     screenH_ = e.camera().screenHeight();
     for (const SDL_Rect& r : rects) {
@@ -1173,6 +1379,8 @@ void SdlDraw::paintParts(Engine& e, const std::vector<SDL_Rect>& rects) {
 
 void SdlDraw::paint(Engine& e) {
     ++frame_;
+    missingBig_ = false;
+    leftOut_ = 0;
     screenW_ = shownW_ = e.camera().screenWidth();
     screenH_ = shownH_ = e.camera().screenHeight();
     sincePaintAll_ = 0;

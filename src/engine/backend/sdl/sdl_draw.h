@@ -3,12 +3,14 @@
 // the size they are shown, PNG as they are), labels through SDL2_ttf, particles.
 #include "engine/engine.h"
 #include "raster_cache.h"
+#include "raster_pool.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -28,7 +30,9 @@ bool readPictureFile(const std::string& file, std::vector<uint8_t>& bytes, std::
 class SdlDraw {
   public:
     // rasterFolder: where rasters of big pictures are kept between runs (empty: nowhere).
-    explicit SdlDraw(SDL_Renderer* r, std::string rasterFolder = {});
+    // background: vector pictures are rasterised on worker threads and a frame draws those
+    // that are ready; otherwise each is rasterised when first drawn, and every frame is whole.
+    explicit SdlDraw(SDL_Renderer* r, std::string rasterFolder = {}, bool background = false);
     ~SdlDraw();
     SdlDraw(const SdlDraw&) = delete;
     SdlDraw& operator=(const SdlDraw&) = delete;
@@ -68,6 +72,17 @@ class SdlDraw {
     size_t cachedTextures() const { return pictures_.size() + texts_.size() + tints_.size() + turns_.size(); }
     // Bytes held by sized rasters, text textures and tinted copies.
     size_t cachedBytes() const { return bytes_; }
+    // The last paint left out a picture still being rasterised that covers much of the screen
+    // (a backdrop), with no other size of it to stand in: the frame is not fit to be shown.
+    bool missingBig() const { return missingBig_; }
+    // Pictures asked of the worker threads and not yet back.
+    size_t rastersPending() const { return asked_.size(); }
+    // Pictures left out of the screen since its last whole paint, none of their sizes made yet.
+    int picturesLeftOut() const { return leftOut_; }
+    // Blocks until every picture asked of the worker threads is back (the next collect takes them).
+    void waitForRasters() {
+        if (pool_) pool_->waitIdle();
+    }
 
   private:
     struct Cached {
@@ -108,6 +123,8 @@ class SdlDraw {
     // Whether a rectangle reaches further than kFarPixels beyond the screen's edges.
     bool reachesFar(const SDL_FRect& r) const;
     static constexpr int kFarPixels = 2048;
+    // A picture still being rasterised that would cover this share of the screen holds the frame.
+    static constexpr float kBigShare = 0.25f;
     // The texture of a picture key for a target size, or nullptr (drawn as the placeholder).
     // With `settle`, a size held for a few frames gets a raster of exactly that size.
     SDL_Texture* picture(Engine& e, const std::string& key, float pxW, float pxH, bool settle);
@@ -125,14 +142,30 @@ class SdlDraw {
     // Turned copies made from `t` go with it.
     void dropTurns(SDL_Texture* t);
     void drawParticles(Engine& e, const ParticleBurst& b);
+    struct Texels { // a texture's pixels, 32-bit, alpha in the top byte when `alpha`
+        const uint8_t* pixels = nullptr;
+        int pitch = 0, w = 0, h = 0;
+        bool alpha = true;
+    };
+    // The pixels of a picture raster in software, locked (SDL_UnlockTexture after); false if none.
+    bool lockPixels(SDL_Texture* t, Texels& px) const;
+    // The software renderer's own surface, when drawing into it directly lands where the
+    // renderer would draw (no target texture, viewport or scale), and the clip in force.
+    SDL_Surface* directTarget(SDL_Rect& clip) const;
+    // `src` turned, scaled, tinted and blended into `dst` within `clip`, sampled at pixel centres.
+    static void blendTurned(SDL_Surface* dst, const SDL_Rect& clip, const Texels& src, const Target& at,
+                            Color c);
+    // Rasters back from the worker threads become textures.
+    void takeRasters(Engine& e);
+    SDL_Texture* upload(const std::pair<std::string, int>& k, SDL_Surface* laidOut, bool opaque);
 
     SDL_Renderer* r_;
     RasterCache rasters_;
     SDL_Texture* white_ = nullptr;   // 1x1, tinted for plain rectangles
     SDL_Texture* checker_ = nullptr; // the missing-picture placeholder
     SDL_Texture* dot_ = nullptr;     // a soft round dot: particles without a picture
-    std::vector<SDL_Texture*> dots_ = std::vector<SDL_Texture*>(65, nullptr); // dots by pixel size
-    std::map<std::string, std::vector<uint8_t>> svgData_;                     // file bytes, read once
+    std::vector<SDL_Texture*> dots_ = std::vector<SDL_Texture*>(65, nullptr);    // dots by pixel size
+    std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> svgData_; // file bytes, read once
     std::map<std::pair<std::string, int>, Cached> pictures_; // key, size bucket (0: a bitmap's own size)
     std::map<std::string, bool> unreadable_;
     std::map<std::tuple<std::string, int, bool, int, int>, Cached> texts_; // text, px, bold, wrap, align
@@ -151,6 +184,17 @@ class SdlDraw {
     bool software_ = false;        // SDL's software renderer: colour modulation is slow
     const Cached* last_ = nullptr; // the cache entry picture() answered from
     bool fontMissingReported_ = false;
+    std::unique_ptr<RasterPool> pool_;
+    struct Asked {
+        int side;
+        std::string path;
+    };
+    std::map<std::string, Asked> asked_; // by picture key: at most one job each under way
+    uint64_t batch_ = 0;                 // rasters asked before a drop are not wanted back
+    bool pending_ = false;               // picture() answered nothing yet: it is being rasterised
+    bool missingBig_ = false;
+    int leftOut_ = 0;
+    bool arrived_ = false; // rasters came back since the last plan: the screen is drawn whole
     Uint32 opaqueFormat_ = Uint32(SDL_PIXELFORMAT_ARGB8888); // the layout opaque rasters are kept in
     uint64_t frame_ = 0;
     int screenW_ = 1, screenH_ = 1; // the frame being drawn
