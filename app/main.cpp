@@ -18,9 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <poll.h>
 #include <string>
 #include <unistd.h>
@@ -346,12 +343,6 @@ int runScreenshot(Args& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-    // Picture buffers are large and short-lived. With glibc's self-raising threshold they
-    // come to live in the heap, which stays fragmented at its peak after they are freed;
-    // a fixed threshold keeps them mapped on their own and handed back whole.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     Args args = parse(argc, argv);
     if (!args.error.empty()) {
         std::FILE* out = args.error == "help" ? stdout : stderr;
