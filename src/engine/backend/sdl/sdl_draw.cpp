@@ -24,8 +24,9 @@ constexpr uint64_t kUnusedFrames = 180;
 constexpr uint64_t kKeepRasterFrames = 900;
 // Beyond this many bytes of cached textures the least recently drawn go first. A scene holds
 // 11-16 MB of rasters (its 2400x1080 backdrop alone is 10 MB): this keeps the menu and the
-// scene a child just left, so going back shows it at once.
-constexpr size_t kBudgetBytes = size_t(32) << 20;
+// scene on screen within a play cycle's 80 MB. Going back to a scene left a moment ago reads
+// its backdrop from the disk cache on a worker; the load frame does not wait for it.
+constexpr size_t kBudgetBytes = size_t(24) << 20;
 constexpr int kMaxRaster = 4096;
 constexpr float kMaxTurnedRaster = 2048;
 // Scaled, turned or mirrored copies are kept for pictures up to this many pixels.
