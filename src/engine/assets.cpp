@@ -45,8 +45,13 @@ void AssetStore::loadManifest() {
                                         : json::object();
     if (m.is_null()) onError_("asset manifest unreadable: " + err);
     if (m.is_object()) try {
-            const json assets = m.value("assets", json::object()), scenes = m.value("scenes", json::object()),
-                       fonts = m.value("fonts", json::object());
+            // Read in place: the manifest holds every asset of the game, and copying it costs start-up.
+            static const json kNone = json::object();
+            auto part = [&](const char* name) -> const json& {
+                auto it = m.find(name);
+                return it == m.end() ? kNone : *it;
+            };
+            const json &assets = part("assets"), &scenes = part("scenes"), &fonts = part("fonts");
             for (auto& [key, a] : assets.items()) {
                 std::string why;
                 if (!validKey(key, &why)) {
