@@ -34,6 +34,20 @@ template <class Game> void expectOpensAndSpeaks(const std::string& menu, const s
     EXPECT_EQ(count(g.log(), "audio _Instruction play Lines/UserMessages/" + scene), 1);
 }
 
+// The level loader draws a game of the play cycle 3.75 s after the completion line `done`.
+inline void expectNextGameAfter(const std::vector<std::string>& log, const std::string& done) {
+    using namespace blocks_test;
+    std::string drawn;
+    for (auto& l : log)
+        if (auto at = l.find("] scene ");
+            drawn.empty() && at != std::string::npos && stamp(l) > stamp(done)) {
+            drawn = l.substr(at + 8);
+            EXPECT_GE(stamp(l), stamp(done) + 3.75 - 1e-6) << l;
+            EXPECT_LE(stamp(l), stamp(done) + 3.75 + 2.0 / 60 + 1e-6) << l;
+        }
+    EXPECT_TRUE(isGameScene(drawn)) << "next: '" << drawn << "'";
+}
+
 // In `log`, after the last right move at `last`: the dance `danceAfter` later,
 // once, the characters giving way to it; the completion 2.8 s after the dance;
 // and a game of the play cycle loaded 3.75 s after that.
@@ -49,15 +63,7 @@ inline void expectDanceCompletionAndNextGame(const std::vector<std::string>& log
     const std::string done = firstAfter(log, "spawn misc/myParticles", last);
     ASSERT_FALSE(done.empty());
     EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
-    std::string drawn;
-    for (auto& l : log)
-        if (auto at = l.find("] scene ");
-            drawn.empty() && at != std::string::npos && stamp(l) > stamp(done)) {
-            drawn = l.substr(at + 8);
-            EXPECT_GE(stamp(l), stamp(done) + 3.75 - 1e-6) << l;
-            EXPECT_LE(stamp(l), stamp(done) + 3.75 + 2.0 / 60 + 1e-6) << l;
-        }
-    EXPECT_TRUE(isGameScene(drawn)) << "next: '" << drawn << "'";
+    expectNextGameAfter(log, done);
 }
 
 } // namespace theme_menu

@@ -48,8 +48,8 @@ DEFAULT_VOICE = {"engine": "espeak", "voice": "en-us+f3", "speed": 135, "pitch":
                  "amplitude": 100}
 # Trim the engine's lead-in/out so lines can be chained tightly, keep a small pad.
 # The threshold is low: a harder trim clips soft onsets ("f", "h") and endings.
-VOICE_TRIM = ["silence", "1", "0.01", "0.05%", "reverse", "silence", "1", "0.01", "0.05%",
-              "reverse", "pad", "0.05", "0.1"]
+VOICE_SILENCE_TRIM = ["silence", "1", "0.01", "0.05%", "reverse", "silence", "1", "0.01", "0.05%", "reverse"]
+VOICE_TRIM = VOICE_SILENCE_TRIM + ["pad", "0.05", "0.1"]
 # Sentences are spoken one by one and joined with a breath between them: small
 # listeners get time to take in one step before the next, while the words keep the
 # engine's natural pace (stretching the words themselves blurs them).
@@ -515,7 +515,7 @@ class Builder:
                 # Each sentence trimmed, then a breath between them (one engine: one sample rate).
                 for i, piece in enumerate(pieces):
                     gap = str(VOICE_SENTENCE_GAP) if i < len(pieces) - 1 else "0"
-                    run([self.sox, "-R", piece, piece + ".t.wav"] + VOICE_TRIM[:-3] + ["pad", "0", gap], where)
+                    run([self.sox, "-R", piece, piece + ".t.wav"] + VOICE_SILENCE_TRIM + ["pad", "0", gap], where)
                 run([self.sox, "-R"] + [p + ".t.wav" for p in pieces] + [raw], where)
             run([self.sox, "-R", raw, "-r", str(synth.RATE), "-c", "1", "-b", "16", wav] + VOICE_TRIM + VOICE_CLARITY, where)
             # The limiter and the encoder move the level a little: measure what came out and

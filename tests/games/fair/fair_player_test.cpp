@@ -1,8 +1,8 @@
 // A scripted child plays each fair game to the end, for several seeds: the
 // dance, the completion and the next game follow with the game's delays (a
 // game without a dance completes at once).
-#include "core/catalogue.h"
 #include "fair_fixture.h"
+#include "games/theme_menu.h"
 
 using namespace fair_test;
 
@@ -22,12 +22,6 @@ const Ending kEndings[] = {
     {"CottonCandy", kChime, 1.8},
     {"KnockDuck", "play SoundFx/knock", 0.8},
 };
-
-bool isGameScene(const std::string& name) {
-    for (const char* s : catalogue::gameScenes)
-        if (name == s) return true;
-    return false;
-}
 
 TEST(FairPlayer, CompletesEachSceneThenDanceCompletionAndNextGame) {
     for (const Ending& e : kEndings)
@@ -55,16 +49,7 @@ TEST(FairPlayer, CompletesEachSceneThenDanceCompletionAndNextGame) {
                 EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Zozez", last)), stamp(dance)));
                 EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
             }
-            // The level loader draws a game of the play cycle 3.75 s later.
-            std::string drawn;
-            for (auto& l : log)
-                if (auto at = l.find("] scene ");
-                    drawn.empty() && at != std::string::npos && stamp(l) > stamp(done)) {
-                    drawn = l.substr(at + 8);
-                    EXPECT_GE(stamp(l), stamp(done) + 3.75 - 1e-6) << l;
-                    EXPECT_LE(stamp(l), stamp(done) + 3.75 + 2.0 / 60 + 1e-6) << l;
-                }
-            EXPECT_TRUE(isGameScene(drawn)) << "next: '" << drawn << "'";
+            theme_menu::expectNextGameAfter(log, done);
         }
 }
 

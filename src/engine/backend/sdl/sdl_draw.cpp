@@ -1341,18 +1341,16 @@ SdlDraw::Plan SdlDraw::plan(Engine& e, bool everything, bool partsKept) {
 }
 
 void SdlDraw::noteBackdrop(const Item& it) {
-    if (coversScreen_) {
+    if (coversScreen_)
         backdrop_ = it.c;
-        backdropLook_ = it.look;
-    } else if (backdrop_ == it.c) {
+    else if (backdrop_ == it.c)
         backdrop_ = nullptr;
-    }
 }
 
 bool SdlDraw::behindBackdrop() const {
-    // Drawn the same as when it was seen to cover everything, it still does.
-    return !items_.empty() && backdrop_ && items_.front().c == backdrop_ &&
-           items_.front().look == backdropLook_;
+    // A backdrop that changes dirties the whole screen, so the next paint is whole and notes
+    // it afresh: one drawn in parts still looks as it did when it covered everything.
+    return !items_.empty() && backdrop_ && items_.front().c == backdrop_;
 }
 
 void SdlDraw::paintParts(Engine& e, const std::vector<SDL_Rect>& rects) {

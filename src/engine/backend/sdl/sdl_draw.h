@@ -207,11 +207,10 @@ class SdlDraw {
         SDL_FRect box; // the screen pixels it covers
     };
     void drawItem(Engine& e, Item& it);
-    // The lowest item, when it is an opaque picture over the whole screen, and how it looked.
+    // The lowest item, when it is an opaque picture over the whole screen.
     void noteBackdrop(const Item& it);
     bool behindBackdrop() const;
     const Component* backdrop_ = nullptr;
-    uint64_t backdropLook_ = 0;
     bool coversScreen_ = false; // set by the last picture drawn
     // Widens the box being gathered by what a draw covers.
     void mark(const Target& at, const SDL_FPoint* centre);
