@@ -21,13 +21,18 @@ SDL_Surface* sample(int side) {
     return s;
 }
 
-bool samePixels(SDL_Surface* a, SDL_Surface* b) {
-    if (!a || !b || a->w != b->w || a->h != b->h) return false;
-    for (int y = 0; y < a->h; ++y)
-        if (std::memcmp(static_cast<uint8_t*>(a->pixels) + y * a->pitch,
-                        static_cast<uint8_t*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) != 0)
-            return false;
-    return true;
+// Whether the runs unpack to the surface's pixels, as ARGB8888.
+bool samePixels(SDL_Surface* a, const engine::RasterRuns& b) {
+    if (!a || b.empty() || a->w != b.width() || a->h != b.height()) return false;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_ARGB8888, 0);
+    std::vector<uint32_t> back(size_t(b.width()) * size_t(b.height()));
+    b.unpack(back.data(), b.width() * 4);
+    bool same = true;
+    for (int y = 0; y < a->h && same; ++y)
+        same = std::memcmp(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch,
+                           &back[size_t(y) * size_t(b.width())], size_t(a->w) * 4) == 0;
+    SDL_FreeSurface(argb);
+    return same;
 }
 
 std::vector<fs::path> files(const fs::path& dir) {
@@ -43,19 +48,17 @@ TEST(RasterCache, GivesBackTheSamePixelsForTheSameFileAndSizeOnly) {
     const engine::RasterCache cache((d.path() / "rasters").string());
     const std::vector<uint8_t> svg = {'<', 's', 'v', 'g', '>'}, other = {'<', 'g', '>'};
     SDL_Surface* raster = sample(600);
-    EXPECT_EQ(cache.load(svg, 600), nullptr);
-    cache.store(svg, 600, raster);
-    SDL_Surface* back = cache.load(svg, 600);
-    EXPECT_TRUE(samePixels(raster, back));
-    EXPECT_EQ(cache.load(svg, 601), nullptr) << "another size";
-    EXPECT_EQ(cache.load(other, 600), nullptr) << "another file";
+    EXPECT_TRUE(cache.load(svg, 600).empty());
+    cache.store(svg, 600, engine::RasterRuns::pack(raster));
+    EXPECT_TRUE(samePixels(raster, cache.load(svg, 600)));
+    EXPECT_TRUE(cache.load(svg, 601).empty()) << "another size";
+    EXPECT_TRUE(cache.load(other, 600).empty()) << "another file";
     SDL_Surface* small = sample(100);
-    cache.store(svg, 100, small);
-    EXPECT_EQ(cache.load(svg, 100), nullptr) << "small rasters are not worth a file";
+    cache.store(svg, 100, engine::RasterRuns::pack(small));
+    EXPECT_TRUE(cache.load(svg, 100).empty()) << "small rasters are not worth a file";
     EXPECT_LT(fs::file_size(files(d.path() / "rasters").at(0)), size_t(600) * 600 * 4 / 2)
         << "runs are packed";
     SDL_FreeSurface(raster);
-    SDL_FreeSurface(back);
     SDL_FreeSurface(small);
 }
 
@@ -68,9 +71,17 @@ TEST(RasterCache, ADamagedFileIsAMissAndIsRemoved) {
         {"one byte changed", [](std::string& b) { b[b.size() / 2] ^= 0x40; }},
         {"empty", [](std::string& b) { b.clear(); }},
         {"foreign", [](std::string& b) { b = "GIF89a" + b; }},
+        {"runs past the last pixel, checksum made anew",
+         [](std::string& b) {
+             b[16] = char(uint8_t(b[16]) + 1); // the first run's count, one more than there is room for
+             const uint64_t sum = engine::fnv1a(reinterpret_cast<const uint8_t*>(b.data()), b.size() - 8);
+             for (int i = 0; i < 8; ++i)
+                 b[b.size() - 8 + size_t(i)] = char(uint8_t(sum >> (8 * i)));
+         }},
     };
     const std::vector<uint8_t> svg = {'<', 's', 'v', 'g', '>'};
-    SDL_Surface* raster = sample(600);
+    SDL_Surface* surface = sample(600);
+    const engine::RasterRuns raster = engine::RasterRuns::pack(surface);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir d;
@@ -84,14 +95,50 @@ TEST(RasterCache, ADamagedFileIsAMissAndIsRemoved) {
         }
         c.spoil(bytes);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-        EXPECT_EQ(cache.load(svg, 600), nullptr);
+        EXPECT_TRUE(cache.load(svg, 600).empty());
         EXPECT_FALSE(fs::exists(file));
         cache.store(svg, 600, raster);
-        SDL_Surface* back = cache.load(svg, 600);
-        EXPECT_TRUE(samePixels(raster, back)) << "made again after the miss";
-        SDL_FreeSurface(back);
+        EXPECT_TRUE(samePixels(surface, cache.load(svg, 600))) << "made again after the miss";
     }
-    SDL_FreeSurface(raster);
+    SDL_FreeSurface(surface);
+}
+
+TEST(RasterRuns, UnpackToTheSurfacesPixelsInWhateverLayoutTheyCame) {
+    const struct {
+        Uint32 format;
+        bool opaque;
+    } cases[] = {
+        {SDL_PIXELFORMAT_ARGB8888, false},
+        {SDL_PIXELFORMAT_ABGR8888, false}, // the SVG rasteriser's
+        {SDL_PIXELFORMAT_RGB888, true},
+        {SDL_PIXELFORMAT_RGB565, true}, // any other layout goes through a conversion
+    };
+    SDL_Surface* argb = sample(37);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(c.format));
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(argb, c.format, 0);
+        const engine::RasterRuns runs = engine::RasterRuns::pack(s);
+        EXPECT_TRUE(samePixels(s, runs));
+        EXPECT_EQ(runs.opaque(), c.opaque);
+        const engine::RasterRuns back = engine::RasterRuns::fromBytes(runs.bytes());
+        EXPECT_TRUE(samePixels(s, back)) << "read back from its bytes";
+        EXPECT_EQ(back.opaque(), c.opaque);
+        SDL_FreeSurface(s);
+    }
+    // Rows further apart than the picture is wide: what lies between them is left alone.
+    const engine::RasterRuns runs = engine::RasterRuns::pack(argb);
+    const int pitch = 37 * 4 + 12;
+    std::vector<uint8_t> rows(size_t(pitch) * 37, 0xab);
+    runs.unpack(rows.data(), pitch);
+    for (int y = 0; y < 37; ++y) {
+        EXPECT_EQ(std::memcmp(&rows[size_t(y) * pitch], static_cast<uint8_t*>(argb->pixels) + y * argb->pitch,
+                              37 * 4),
+                  0);
+        EXPECT_EQ(rows[size_t(y) * pitch + 37 * 4], 0xab);
+        EXPECT_EQ(rows[size_t(y) * pitch + pitch - 1], 0xab);
+    }
+    EXPECT_TRUE(engine::RasterRuns::pack(nullptr).empty());
+    SDL_FreeSurface(argb);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // Vector pictures rasterised on worker threads, so a scene's first frame never waits a
-// hundred milliseconds for its backdrop. A job reads the raster from the disk cache or
-// rasterises it (and keeps it there), then lays it out as the texture will hold it; only
-// the texture upload, which needs the renderer, is left to the main thread.
+// hundred milliseconds for its backdrop. A job reads the raster's runs from the disk cache or
+// rasterises and packs it (and keeps it there); only unpacking the runs into a texture, which
+// needs the renderer, is left to the main thread.
 #include "raster_cache.h"
 
 #include <SDL.h>
@@ -21,7 +21,7 @@ namespace engine {
 class RasterPool {
   public:
     // workers 0: as many as the machine spares, at most a few.
-    RasterPool(const RasterCache& cache, Uint32 opaqueFormat, int workers = 0);
+    explicit RasterPool(const RasterCache& cache, int workers = 0);
     // Waits for the jobs under way (queued ones are dropped) and frees what nobody took.
     ~RasterPool();
     RasterPool(const RasterPool&) = delete;
@@ -29,11 +29,10 @@ class RasterPool {
 
     struct Done {
         std::string key;
-        int side = 0;                   // as the job was asked (negative: an exact size)
-        uint64_t batch = 0;             // the batch it was asked in
-        SDL_Surface* surface = nullptr; // in its texture's layout; the taker frees it
-        bool opaque = false;
-        std::string error; // set when there is no surface
+        int side = 0;       // as the job was asked (negative: an exact size)
+        uint64_t batch = 0; // the batch it was asked in
+        RasterRuns raster;
+        std::string error; // set when there is no raster
     };
     // Rasterises `source` with its longest side `px` pixels; the result comes back from take().
     void ask(const std::string& key, int side, int px, std::shared_ptr<const std::vector<uint8_t>> source,
@@ -55,7 +54,6 @@ class RasterPool {
     Done run(const Job& j) const;
 
     const RasterCache& cache_;
-    const Uint32 opaqueFormat_;
     mutable std::mutex m_;
     std::condition_variable wake_, idle_;
     std::deque<Job> queue_;
@@ -66,11 +64,9 @@ class RasterPool {
     std::vector<std::thread> threads_;
 };
 
-// `source` rasterised with its longest side `px` pixels (caller frees), or nullptr with why set.
-SDL_Surface* rasteriseSvg(const std::vector<uint8_t>& source, int px, std::string& why);
-
-// The raster laid out for a texture: ARGB8888 with alpha, or `opaqueFormat` when every pixel
-// is opaque. Takes `s` (freed or returned); nullptr when no memory is left.
-SDL_Surface* textureLayout(SDL_Surface* s, Uint32 opaqueFormat, bool& opaque);
+// `source` rasterised with its longest side `px` pixels, or empty with why set. With a cache, a
+// raster kept there is read back, and a new one is kept there.
+RasterRuns rasteriseSvg(const std::vector<uint8_t>& source, int px, std::string& why,
+                        const RasterCache* cache = nullptr);
 
 } // namespace engine

@@ -145,7 +145,7 @@ SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background)
     if (wf == Uint32(SDL_PIXELFORMAT_RGB888) || wf == Uint32(SDL_PIXELFORMAT_ARGB8888)) opaqueFormat_ = wf;
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::string(info.name) == "software";
-    if (background) pool_ = std::make_unique<RasterPool>(rasters_, opaqueFormat_);
+    if (background) pool_ = std::make_unique<RasterPool>(rasters_);
 }
 
 SdlDraw::~SdlDraw() {
@@ -615,27 +615,48 @@ void SdlDraw::flushQuads(SDL_Texture* t) {
     indices_.clear();
 }
 
-SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, SDL_Surface* laidOut, bool opaque) {
-    const Uint32 want = opaque ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
-    // In software a streaming texture is the same surface, and lends its pixels for drawing turned.
-    SDL_Texture* t = SDL_CreateTexture(
-        r_, want, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, laidOut->w, laidOut->h);
-    if (t) SDL_UpdateTexture(t, nullptr, laidOut->pixels, laidOut->pitch);
-    if (!t) t = SDL_CreateTextureFromSurface(r_, laidOut);
-    if (!t) {
-        SDL_FreeSurface(laidOut);
+SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, const RasterRuns& raster) {
+    // Opaque rasters are kept in the screen's own layout (ARGB8888 and RGB888 lay out their
+    // bytes alike), so they are copied row by row and blended ones take the blitter's fast path.
+    const Uint32 want = raster.opaque() ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    const int w = raster.width(), h = raster.height();
+    // In software a streaming texture is the same surface: the runs are unpacked straight into
+    // it, and it lends its pixels for drawing turned.
+    SDL_Texture* t =
+        SDL_CreateTexture(r_, want, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    bool filled = false;
+    if (software_) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+            raster.unpack(pixels, pitch);
+            SDL_UnlockTexture(t);
+            filled = true;
+        }
+    } else {
+        std::vector<uint32_t> pixels;
+        try {
+            pixels.resize(size_t(w) * size_t(h));
+        } catch (const std::bad_alloc&) {
+            SDL_SetError("out of memory");
+        }
+        if (!pixels.empty()) {
+            raster.unpack(pixels.data(), w * 4);
+            filled = SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4) == 0;
+        }
+    }
+    if (!filled) {
+        SDL_DestroyTexture(t);
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    int w = 0, h = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
     if (auto old = pictures_.find(k); old != pictures_.end()) {
         release(old->second.tex, old->second.w, old->second.h);
         pictures_.erase(old);
     }
-    pictures_[k] = Cached{t, w, h, frame_, opaque};
+    pictures_[k] = Cached{t, w, h, frame_, raster.opaque()};
     bytes_ += size_t(w) * size_t(h) * 4;
-    SDL_FreeSurface(laidOut);
     if (k.second < 0) superseded_.push_back(k.first);
     evictOverBudget();
     return t;
@@ -644,18 +665,15 @@ SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, SDL_Surface* 
 void SdlDraw::takeRasters(Engine& e) {
     if (!pool_) return;
     for (RasterPool::Done& d : pool_->take()) {
-        if (d.batch != batch_) { // asked before the caches were dropped
-            SDL_FreeSurface(d.surface);
-            continue;
-        }
+        if (d.batch != batch_) continue; // asked before the caches were dropped
         auto asked = asked_.find(d.key);
         const std::string path = asked != asked_.end() ? asked->second.path : std::string();
         if (asked != asked_.end()) asked_.erase(asked);
         arrived_ = true;
-        if (!d.surface || !upload({d.key, d.side}, d.surface, d.opaque)) {
+        if (d.raster.empty() || !upload({d.key, d.side}, d.raster)) {
             unreadable_[d.key] = true;
             e.error("picture " + d.key + " unreadable (" + path +
-                    "): " + (d.surface ? SDL_GetError() : d.error));
+                    "): " + (d.raster.empty() ? d.error : SDL_GetError()));
         }
     }
 }
@@ -671,10 +689,9 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         e.error("picture " + key + " unreadable (" + path + "): " + why);
         return nullptr;
     };
-    auto keep = [&](std::pair<std::string, int> k, SDL_Surface* s) -> SDL_Texture* {
-        bool opaque = false;
-        SDL_Surface* laidOut = textureLayout(s, opaqueFormat_, opaque);
-        SDL_Texture* t = laidOut ? upload(k, laidOut, opaque) : nullptr;
+    auto keep = [&](std::pair<std::string, int> k, const RasterRuns& raster) -> SDL_Texture* {
+        SDL_Texture* t = upload(k, raster);
+        last_ = t ? &pictures_[k] : nullptr;
         return t ? t : fail(SDL_GetError());
     };
     if (!isSvg(path)) {
@@ -691,9 +708,9 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         const std::string ext = path.substr(path.find_last_of("./") + 1); // as IMG_Load tells TGA
         SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, ext.c_str()) : nullptr;
         if (!s) return fail(IMG_GetError());
-        SDL_Texture* t = keep(k, s);
-        last_ = t ? &pictures_[k] : nullptr;
-        return t;
+        const RasterRuns raster = RasterRuns::pack(s);
+        SDL_FreeSurface(s);
+        return raster.empty() ? fail("out of memory") : keep(k, raster);
     }
     // The longest side of the raster, keeping the picture's own proportions.
     const float nw = a->width > 0 ? float(a->width) : std::max(pxW, 1.f);
@@ -771,17 +788,9 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         if (!readPictureFile(path, *bytes, why)) return fail(why);
         data = svgData_.emplace(path, std::move(bytes)).first;
     }
-    const std::vector<uint8_t>& source = *data->second;
-    const int px = std::abs(side);
-    SDL_Surface* s = rasters_.load(source, px);
-    if (!s) {
-        std::string why;
-        if (!(s = rasteriseSvg(source, px, why))) return fail(why);
-        rasters_.store(source, px, s);
-    }
-    SDL_Texture* t = keep(k, s);
-    last_ = t ? &pictures_[k] : nullptr;
-    return t;
+    std::string why;
+    const RasterRuns raster = rasteriseSvg(*data->second, std::abs(side), why, &rasters_);
+    return raster.empty() ? fail(why) : keep(k, raster);
 }
 
 void SdlDraw::drawPicture(Engine& e, const Picture& p) {

@@ -157,7 +157,7 @@ class SdlDraw {
                             Color c);
     // Rasters back from the worker threads become textures.
     void takeRasters(Engine& e);
-    SDL_Texture* upload(const std::pair<std::string, int>& k, SDL_Surface* laidOut, bool opaque);
+    SDL_Texture* upload(const std::pair<std::string, int>& k, const RasterRuns& raster);
 
     SDL_Renderer* r_;
     RasterCache rasters_;

@@ -1,0 +1,41 @@
+#pragma once
+// A raster kept as runs of one pixel: flat cartoon colours make a 2400x1080 backdrop a few
+// hundred kilobytes where its pixels take ten megabytes. The disk cache keeps rasters so, the
+// workers hand them over so, and they are unpacked straight into their texture, so no
+// full-size copy of a picture lives beside it, nor is made on the way.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class RasterRuns {
+  public:
+    RasterRuns() = default;
+    // The pixels of a surface as ARGB8888 runs; empty when it has none or no memory is left.
+    static RasterRuns pack(SDL_Surface* s);
+    // Runs as bytes() gave them, or empty unless they are whole and add up.
+    static RasterRuns fromBytes(std::vector<uint8_t> bytes);
+    // Magic, width, height, (count, pixel) runs, then a checksum of all before it.
+    const std::vector<uint8_t>& bytes() const { return bytes_; }
+
+    bool empty() const { return w_ == 0; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    bool opaque() const { return opaque_; } // every pixel's alpha is full
+    // Writes every pixel as ARGB8888 into rows `pitch` bytes apart.
+    void unpack(void* pixels, int pitch) const;
+
+    static constexpr int kMaxSide = 8192;
+
+  private:
+    std::vector<uint8_t> bytes_;
+    int w_ = 0, h_ = 0;
+    bool opaque_ = false;
+};
+
+// FNV-1a: the runs' checksum, and how the disk cache names a picture file's rasters.
+uint64_t fnv1a(const uint8_t* p, size_t n);
+
+} // namespace engine
