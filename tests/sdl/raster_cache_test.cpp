@@ -2,9 +2,11 @@
 // cut or foreign file is a miss that is removed, never a crash or wrong pixels.
 #if KUBIKO_HAVE_SDL
 #include "engine/backend/sdl/raster_cache.h"
+#include "engine/backend/sdl/raster_pool.h"
 #include "support.h"
 
 #include <cstring>
+#include <map>
 
 using namespace testing_support;
 
@@ -139,6 +141,34 @@ TEST(RasterRuns, UnpackToTheSurfacesPixelsInWhateverLayoutTheyCame) {
     }
     EXPECT_TRUE(engine::RasterRuns::pack(nullptr).empty());
     SDL_FreeSurface(argb);
+}
+
+// Big rasters are made one at a time while small ones go on beside them: however many of
+// each are asked at once, every one comes back, once, with its pixels.
+TEST(RasterPool, EveryJobComesBackWhenBigOnesWaitTheirTurn) {
+    const auto svg = std::make_shared<const std::vector<uint8_t>>([] {
+        const std::string s = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                              R"(<rect width="10" height="10" fill="#3366ff"/></svg>)";
+        return std::vector<uint8_t>(s.begin(), s.end());
+    }());
+    const engine::RasterCache nowhere("");
+    engine::RasterPool pool(nowhere, 3);
+    std::map<std::string, int> asked;
+    for (int i = 0; i < 12; ++i) {
+        const bool big = i % 3 != 2;
+        const std::string key = (big ? "big" : "small") + std::to_string(i);
+        asked[key] = big ? 1100 : 64;
+        pool.ask(key, asked[key], asked[key], svg, 1);
+    }
+    pool.waitIdle();
+    EXPECT_EQ(pool.busy(), 0u);
+    std::map<std::string, int> back;
+    for (const auto& d : pool.take()) {
+        EXPECT_TRUE(d.error.empty()) << d.key << ": " << d.error;
+        back[d.key] = d.raster.width();
+        EXPECT_TRUE(d.raster.opaque());
+    }
+    EXPECT_EQ(back, asked);
 }
 
 } // namespace
