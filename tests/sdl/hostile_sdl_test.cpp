@@ -161,7 +161,7 @@ TEST_F(HostileSdl, UnreadablePictureIsThePlaceholderWithOneErrorLine) {
 
 TEST_F(HostileSdl, PicturesFarPastAnyScreenDrawAtOnceFromABoundedRaster) {
     start();
-    engine::SdlDraw draw(sdl->renderer());
+    engine::SdlDraw draw(sdl->renderer(), {}, false, engine::SdlOptions().pictureBudget);
     engine::GameObject* shown = eng->find("Shown");
     struct Case {
         const char* what;

@@ -544,6 +544,45 @@ TEST_F(BackgroundRasters, ClosingWhileRasterisingIsClean) {
     }
 }
 
+// A full-screen texture the budget lets go for the picture arriving is filled again rather than
+// made anew: what shows is always the picture asked for, never what the texture held before,
+// nor a tinted copy made from it.
+TEST_F(SdlFixture, ATextureFilledAgainShowsOnlyThePictureItNowHolds) {
+    auto backdrop = [](const char* fill) {
+        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1080">)") +
+               R"(<rect width="2400" height="1080" fill=")" + fill + R"("/></svg>)";
+    };
+    dir.write("pictures/blue_back.svg", backdrop("#2040c0"));
+    dir.write("pictures/green_back.svg", backdrop("#20c040"));
+    dir.write("manifest.json", R"({"assets": {
+        "Test/blue": {"kind": "picture", "file": "pictures/blue_back.svg", "width": 2400, "height": 1080},
+        "Test/green": {"kind": "picture", "file": "pictures/green_back.svg", "width": 2400, "height": 1080}},
+      "fonts": {"regular": "fonts/regular.ttf", "bold": "fonts/regular.ttf"}})");
+    for (const char* name : {"blue", "green"})
+        dir.write(
+            std::string("scenes/") + name + ".json",
+            std::string(
+                R"({"objects": [{"name": "Back", "components": [{"type": "Picture", "picture": "Test/)") +
+                name + R"(", "size": [2400, 1080], "color": "#ffc0c0"}]}]})");
+    engine::SdlOptions o;
+    // A 1200x540 raster and its tinted copy fit, a second raster beside them does not.
+    o.pictureBudget = size_t(6) << 20;
+    start(o, "blue");
+    const struct {
+        const char* scene;
+        uint32_t want;
+    } steps[] = {{"blue", 0x203090}, {"green", 0x209030}, {"blue", 0x203090}, {"green", 0x209030}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.scene);
+        eng->loadScene(s.scene);
+        eng->step();
+        frame(); // a tint held a frame is multiplied into a copy
+        auto f = frame();
+        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {-900.f, 500.f}, {900.f, -500.f}})
+            EXPECT_TRUE(near(colourAt(*f, x, y), s.want)) << x << "," << y;
+    }
+}
+
 // Turned particle sprites are drawn straight into the software renderer's surface: each
 // lands where it is, turned the way the particle is, in its own colour, over what is under it.
 TEST_F(SdlFixture, TurnedParticlesCoverTheirTurnedSquareInTheirColour) {

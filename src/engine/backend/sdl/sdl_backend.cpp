@@ -13,6 +13,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 
@@ -124,6 +128,43 @@ bool allowedUrl(const std::string& url) {
     return false;
 }
 
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+// A texture of a backdrop is ten megabytes that SDL clears as it makes it: in pages of 4 KiB
+// that is some 2600 page faults, 8-17 ms of the frame the picture arrives in. SDL's big blocks
+// ask for huge pages instead (where the system hands them out on request; elsewhere this is a
+// no-op). The blocks come from malloc and go back to free as before.
+constexpr size_t kHugePage = size_t(2) << 20;
+
+void adviseHuge(void* p, size_t n) {
+    if (!p || n < 2 * kHugePage) return;
+    const uintptr_t from = (uintptr_t(p) + kHugePage - 1) & ~uintptr_t(kHugePage - 1);
+    const uintptr_t to = (uintptr_t(p) + n) & ~uintptr_t(kHugePage - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
+void* sdlMalloc(size_t n) {
+    void* p = std::malloc(n);
+    adviseHuge(p, n);
+    return p;
+}
+
+void* sdlCalloc(size_t count, size_t n) {
+    void* p = std::calloc(count, n);
+    if (p) adviseHuge(p, count * n); // calloc checked the product
+    return p;
+}
+
+void* sdlRealloc(void* old, size_t n) {
+    void* p = std::realloc(old, n);
+    adviseHuge(p, n);
+    return p;
+}
+
+void sdlFree(void* p) {
+    std::free(p);
+}
+#endif
+
 } // namespace
 
 SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
@@ -132,6 +173,10 @@ SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
     // threshold after the first big free and then keeps such blocks in each thread's heap,
     // where they stay resident; at a fixed threshold every big block goes back when freed.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // SDL's own allocator is the C library's, so blocks it made before this are freed alike.
+    SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, sdlFree);
 #endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -189,7 +234,8 @@ SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
     if (opts_.offscreen) vsync_ = false;
     IMG_Init(IMG_INIT_PNG);
     if (!TTF_WasInit()) TTF_Init();
-    draw_ = std::make_unique<SdlDraw>(renderer_, opts_.rasterFolder, opts_.rasterInBackground);
+    draw_ = std::make_unique<SdlDraw>(renderer_, opts_.rasterFolder, opts_.rasterInBackground,
+                                      opts_.pictureBudget);
 }
 
 SdlBackend::~SdlBackend() {

@@ -22,11 +22,6 @@ namespace {
 constexpr uint64_t kUnusedFrames = 180;
 // Sized rasters stay longer: the next scenes mostly show the same backgrounds and characters.
 constexpr uint64_t kKeepRasterFrames = 900;
-// Beyond this many bytes of cached textures the least recently drawn go first. A scene holds
-// 11-16 MB of rasters (its 2400x1080 backdrop alone is 10 MB): this keeps the menu and the
-// scene on screen within a play cycle's 80 MB. Going back to a scene left a moment ago reads
-// its backdrop from the disk cache on a worker; the load frame does not wait for it.
-constexpr size_t kBudgetBytes = size_t(24) << 20;
 constexpr int kMaxRaster = 4096;
 constexpr float kMaxTurnedRaster = 2048;
 // Scaled, turned or mirrored copies are kept for pictures up to this many pixels.
@@ -129,8 +124,8 @@ bool readPictureFile(const std::string& file, std::vector<uint8_t>& bytes, std::
     return true;
 }
 
-SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background)
-    : r_(r), rasters_(std::move(rasterFolder)) {
+SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background, size_t budget)
+    : r_(r), rasters_(std::move(rasterFolder)), budget_(budget) {
     white_ = makeTexture(r_, 1, 1, {0xffffffffu});
     std::vector<Uint32> checker(16);
     for (int i = 0; i < 16; ++i)
@@ -192,6 +187,12 @@ void SdlDraw::dropTurns(SDL_Texture* t) {
 }
 
 void SdlDraw::release(SDL_Texture* t, int w, int h) {
+    dropCopies(t);
+    SDL_DestroyTexture(t);
+    bytes_ -= size_t(w) * size_t(h) * 4;
+}
+
+void SdlDraw::dropCopies(SDL_Texture* t) {
     dropTurns(t);
     for (auto it = tints_.lower_bound({t, 0}); it != tints_.end() && it->first.first == t;) {
         dropTurns(it->second.tex);
@@ -199,8 +200,26 @@ void SdlDraw::release(SDL_Texture* t, int w, int h) {
         bytes_ -= it->second.bytes;
         it = tints_.erase(it);
     }
-    SDL_DestroyTexture(t);
-    bytes_ -= size_t(w) * size_t(h) * 4;
+}
+
+SDL_Texture* SdlDraw::refillable(Uint32 format, int w, int h) {
+    const size_t bytes = size_t(w) * size_t(h) * 4;
+    if (!software_ || bytes < kRefillBytes || bytes_ + bytes <= budget_) return nullptr;
+    auto oldest = pictures_.end();
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+        if (it->first.second != 0 && it->second.w == w && it->second.h == h && it->second.used < frame_ &&
+            (oldest == pictures_.end() || it->second.used < oldest->second.used))
+            oldest = it;
+    Uint32 f = 0;
+    if (oldest == pictures_.end() ||
+        SDL_QueryTexture(oldest->second.tex, &f, nullptr, nullptr, nullptr) != 0 || f != format)
+        return nullptr;
+    SDL_Texture* t = oldest->second.tex;
+    dropCopies(t); // they show the picture it held
+    if (last_ == &oldest->second) last_ = nullptr;
+    bytes_ -= bytes;
+    pictures_.erase(oldest);
+    return t;
 }
 
 void SdlDraw::dropSizedPictures() {
@@ -291,7 +310,7 @@ void SdlDraw::evictUnused() {
 }
 
 void SdlDraw::evictOverBudget() {
-    while (bytes_ > kBudgetBytes) {
+    while (bytes_ > budget_) {
         // Turned and scaled copies go first: one is remade in a blit, while a picture's
         // raster (a background) costs a hundred milliseconds to make again.
         auto copy = turns_.end();
@@ -622,8 +641,10 @@ SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, const RasterR
     const int w = raster.width(), h = raster.height();
     // In software a streaming texture is the same surface: the runs are unpacked straight into
     // it, and it lends its pixels for drawing turned.
-    SDL_Texture* t =
-        SDL_CreateTexture(r_, want, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = refillable(want, w, h);
+    if (!t)
+        t = SDL_CreateTexture(r_, want, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w,
+                              h);
     if (!t) return nullptr;
     bool filled = false;
     if (software_) {

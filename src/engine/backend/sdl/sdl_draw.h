@@ -32,7 +32,8 @@ class SdlDraw {
     // rasterFolder: where rasters of big pictures are kept between runs (empty: nowhere).
     // background: vector pictures are rasterised on worker threads and a frame draws those
     // that are ready; otherwise each is rasterised when first drawn, and every frame is whole.
-    explicit SdlDraw(SDL_Renderer* r, std::string rasterFolder = {}, bool background = false);
+    // budget: bytes of cached textures, beyond which the least recently drawn go first.
+    SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background, size_t budget);
     ~SdlDraw();
     SdlDraw(const SdlDraw&) = delete;
     SdlDraw& operator=(const SdlDraw&) = delete;
@@ -134,6 +135,14 @@ class SdlDraw {
     void evictOverBudget();
     // Destroys a cached texture and every tinted copy made from it.
     void release(SDL_Texture* t, int w, int h);
+    // Drops the tinted and turned copies made from `t`.
+    void dropCopies(SDL_Texture* t);
+    // When a picture this big arrives over the budget, the least recently drawn sized raster of
+    // the same size and layout, which the budget would let go, is taken out of the cache to be
+    // filled again: a full-screen texture made anew costs its ten megabytes cleared and
+    // faulted in, 5-15 ms of the frame it arrives in, and old and new are never held at once.
+    static constexpr size_t kRefillBytes = size_t(1) << 20;
+    SDL_Texture* refillable(Uint32 format, int w, int h);
     // The texture to draw `t` with for the colour `c`: a tinted copy when the renderer would
     // otherwise modulate every pixel in software, else `t` itself (c is then made white).
     SDL_Texture* tinted(SDL_Texture* t, Color& c);
@@ -161,6 +170,7 @@ class SdlDraw {
 
     SDL_Renderer* r_;
     RasterCache rasters_;
+    size_t budget_;
     SDL_Texture* white_ = nullptr;   // 1x1, tinted for plain rectangles
     SDL_Texture* checker_ = nullptr; // the missing-picture placeholder
     SDL_Texture* dot_ = nullptr;     // a soft round dot: particles without a picture
