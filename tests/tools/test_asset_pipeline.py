@@ -182,6 +182,19 @@ class BuildTest(Tree):
             normal, slow = (self.seconds(f"audio/Lines/{engine}/{i}.ogg") for i in (0, 1))
             self.assertGreater(slow, 1.2 * normal, engine)
 
+    @unittest.skipUnless(shutil.which("text2wave") and
+                         os.path.isdir("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts"),
+                         "festival's HTS voice is not installed")
+    def test_a_lone_letter_is_said_by_its_name(self):
+        # Festival reads a lone "A" as the article, a short "uh": the letter's name ("ay")
+        # lasts at least as long as "E". The article inside a sentence stays the article.
+        write(self.src, "lines.tsv", "@voice festival:cmu_us_slt_arctic_hts stretch=1.15\n"
+                                     "Lines/a\tA\nLines/e\tE\nLines/in\tTap a cat.\nLines/ay\tTap ay cat.\n")
+        r = self.build()
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertGreaterEqual(self.seconds("audio/Lines/a.ogg"), self.seconds("audio/Lines/e.ogg"))
+        self.assertLess(self.seconds("audio/Lines/in.ogg"), self.seconds("audio/Lines/ay.ogg") - 0.05)
+
     def test_the_sentences_of_a_line_have_a_breath_between_them(self):
         write(self.src, "lines.tsv", "@voice en-us+f3 speed=135\nLines/one\tYes!\nLines/two\tYes! Yes!\n"
                                      "Lines/odd\t  Yes!   \n")

@@ -28,7 +28,7 @@ sys.path.insert(0, HERE)
 import synth  # noqa: E402
 
 # Bump when the processing of an output kind changes, so old outputs rebuild.
-PIPELINE = {"voice": 5, "sfx": 2, "copy": 1}
+PIPELINE = {"voice": 6, "sfx": 2, "copy": 1}
 STATE_FILE = ".kubiko-assets-state.json"
 
 # The speech engines `@voice ENGINE:NAME key=value...` can name, each with its
@@ -55,6 +55,9 @@ VOICE_TRIM = VOICE_SILENCE_TRIM + ["pad", "0.05", "0.1"]
 # engine's natural pace (stretching the words themselves blurs them).
 SENTENCE_END = re.compile(r"(?<=[.!?])\s+")
 VOICE_SENTENCE_GAP = 0.45
+# A line that is one letter says the letter's name: festival reads a lone "A" as the
+# article ("uh"), which is no use in an alphabet game. Only that one run's lexicon changes.
+LONE_LETTER = re.compile(r"\s*([A-Za-z])[.!?]?\s*")
 # A gentle lift of the consonant band (3 dB above 4 kHz): "put" no longer sounds like "but".
 VOICE_CLARITY = ["treble", "3", "4000"]
 # Every line plays at the same loudness: RMS brought to this level, peaks held
@@ -481,6 +484,10 @@ class Builder:
                 pace = (f"(Parameter.set 'Duration_Stretch {stretch}) "
                         f"(if (equal? (Parameter.get 'Synth_Method) 'HTS) (set! hts_engine_params "
                         f"(append hts_engine_params (list (list \"-r\" {1 / stretch:.4f})))))")
+                letter = LONE_LETTER.fullmatch(words)
+                if letter:
+                    c = letter.group(1).lower()
+                    pace += f" (lex.add.entry (list \"{c}\" nil (car (cddr (lex.lookup \"{c}\" 'n)))))"
                 said = run([self.tools["festival"], "-eval", f"(begin (voice_{name}) {pace})",
                             "-o", raw], where, stdin=words.encode(), with_stderr=True)
                 # An unknown voice is only a message: festival goes on with its default one.
