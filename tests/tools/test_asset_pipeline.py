@@ -201,8 +201,8 @@ class BuildTest(Tree):
         r = self.build()
         self.assertEqual(r.returncode, 0, r.stderr)
         one, two = self.seconds("audio/Lines/one.ogg"), self.seconds("audio/Lines/two.ogg")
-        # Two trimmed words (each clip carries 0.15 s of pad) and the 0.45 s breath.
-        self.assertAlmostEqual(two, 2 * one - 0.15 + 0.45, delta=0.1)
+        # Two trimmed words (each clip carries 0.15 s of pad) and the 0.6 s breath.
+        self.assertAlmostEqual(two, 2 * one - 0.15 + 0.6, delta=0.1)
         self.assertAlmostEqual(self.seconds("audio/Lines/odd.ogg"), one, delta=0.02)
 
     def test_two_builds_of_the_same_sources_give_the_same_bytes(self):

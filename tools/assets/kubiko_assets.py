@@ -28,7 +28,7 @@ sys.path.insert(0, HERE)
 import synth  # noqa: E402
 
 # Bump when the processing of an output kind changes, so old outputs rebuild.
-PIPELINE = {"voice": 6, "sfx": 2, "copy": 1}
+PIPELINE = {"voice": 7, "sfx": 2, "copy": 1}
 STATE_FILE = ".kubiko-assets-state.json"
 
 # The speech engines `@voice ENGINE:NAME key=value...` can name, each with its
@@ -52,9 +52,11 @@ VOICE_SILENCE_TRIM = ["silence", "1", "0.01", "0.05%", "reverse", "silence", "1"
 VOICE_TRIM = VOICE_SILENCE_TRIM + ["pad", "0.05", "0.1"]
 # Sentences are spoken one by one and joined with a breath between them: small
 # listeners get time to take in one step before the next, while the words keep the
-# engine's natural pace (stretching the words themselves blurs them).
+# engine's natural pace (stretching the words themselves blurs them). At 0.6 s the
+# next sentence is heard as a fresh start: with 0.45 s the recogniser still ran the
+# two together and misheard the first word after the breath ("but each" for "Put each").
 SENTENCE_END = re.compile(r"(?<=[.!?])\s+")
-VOICE_SENTENCE_GAP = 0.45
+VOICE_SENTENCE_GAP = 0.6
 # A line that is one letter says the letter's name: festival reads a lone "A" as the
 # article ("uh"), which is no use in an alphabet game. Only that one run's lexicon changes.
 LONE_LETTER = re.compile(r"\s*([A-Za-z])[.!?]?\s*")
