@@ -195,6 +195,20 @@ class BuildTest(Tree):
         self.assertGreaterEqual(self.seconds("audio/Lines/a.ogg"), self.seconds("audio/Lines/e.ogg"))
         self.assertLess(self.seconds("audio/Lines/in.ogg"), self.seconds("audio/Lines/ay.ogg") - 0.05)
 
+    @unittest.skipUnless(shutil.which("text2wave") and
+                         os.path.isdir("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts"),
+                         "festival's HTS voice is not installed")
+    def test_words_festival_gets_wrong_are_said_as_written_down(self):
+        # "Brr" was spelt out as three letters; written down as "burr", it is that word.
+        # The other words of the line keep festival's own pronunciation.
+        write(self.src, "lines.tsv", "@voice festival:cmu_us_slt_arctic_hts stretch=1.15\n"
+                                     "Lines/brr\tBrr, it's cold!\nLines/burr\tBurr, it's cold!\n")
+        r = self.build()
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(os.path.join(self.out, "audio/Lines/brr.ogg"), "rb") as a, \
+                open(os.path.join(self.out, "audio/Lines/burr.ogg"), "rb") as b:
+            self.assertEqual(a.read(), b.read())
+
     def test_the_sentences_of_a_line_have_a_breath_between_them(self):
         write(self.src, "lines.tsv", "@voice en-us+f3 speed=135\nLines/one\tYes!\nLines/two\tYes! Yes!\n"
                                      "Lines/odd\t  Yes!   \n")

@@ -28,7 +28,7 @@ sys.path.insert(0, HERE)
 import synth  # noqa: E402
 
 # Bump when the processing of an output kind changes, so old outputs rebuild.
-PIPELINE = {"voice": 7, "sfx": 2, "copy": 1}
+PIPELINE = {"voice": 8, "sfx": 2, "copy": 1}
 STATE_FILE = ".kubiko-assets-state.json"
 
 # The speech engines `@voice ENGINE:NAME key=value...` can name, each with its
@@ -57,6 +57,24 @@ VOICE_TRIM = VOICE_SILENCE_TRIM + ["pad", "0.05", "0.1"]
 # two together and misheard the first word after the breath ("but each" for "Put each").
 SENTENCE_END = re.compile(r"(?<=[.!?])\s+")
 VOICE_SENTENCE_GAP = 0.6
+# Words festival says wrong, as its syllables (phones, stress): guesses of its letter-to-
+# sound rules for words its dictionary lacks ("igloos" came out "eye-glz", "dropper"
+# lost its p), and sounds it took for abbreviations and spelt out ("Brr" as "B R R",
+# "Mmmm" as "M M M M"). A line re-speaks when an entry of one of its words changes.
+FESTIVAL_WORDS = {
+    "igloos": "((ih) 1) ((g l uw z) 0)",
+    "dropper": "((d r aa) 1) ((p er) 0)",
+    "brr": "((b er) 1)",
+    "mmmm": "((m m m) 1)",
+}
+
+
+def festival_words(words):
+    """The entries of FESTIVAL_WORDS that a line uses, sorted."""
+    return sorted((w, FESTIVAL_WORDS[w]) for w in set(re.findall(r"[a-z']+", words.lower()))
+                  if w in FESTIVAL_WORDS)
+
+
 # A line that is one letter says the letter's name: festival reads a lone "A" as the
 # article ("uh"), which is no use in an alphabet game. Only that one run's lexicon changes.
 LONE_LETTER = re.compile(r"\s*([A-Za-z])[.!?]?\s*")
@@ -409,7 +427,8 @@ class Builder:
             self.claim(key, where)
             version = versions[voice["engine"]]
             digest = sha("voice", PIPELINE["voice"], version, json.dumps(voice, sort_keys=True),
-                         words, VOICE_TRIM, VOICE_RMS_DB, VOICE_HEADROOM_DB, OGG_QUALITY)
+                         words, VOICE_TRIM, VOICE_RMS_DB, VOICE_HEADROOM_DB, OGG_QUALITY,
+                         festival_words(words) if voice["engine"] == "festival" else "")
             self.jobs.append(Job(key, "audio", f"audio/{key}.ogg", digest,
                                  lambda out, w=words, v=voice, wh=where: self.speak(w, v, out, wh),
                                  where, {"text": words}))
@@ -486,6 +505,14 @@ class Builder:
                 pace = (f"(Parameter.set 'Duration_Stretch {stretch}) "
                         f"(if (equal? (Parameter.get 'Synth_Method) 'HTS) (set! hts_engine_params "
                         f"(append hts_engine_params (list (list \"-r\" {1 / stretch:.4f})))))")
+                own = festival_words(words)
+                if own:
+                    # Into this run's lexicon; the tokenizer hands these over whole, not spelt out.
+                    names = " ".join(f'"{w}"' for w, _ in own)
+                    pace += "".join(f" (lex.add.entry '(\"{w}\" nil ({syl})))" for w, syl in own)
+                    pace += (f" (set! kubiko_token_to_words token_to_words) (set! token_to_words (lambda (token name)"
+                             f" (if (member_string (downcase name) '({names})) (list (downcase name))"
+                             f" (kubiko_token_to_words token name))))")
                 letter = LONE_LETTER.fullmatch(words)
                 if letter:
                     c = letter.group(1).lower()
