@@ -405,5 +405,37 @@ class SynthTest(unittest.TestCase):
         self.assertIsNone(synth.note_freq("H2"))
 
 
+def load_voice_check():
+    import importlib.machinery
+    import importlib.util
+    path = os.path.join(ROOT, "tools", "assets", "voice_check")
+    loader = importlib.machinery.SourceFileLoader("voice_check", path)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("voice_check", loader))
+    loader.exec_module(module)
+    return module
+
+
+class VoiceCheckScoring(unittest.TestCase):
+    """What voice_check counts as a word misheard: a different sound, not a different spelling."""
+
+    def test_word_errors_of_heard_lines(self):
+        vc = load_voice_check()
+        cases = [
+            # said, heard, word errors
+            ("Put each shape in its hole!", "put each shape in it's hole", 0),
+            ("Tap a paint brush, then tap", "tap a paintbrush then tap", 0),
+            ("Let's pop the snowflakes!", "let's pop the snow flakes", 0),
+            ("Pick a colour", "pick a color", 0),
+            ("Put each shape in its hole!", "but each shape and it's hell", 3),
+            ("Tap the red blocks until they break", "tap the red blocks until daybreak", 2),
+            ("Roller coaster", "rollercoaster coaster", 1),
+            ("Blue", "", 1),
+        ]
+        for said, heard, expected in cases:
+            ref = vc.words_of(said)
+            with self.subTest(said=said, heard=heard):
+                self.assertEqual(vc.edits(ref, vc.compounds_as_said(vc.words_of(heard), ref)), expected)
+
+
 if __name__ == "__main__":
     unittest.main()
