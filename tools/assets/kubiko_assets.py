@@ -28,7 +28,7 @@ sys.path.insert(0, HERE)
 import synth  # noqa: E402
 
 # Bump when the processing of an output kind changes, so old outputs rebuild.
-PIPELINE = {"voice": 8, "sfx": 2, "copy": 1}
+PIPELINE = {"voice": 9, "sfx": 2, "copy": 1}
 STATE_FILE = ".kubiko-assets-state.json"
 
 # The speech engines `@voice ENGINE:NAME key=value...` can name, each with its
@@ -78,8 +78,13 @@ def festival_words(words):
 # A line that is one letter says the letter's name: festival reads a lone "A" as the
 # article ("uh"), which is no use in an alphabet game. Only that one run's lexicon changes.
 LONE_LETTER = re.compile(r"\s*([A-Za-z])[.!?]?\s*")
-# A gentle lift of the consonant band (3 dB above 4 kHz): "put" no longer sounds like "but".
-VOICE_CLARITY = ["treble", "3", "4000"]
+# A gentle lift of the consonant band (3 dB above 4 kHz), then of the quiet sounds: the
+# voice says the puff of a "p" or the hiss of a "th" 60-70 dB under its vowels, too soft
+# to hear at any volume, so "Put" came out "but". Sounds near -75 dBFS rise 12 dB, those
+# near -55 dB 7 dB; the vowels (-35 dB and up) and the silence (-90 dB) stay as they are.
+# Fast (5 ms attack, 5 ms look-ahead) so a consonant is lifted from its start.
+VOICE_CLARITY = ["treble", "3", "4000",
+                 "compand", "0.005,0.1", "6:-90,-90,-75,-63,-55,-48,-35,-33,0,0", "0", "-90", "0.005"]
 # Every line plays at the same loudness: RMS brought to this level, peaks held
 # below full scale by sox's limiter, then VOICE_HEADROOM_DB under it for Vorbis.
 # At -20 dB the limiter squeezed the peaks of short words enough to blur them.
