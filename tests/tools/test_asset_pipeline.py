@@ -182,14 +182,41 @@ class BuildTest(Tree):
             normal, slow = (self.seconds(f"audio/Lines/{engine}/{i}.ogg") for i in (0, 1))
             self.assertGreater(slow, 1.2 * normal, engine)
 
+    @unittest.skipUnless(shutil.which("text2wave") and
+                         os.path.isdir("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts"),
+                         "festival's HTS voice is not installed")
+    def test_a_lone_letter_is_said_by_its_name(self):
+        # Festival reads a lone "A" as the article, a short "uh": the letter's name ("ay")
+        # lasts at least as long as "E". The article inside a sentence stays the article.
+        write(self.src, "lines.tsv", "@voice festival:cmu_us_slt_arctic_hts stretch=1.15\n"
+                                     "Lines/a\tA\nLines/e\tE\nLines/in\tTap a cat.\nLines/ay\tTap ay cat.\n")
+        r = self.build()
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertGreaterEqual(self.seconds("audio/Lines/a.ogg"), self.seconds("audio/Lines/e.ogg"))
+        self.assertLess(self.seconds("audio/Lines/in.ogg"), self.seconds("audio/Lines/ay.ogg") - 0.05)
+
+    @unittest.skipUnless(shutil.which("text2wave") and
+                         os.path.isdir("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts"),
+                         "festival's HTS voice is not installed")
+    def test_words_festival_gets_wrong_are_said_as_written_down(self):
+        # "Brr" was spelt out as three letters; written down as "burr", it is that word.
+        # The other words of the line keep festival's own pronunciation.
+        write(self.src, "lines.tsv", "@voice festival:cmu_us_slt_arctic_hts stretch=1.15\n"
+                                     "Lines/brr\tBrr, it's cold!\nLines/burr\tBurr, it's cold!\n")
+        r = self.build()
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(os.path.join(self.out, "audio/Lines/brr.ogg"), "rb") as a, \
+                open(os.path.join(self.out, "audio/Lines/burr.ogg"), "rb") as b:
+            self.assertEqual(a.read(), b.read())
+
     def test_the_sentences_of_a_line_have_a_breath_between_them(self):
         write(self.src, "lines.tsv", "@voice en-us+f3 speed=135\nLines/one\tYes!\nLines/two\tYes! Yes!\n"
                                      "Lines/odd\t  Yes!   \n")
         r = self.build()
         self.assertEqual(r.returncode, 0, r.stderr)
         one, two = self.seconds("audio/Lines/one.ogg"), self.seconds("audio/Lines/two.ogg")
-        # Two trimmed words (each clip carries 0.15 s of pad) and the 0.45 s breath.
-        self.assertAlmostEqual(two, 2 * one - 0.15 + 0.45, delta=0.1)
+        # Two trimmed words (each clip carries 0.15 s of pad) and the 0.6 s breath.
+        self.assertAlmostEqual(two, 2 * one - 0.15 + 0.6, delta=0.1)
         self.assertAlmostEqual(self.seconds("audio/Lines/odd.ogg"), one, delta=0.02)
 
     def test_two_builds_of_the_same_sources_give_the_same_bytes(self):
@@ -376,6 +403,38 @@ class SynthTest(unittest.TestCase):
         for name, hz in (("A4", 440.0), ("C4", 261.63), ("A#4", 466.16), ("Bb3", 233.08), ("C6", 1046.5)):
             self.assertAlmostEqual(synth.note_freq(name), hz, places=1)
         self.assertIsNone(synth.note_freq("H2"))
+
+
+def load_voice_check():
+    import importlib.machinery
+    import importlib.util
+    path = os.path.join(ROOT, "tools", "assets", "voice_check")
+    loader = importlib.machinery.SourceFileLoader("voice_check", path)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("voice_check", loader))
+    loader.exec_module(module)
+    return module
+
+
+class VoiceCheckScoring(unittest.TestCase):
+    """What voice_check counts as a word misheard: a different sound, not a different spelling."""
+
+    def test_word_errors_of_heard_lines(self):
+        vc = load_voice_check()
+        cases = [
+            # said, heard, word errors
+            ("Put each shape in its hole!", "put each shape in it's hole", 0),
+            ("Tap a paint brush, then tap", "tap a paintbrush then tap", 0),
+            ("Let's pop the snowflakes!", "let's pop the snow flakes", 0),
+            ("Pick a colour", "pick a color", 0),
+            ("Put each shape in its hole!", "but each shape and it's hell", 3),
+            ("Tap the red blocks until they break", "tap the red blocks until daybreak", 2),
+            ("Roller coaster", "rollercoaster coaster", 1),
+            ("Blue", "", 1),
+        ]
+        for said, heard, expected in cases:
+            ref = vc.words_of(said)
+            with self.subTest(said=said, heard=heard):
+                self.assertEqual(vc.edits(ref, vc.compounds_as_said(vc.words_of(heard), ref)), expected)
 
 
 if __name__ == "__main__":

@@ -28,7 +28,7 @@ sys.path.insert(0, HERE)
 import synth  # noqa: E402
 
 # Bump when the processing of an output kind changes, so old outputs rebuild.
-PIPELINE = {"voice": 5, "sfx": 2, "copy": 1}
+PIPELINE = {"voice": 9, "sfx": 2, "copy": 1}
 STATE_FILE = ".kubiko-assets-state.json"
 
 # The speech engines `@voice ENGINE:NAME key=value...` can name, each with its
@@ -52,11 +52,39 @@ VOICE_SILENCE_TRIM = ["silence", "1", "0.01", "0.05%", "reverse", "silence", "1"
 VOICE_TRIM = VOICE_SILENCE_TRIM + ["pad", "0.05", "0.1"]
 # Sentences are spoken one by one and joined with a breath between them: small
 # listeners get time to take in one step before the next, while the words keep the
-# engine's natural pace (stretching the words themselves blurs them).
+# engine's natural pace (stretching the words themselves blurs them). At 0.6 s the
+# next sentence is heard as a fresh start: with 0.45 s the recogniser still ran the
+# two together and misheard the first word after the breath ("but each" for "Put each").
 SENTENCE_END = re.compile(r"(?<=[.!?])\s+")
-VOICE_SENTENCE_GAP = 0.45
-# A gentle lift of the consonant band (3 dB above 4 kHz): "put" no longer sounds like "but".
-VOICE_CLARITY = ["treble", "3", "4000"]
+VOICE_SENTENCE_GAP = 0.6
+# Words festival says wrong, as its syllables (phones, stress): guesses of its letter-to-
+# sound rules for words its dictionary lacks ("igloos" came out "eye-glz", "dropper"
+# lost its p), and sounds it took for abbreviations and spelt out ("Brr" as "B R R",
+# "Mmmm" as "M M M M"). A line re-speaks when an entry of one of its words changes.
+FESTIVAL_WORDS = {
+    "igloos": "((ih) 1) ((g l uw z) 0)",
+    "dropper": "((d r aa) 1) ((p er) 0)",
+    "brr": "((b er) 1)",
+    "mmmm": "((m m m) 1)",
+}
+
+
+def festival_words(words):
+    """The entries of FESTIVAL_WORDS that a line uses, sorted."""
+    return sorted((w, FESTIVAL_WORDS[w]) for w in set(re.findall(r"[a-z']+", words.lower()))
+                  if w in FESTIVAL_WORDS)
+
+
+# A line that is one letter says the letter's name: festival reads a lone "A" as the
+# article ("uh"), which is no use in an alphabet game. Only that one run's lexicon changes.
+LONE_LETTER = re.compile(r"\s*([A-Za-z])[.!?]?\s*")
+# A gentle lift of the consonant band (3 dB above 4 kHz), then of the quiet sounds: the
+# voice says the puff of a "p" or the hiss of a "th" 60-70 dB under its vowels, too soft
+# to hear at any volume, so "Put" came out "but". Sounds near -75 dBFS rise 12 dB, those
+# near -55 dB 7 dB; the vowels (-35 dB and up) and the silence (-90 dB) stay as they are.
+# Fast (5 ms attack, 5 ms look-ahead) so a consonant is lifted from its start.
+VOICE_CLARITY = ["treble", "3", "4000",
+                 "compand", "0.005,0.1", "6:-90,-90,-75,-63,-55,-48,-35,-33,0,0", "0", "-90", "0.005"]
 # Every line plays at the same loudness: RMS brought to this level, peaks held
 # below full scale by sox's limiter, then VOICE_HEADROOM_DB under it for Vorbis.
 # At -20 dB the limiter squeezed the peaks of short words enough to blur them.
@@ -404,7 +432,8 @@ class Builder:
             self.claim(key, where)
             version = versions[voice["engine"]]
             digest = sha("voice", PIPELINE["voice"], version, json.dumps(voice, sort_keys=True),
-                         words, VOICE_TRIM, VOICE_RMS_DB, VOICE_HEADROOM_DB, OGG_QUALITY)
+                         words, VOICE_TRIM, VOICE_RMS_DB, VOICE_HEADROOM_DB, OGG_QUALITY,
+                         festival_words(words) if voice["engine"] == "festival" else "")
             self.jobs.append(Job(key, "audio", f"audio/{key}.ogg", digest,
                                  lambda out, w=words, v=voice, wh=where: self.speak(w, v, out, wh),
                                  where, {"text": words}))
@@ -481,6 +510,18 @@ class Builder:
                 pace = (f"(Parameter.set 'Duration_Stretch {stretch}) "
                         f"(if (equal? (Parameter.get 'Synth_Method) 'HTS) (set! hts_engine_params "
                         f"(append hts_engine_params (list (list \"-r\" {1 / stretch:.4f})))))")
+                own = festival_words(words)
+                if own:
+                    # Into this run's lexicon; the tokenizer hands these over whole, not spelt out.
+                    names = " ".join(f'"{w}"' for w, _ in own)
+                    pace += "".join(f" (lex.add.entry '(\"{w}\" nil ({syl})))" for w, syl in own)
+                    pace += (f" (set! kubiko_token_to_words token_to_words) (set! token_to_words (lambda (token name)"
+                             f" (if (member_string (downcase name) '({names})) (list (downcase name))"
+                             f" (kubiko_token_to_words token name))))")
+                letter = LONE_LETTER.fullmatch(words)
+                if letter:
+                    c = letter.group(1).lower()
+                    pace += f" (lex.add.entry (list \"{c}\" nil (car (cddr (lex.lookup \"{c}\" 'n)))))"
                 said = run([self.tools["festival"], "-eval", f"(begin (voice_{name}) {pace})",
                             "-o", raw], where, stdin=words.encode(), with_stderr=True)
                 # An unknown voice is only a message: festival goes on with its default one.
