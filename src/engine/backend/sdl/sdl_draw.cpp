@@ -528,10 +528,9 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_F
         SDL_RenderCopyF(r_, t, nullptr, &at.rect);
         return;
     }
-    if (const Tint* copy = centre ? nullptr : turned(t, at)) {
-        drawCopy(*copy);
-        return;
-    }
+    // Straight into the software renderer's surface when its pixels can be lent: a turned copy
+    // pays only when drawn again at the same angle and size, and a dancing sprite's copies were
+    // pushed out of the cache budget by the next angles before that.
     SDL_Rect clip{0, 0, 0, 0};
     if (SDL_Surface* screen = centre ? nullptr : directTarget(clip)) {
         SDL_RenderFlush(r_);
@@ -541,6 +540,10 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_F
             SDL_UnlockTexture(t);
             return;
         }
+    }
+    if (const Tint* copy = centre ? nullptr : turned(t, at)) {
+        drawCopy(*copy);
+        return;
     }
     // Turned or mirrored: two textured triangles. The software renderer's own turn
     // builds a new surface each call, many times slower.
