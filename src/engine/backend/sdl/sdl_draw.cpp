@@ -1279,17 +1279,19 @@ void SdlDraw::blendScaled(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t*
         const __m128i zero = _mm_setzero_si128(), vh0 = _mm_set1_epi16(short(fh0)),
                       vh1 = _mm_set1_epi16(short(fh1));
 #endif
-        auto* d =
+        auto* row0 =
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + size_t(y) * size_t(dst->pitch)) +
             cx0;
-        for (int u = 0, n = u1 - u0; u < n; ++u, ++d) {
+        const int n = u1 - u0;
+        auto one = [&](int u) {
+            uint32_t* const d = row0 + u;
             const int i = cols[u];
-            if (i + 1 < lo || i > hi) continue;
+            if (i + 1 < lo || i > hi) return;
             const uint32_t a00 = r0[i], a01 = r0[i + 1], a10 = r1[i], a11 = r1[i + 1];
-            if (((a00 | a01 | a10 | a11) >> 24) == 0) continue; // all four clear
+            if (((a00 | a01 | a10 | a11) >> 24) == 0) return; // all four clear
             if (plain && a00 >> 24 == 255 && a00 == a01 && a00 == a10 && a00 == a11) {
                 *d = (dstAlpha ? 0xff000000u : *d & 0xff000000u) | (a00 & 0xffffffu); // a flat solid colour
-                continue;
+                return;
             }
             // Rows first in 16 bits, then the columns, as SDL's SSE2 stretch does.
 #if defined(__SSE2__)
@@ -1313,18 +1315,18 @@ void SdlDraw::blendScaled(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t*
             const uint32_t sp = mix(24) | mix(16) | mix(8) | mix(0);
 #endif
             uint32_t a = sp >> 24;
-            if (a == 0) continue;
+            if (a == 0) return;
             const uint32_t o = *d;
             if (plain && a == 255) {
                 *d = (dstAlpha ? 0xff000000u : o & 0xff000000u) | (sp & 0xffffffu);
-                continue;
+                return;
             }
             uint32_t sr = sp >> 16 & 0xff, sg = sp >> 8 & 0xff, sb = sp & 0xff;
             uint32_t r, g, b, da;
             if (plain) {
                 if (!dstAlpha) {
                     *d = (o & 0xff000000u) | blendPlain(sp, o, a);
-                    continue;
+                    return;
                 }
                 const uint32_t na = 255 - a;
                 r = ((sr * a) >> 8) + (((o >> 16 & 0xff) * na) >> 8);
@@ -1333,7 +1335,7 @@ void SdlDraw::blendScaled(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t*
                 da = ((a * a) >> 8) + (((o >> 24) * na) >> 8);
             } else {
                 sr = sr * cr / 255, sg = sg * cg / 255, sb = sb * cb / 255, a = a * ca / 255;
-                if (a == 0) continue;
+                if (a == 0) return;
                 if (a < 255) sr = sr * a / 255, sg = sg * a / 255, sb = sb * a / 255;
                 const uint32_t na = 255 - a;
                 r = sr + na * (o >> 16 & 0xff) / 255;
@@ -1343,7 +1345,51 @@ void SdlDraw::blendScaled(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t*
             }
             *d = (dstAlpha ? std::min(da, 255u) : o >> 24) << 24 | std::min(r, 255u) << 16 |
                  std::min(g, 255u) << 8 | std::min(b, 255u);
+        };
+        int u = 0;
+#if defined(__SSE2__)
+        if (plain) {
+            // Only the columns that read texels within the row's reach; two pixels a step.
+            int ua = 0, ub = n;
+            while (ua < n && cols[ua] + 1 < lo)
+                ++ua;
+            while (ub > ua && cols[ub - 1] > hi)
+                --ub;
+            const __m128i ones = _mm_set1_epi16(255), keepTop = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+            for (u = ua; u + 1 < ub; u += 2) {
+                __m128i two[2];
+                for (int k = 0; k < 2; ++k) {
+                    const int i = cols[u + k];
+                    const __m128i kk = _mm_add_epi16(
+                        _mm_mullo_epi16(_mm_unpacklo_epi8(
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + i)), zero),
+                                        vh1),
+                        _mm_mullo_epi16(_mm_unpacklo_epi8(
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + i)), zero),
+                                        vh0));
+                    two[k] = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(_mm_slli_si128(kk, 8), kk),
+                                                           _mm_set1_epi32(int(wts[u + k]))),
+                                            14);
+                }
+                const __m128i sv = _mm_packs_epi32(two[0], two[1]); // two pixels, a channel in each 16 bits
+                uint32_t* const d = row0 + u;
+                const __m128i dv =
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)), zero);
+                const __m128i av = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xff), 0xff);
+                // As the scalar blend: each product shifted down by 8; a clear texel keeps the screen,
+                // a solid one replaces it.
+                __m128i out = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sv, av), 8),
+                                            _mm_srli_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(ones, av)), 8));
+                const __m128i solid = _mm_cmpeq_epi16(av, ones), clear = _mm_cmpeq_epi16(av, zero);
+                out = _mm_or_si128(_mm_and_si128(solid, sv), _mm_andnot_si128(solid, out));
+                out = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, out));
+                if (!dstAlpha) out = _mm_or_si128(_mm_and_si128(keepTop, dv), _mm_andnot_si128(keepTop, out));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(out, out));
+            }
         }
+#endif
+        for (; u < n; ++u)
+            one(u);
     }
     SDL_UnlockSurface(dst);
 }
