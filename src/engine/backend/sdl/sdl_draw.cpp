@@ -1357,6 +1357,16 @@ void SdlDraw::blendScaled(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t*
                 --ub;
             const __m128i ones = _mm_set1_epi16(255), keepTop = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
             for (u = ua; u + 1 < ub; u += 2) {
+                const int i0 = cols[u], i1 = cols[u + 1];
+                const uint32_t t = r0[i0];
+                if (t >> 24 == 255 && r0[i0 + 1] == t && r1[i0] == t && r1[i0 + 1] == t && r0[i1] == t &&
+                    r0[i1 + 1] == t && r1[i1] == t && r1[i1 + 1] == t) {
+                    // A flat solid colour: every weighting of it gives it back.
+                    uint32_t* const d = row0 + u;
+                    d[0] = (dstAlpha ? 0xff000000u : d[0] & 0xff000000u) | (t & 0xffffffu);
+                    d[1] = (dstAlpha ? 0xff000000u : d[1] & 0xff000000u) | (t & 0xffffffu);
+                    continue;
+                }
                 __m128i two[2];
                 for (int k = 0; k < 2; ++k) {
                     const int i = cols[u + k];
