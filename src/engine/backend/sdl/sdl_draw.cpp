@@ -1151,13 +1151,8 @@ void SdlDraw::blendSpans(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* 
             uint32_t* d = drow + from;
             const uint32_t* const stop = srow + to;
             if (plain && run.solid) {
-                // SDL keeps the top byte of a surface without alpha; with alpha, it is 255 here.
-                if (dstAlpha) {
-                    std::memcpy(d, s, size_t(to - from) * 4);
-                } else {
-                    for (; s < stop; ++s, ++d)
-                        *d = (*s & 0xffffffu) | (*d & 0xff000000u);
-                }
+                // The top byte of a surface without alpha shows nothing: the run is copied whole.
+                std::memcpy(d, s, size_t(to - from) * 4);
                 continue;
             }
             for (; s < stop; ++s, ++d) {
