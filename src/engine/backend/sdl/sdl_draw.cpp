@@ -1140,15 +1140,15 @@ void SdlDraw::blendSpans(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* 
     SDL_LockSurface(dst);
     for (int64_t v = v0; v < v1; ++v) {
         const auto* srow = reinterpret_cast<const uint32_t*>(src + size_t(v) * size_t(pitch));
+        // The screen's row; columns are offset from x only once they are on it.
         auto* drow = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) +
-                                                 size_t(y + v) * size_t(dst->pitch)) +
-                     x;
+                                                 size_t(y + v) * size_t(dst->pitch));
         for (size_t i = sp.rows[size_t(v)], end = sp.rows[size_t(v) + 1]; i < end; ++i) {
             const Spans::Run& run = sp.runs[i];
             const int64_t from = std::max<int64_t>(run.x, u0), to = std::min<int64_t>(run.x + run.n, u1);
             if (from >= to) continue;
             const uint32_t* s = srow + from;
-            uint32_t* d = drow + from;
+            uint32_t* d = drow + (x + from);
             const uint32_t* const stop = srow + to;
             if (plain && run.solid) {
                 // The top byte of a surface without alpha shows nothing: the run is copied whole.
