@@ -651,6 +651,112 @@ TEST_F(SdlFixture, MirroredTurnedPicturesFaceTheSameWayHoweverTheyAreDrawn) {
     }
 }
 
+// Sprites are blended straight into the software renderer's surface, unscaled from their
+// spans of clear, solid and partly clear texels, scaled as SDL's own scaled copy would be: the
+// same pixels as SDL's own blend, also half off the surface, clipped, tinted and faded.
+TEST(SdlDirectBlend, GivesThePixelsOfSdlsOwnBlend) {
+    constexpr int kDw = 64, kDh = 48, kSw = 20, kSh = 14;
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kSw, kSh, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(src, nullptr);
+    for (int y = 0; y < kSh; ++y)
+        for (int x = 0; x < kSw; ++x) {
+            // Clear edges, a solid middle, part of it flat, and soft rings between.
+            const int edge = std::min({x, y, kSw - 1 - x, kSh - 1 - y});
+            const uint32_t a = edge == 0 ? 0 : edge >= 4 ? 255 : uint32_t(40 + 60 * edge + x);
+            const bool flat = a == 255 && x >= 8;
+            static_cast<uint32_t*>(src->pixels)[y * (src->pitch / 4) + x] =
+                flat ? 0xff3366ccu
+                     : a << 24 | uint32_t(x * 12) << 16 | uint32_t(255 - y * 17) << 8 |
+                           uint32_t((x * y * 7) & 0xff);
+        }
+    auto background = [&] {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDw, kDh, 32, SDL_PIXELFORMAT_RGB888);
+        for (int y = 0; y < kDh; ++y)
+            for (int x = 0; x < kDw; ++x)
+                static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] =
+                    0xff000000u | uint32_t((x * 5) & 0xff) << 16 | uint32_t((y * 9) & 0xff) << 8 |
+                    uint32_t(x ^ y);
+        return s;
+    };
+    const auto spans =
+        engine::SdlDraw::Spans::of(static_cast<const uint8_t*>(src->pixels), src->pitch, kSw, kSh);
+    const struct {
+        const char* what;
+        SDL_Rect to, clip;
+        engine::Color c;
+    } cases[] = {
+        {"inside", {10, 8, kSw, kSh}, {0, 0, kDw, kDh}, {1, 1, 1, 1}},
+        {"half off the top left", {-7, -5, kSw, kSh}, {0, 0, kDw, kDh}, {1, 1, 1, 1}},
+        {"half off the bottom right", {55, 40, kSw, kSh}, {0, 0, kDw, kDh}, {1, 1, 1, 1}},
+        {"far off", {-100000, 30, kSw, kSh}, {0, 0, kDw, kDh}, {1, 1, 1, 1}},
+        {"cut by a clip", {10, 8, kSw, kSh}, {14, 10, 9, 30}, {1, 1, 1, 1}},
+        {"an empty clip", {10, 8, kSw, kSh}, {20, 10, 0, 30}, {1, 1, 1, 1}},
+        {"faded", {10, 8, kSw, kSh}, {0, 0, kDw, kDh}, {1, 1, 1, 0.5f}},
+        {"tinted", {-3, 30, kSw, kSh}, {0, 0, kDw, kDh}, {0.8f, 0.4f, 0.2f, 1}},
+        {"tinted and faded", {10, 8, kSw, kSh}, {0, 0, kDw, kDh}, {0.3f, 1, 0.6f, 0.7f}},
+        {"grown", {5, 4, 37, 29}, {0, 0, kDw, kDh}, {1, 1, 1, 1}},
+        {"grown, half off and clipped", {-9, 20, 41, 31}, {2, 0, 40, 44}, {1, 1, 1, 1}},
+        {"shrunk, tinted and faded", {30, 3, 13, 9}, {0, 0, kDw, kDh}, {0.9f, 0.5f, 1, 0.6f}},
+        {"slightly grown, as a pulse is", {12, 9, 21, 15}, {0, 0, kDw, kDh}, {1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Surface* ours = background();
+        const bool scaled = c.to.w != kSw || c.to.h != kSh;
+        if (scaled)
+            engine::SdlDraw::blendScaled(ours, c.clip, static_cast<const uint8_t*>(src->pixels), src->pitch,
+                                         kSw, kSh, &spans, c.to, c.c);
+        else
+            engine::SdlDraw::blendSpans(ours, c.clip, static_cast<const uint8_t*>(src->pixels), src->pitch,
+                                        spans, c.to.x, c.to.y, c.c);
+        // SDL's own: a scaled picture as its scaled copy, made once and then blended unscaled.
+        SDL_Surface* theirs = background();
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(theirs);
+        ASSERT_NE(r, nullptr);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r, src);
+        ASSERT_NE(t, nullptr);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        if (scaled) {
+            SDL_Texture* copy =
+                SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, c.to.w, c.to.h);
+            ASSERT_NE(copy, nullptr);
+            SDL_SetRenderTarget(r, copy);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(r, t, nullptr, nullptr);
+            SDL_SetRenderTarget(r, nullptr);
+            SDL_DestroyTexture(t);
+            t = copy;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(t, Uint8(std::lround(c.c.r * 255)), Uint8(std::lround(c.c.g * 255)),
+                               Uint8(std::lround(c.c.b * 255)));
+        SDL_SetTextureAlphaMod(t, Uint8(std::lround(c.c.a * 255)));
+        if (c.clip.w > 0) {
+            SDL_RenderSetClipRect(r, &c.clip);
+            SDL_RenderCopy(r, t, nullptr, &c.to);
+        }
+        SDL_RenderFlush(r);
+        SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(r);
+        int differ = 0, changed = 0;
+        for (int y = 0; y < kDh; ++y)
+            for (int x = 0; x < kDw; ++x) {
+                const uint32_t a = static_cast<uint32_t*>(ours->pixels)[y * (ours->pitch / 4) + x] & 0xffffff;
+                const uint32_t b =
+                    static_cast<uint32_t*>(theirs->pixels)[y * (theirs->pitch / 4) + x] & 0xffffff;
+                differ += a != b;
+                changed +=
+                    a != ((uint32_t((x * 5) & 0xff) << 16 | uint32_t((y * 9) & 0xff) << 8 | uint32_t(x ^ y)));
+            }
+        EXPECT_EQ(differ, 0);
+        const bool drawsNothing = c.to.x < -1000 || c.clip.w == 0;
+        EXPECT_EQ(changed == 0, drawsNothing) << changed << " pixels changed";
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+    }
+    SDL_FreeSurface(src);
+}
+
 TEST(SdlDrawBuckets, NeverSmallerThanAskedAndAtMostAQuarterMore) {
     for (float px : {1.f, 7.f, 8.f, 9.f, 33.f, 100.f, 199.f, 1080.f, 2400.f, 3000.f}) {
         const int b = engine::SdlDraw::sizeBucket(px);

@@ -9,7 +9,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <fstream>
 
 namespace engine {
@@ -258,6 +263,7 @@ void SdlDraw::dropAll() {
     asked_.clear();
     ++batch_;
     last_ = nullptr;
+    spans_.clear();
 }
 
 void SdlDraw::evictUnused() {
@@ -392,7 +398,7 @@ SDL_Texture* SdlDraw::tinted(SDL_Texture* t, Color& c) {
         SDL_RenderCopy(r_, t, nullptr, nullptr);
         SDL_SetRenderTarget(r_, previous);
         SDL_SetTextureBlendMode(t, mode);
-        tn.tex = copy;
+        tn.tex = toLendable(copy);
         tn.bytes = size_t(w) * size_t(h) * 4;
         bytes_ += tn.bytes;
         evictOverBudget();
@@ -459,6 +465,7 @@ const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Target& at) {
     SDL_SetRenderTarget(r_, previous);
     SDL_SetTextureBlendMode(t, mode);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    copy = toLendable(copy); // blended from its spans
     Tint& tn = turns_[key];
     tn = Tint{copy, frame_, size_t(bw) * size_t(bh) * 4, bw, bh};
     bytes_ += tn.bytes;
@@ -488,6 +495,7 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_F
         const float cx = at.rect.x + at.rect.w / 2, cy = at.rect.y + at.rect.h / 2;
         const SDL_FRect r{std::round(cx - float(copy.w) / 2), std::round(cy - float(copy.h) / 2),
                           float(copy.w), float(copy.h)};
+        if (blendDirect(copy.tex, r, c)) return;
         SDL_SetTextureColorMod(copy.tex, byte(c.r), byte(c.g), byte(c.b));
         SDL_SetTextureAlphaMod(copy.tex, a);
         SDL_RenderCopyF(r_, copy.tex, nullptr, &r);
@@ -522,21 +530,26 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_F
         int tw = 0, th = 0;
         if (copies && software_ && !centre && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 &&
             (std::fabs(at.rect.w - float(tw)) > 0.5f || std::fabs(at.rect.h - float(th)) > 0.5f)) {
-            // A scaled blend in software stretches into a new surface on every call.
+            // A scaled blend in software stretches into a new surface on every call: straight into
+            // the screen instead, as the scaled copy would show.
+            const float cx = at.rect.x + at.rect.w / 2, cy = at.rect.y + at.rect.h / 2;
+            const int w = int(std::lround(at.rect.w)), h = int(std::lround(at.rect.h));
+            const SDL_Rect to{int(std::round(cx - float(w) / 2)), int(std::round(cy - float(h) / 2)), w, h};
+            if (w >= 1 && h >= 1 && blendScaledDirect(t, to, c)) return;
             if (const Tint* copy = turned(t, at)) {
                 drawCopy(*copy);
                 return;
             }
         }
+        if (blendDirect(t, at.rect, c)) return;
         SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
         SDL_SetTextureAlphaMod(t, a);
         SDL_RenderCopyF(r_, t, nullptr, &at.rect);
         return;
     }
-    if (const Tint* copy = centre ? nullptr : turned(t, at)) {
-        drawCopy(*copy);
-        return;
-    }
+    // Straight into the software renderer's surface when its pixels can be lent: a turned copy
+    // pays only when drawn again at the same angle and size, and a dancing sprite's copies were
+    // pushed out of the cache budget by the next angles before that.
     SDL_Rect clip{0, 0, 0, 0};
     if (SDL_Surface* screen = centre ? nullptr : directTarget(clip)) {
         SDL_RenderFlush(r_);
@@ -546,6 +559,10 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_F
             SDL_UnlockTexture(t);
             return;
         }
+    }
+    if (const Tint* copy = centre ? nullptr : turned(t, at)) {
+        drawCopy(*copy);
+        return;
     }
     // Turned or mirrored: two textured triangles. The software renderer's own turn
     // builds a new surface each call, many times slower.
@@ -940,7 +957,8 @@ void SdlDraw::drawLabel(Engine& e, const Label& l) {
             surf = TTF_RenderUTF8_Blended(f, l.text.c_str(), white);
         }
         if (!surf) return;
-        SDL_Texture* t = SDL_CreateTextureFromSurface(r_, surf);
+        SDL_Texture* t = lendable(surf);
+        if (!t) t = SDL_CreateTextureFromSurface(r_, surf);
         Cached cached{t, surf->w, surf->h, frame_, false};
         SDL_FreeSurface(surf);
         if (!t) return;
@@ -1004,6 +1022,15 @@ SDL_Surface* SdlDraw::directTarget(SDL_Rect& clip) const {
 }
 
 namespace {
+
+// The colour of `s` at alpha `a` (1..254) over `o`, as SDL's pixel-alpha blit rounds: each
+// product shifted down by 8. Red and blue go together in one multiply.
+inline uint32_t blendPlain(uint32_t s, uint32_t o, uint32_t a) {
+    const uint32_t na = 255 - a;
+    const uint32_t rb = (((s & 0xff00ffu) * a) >> 8 & 0xff00ffu) + (((o & 0xff00ffu) * na) >> 8 & 0xff00ffu);
+    const uint32_t g = (((s & 0xff00u) * a) >> 8 & 0xff00u) + (((o & 0xff00u) * na) >> 8 & 0xff00u);
+    return rb | g;
+}
 
 // a * b / 255, rounded, for a and b in 0..255.
 inline uint32_t mul255(uint32_t a, uint32_t b) {
@@ -1094,6 +1121,419 @@ void SdlDraw::blendTurned(SDL_Surface* dst, const SDL_Rect& clip, const Texels& 
         }
     }
     SDL_UnlockSurface(dst);
+}
+
+SdlDraw::Spans SdlDraw::Spans::of(const uint8_t* pixels, int pitch, int w, int h) {
+    Spans sp;
+    sp.w = w;
+    sp.h = h;
+    sp.rows.reserve(size_t(std::max(h, 0)) + 1);
+    for (int y = 0; y < h; ++y) {
+        sp.rows.push_back(sp.runs.size());
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(pitch));
+        for (int x = 0; x < w;) {
+            const uint32_t a = row[x] >> 24;
+            int end = x + 1;
+            if (a == 0) {
+                while (end < w && (row[end] >> 24) == 0)
+                    ++end;
+            } else if (a == 255) {
+                while (end < w && (row[end] >> 24) == 255)
+                    ++end;
+                sp.runs.push_back({x, end - x, true});
+            } else {
+                while (end < w && (row[end] >> 24) != 0 && (row[end] >> 24) != 255)
+                    ++end;
+                sp.runs.push_back({x, end - x, false});
+            }
+            x = end;
+        }
+    }
+    sp.rows.push_back(sp.runs.size());
+    return sp;
+}
+
+void SdlDraw::blendSpans(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* src, int pitch,
+                         const Spans& sp, int x, int y, Color c) {
+    if (!dst || !src || sp.w < 1 || sp.h < 1 || clip.w <= 0 || clip.h <= 0) return;
+    // The clip within the surface, and the texels under it, in 64 bits: a far position never wraps.
+    const int64_t cx0 = std::max<int64_t>(clip.x, 0), cy0 = std::max<int64_t>(clip.y, 0);
+    const int64_t cx1 = std::min<int64_t>(int64_t(clip.x) + clip.w, dst->w),
+                  cy1 = std::min<int64_t>(int64_t(clip.y) + clip.h, dst->h);
+    const int64_t u0 = std::max<int64_t>(cx0 - x, 0), u1 = std::min<int64_t>(cx1 - x, sp.w);
+    const int64_t v0 = std::max<int64_t>(cy0 - y, 0), v1 = std::min<int64_t>(cy1 - y, sp.h);
+    if (u0 >= u1 || v0 >= v1) return;
+    const uint32_t cr = byte(c.r), cg = byte(c.g), cb = byte(c.b), ca = byte(c.a);
+    if (ca == 0) return;
+    const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
+    const bool dstAlpha = dst->format->Amask != 0;
+    SDL_LockSurface(dst);
+    for (int64_t v = v0; v < v1; ++v) {
+        const auto* srow = reinterpret_cast<const uint32_t*>(src + size_t(v) * size_t(pitch));
+        // The screen's row; columns are offset from x only once they are on it.
+        auto* drow = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) +
+                                                 size_t(y + v) * size_t(dst->pitch));
+        for (size_t i = sp.rows[size_t(v)], end = sp.rows[size_t(v) + 1]; i < end; ++i) {
+            const Spans::Run& run = sp.runs[i];
+            const int64_t from = std::max<int64_t>(run.x, u0), to = std::min<int64_t>(run.x + run.n, u1);
+            if (from >= to) continue;
+            const uint32_t* s = srow + from;
+            uint32_t* d = drow + (x + from);
+            const uint32_t* const stop = srow + to;
+            if (plain && run.solid) {
+                // The top byte of a surface without alpha shows nothing: the run is copied whole.
+                std::memcpy(d, s, size_t(to - from) * 4);
+                continue;
+            }
+            for (; s < stop; ++s, ++d) {
+                const uint32_t p = *s, o = *d;
+                uint32_t sr = p >> 16 & 0xff, sg = p >> 8 & 0xff, sb = p & 0xff, a = p >> 24;
+                uint32_t r, g, b, da;
+                if (plain) {
+                    if (!dstAlpha) {
+                        *d = (o & 0xff000000u) | blendPlain(p, o, a);
+                        continue;
+                    }
+                    const uint32_t na = 255 - a;
+                    r = ((sr * a) >> 8) + (((o >> 16 & 0xff) * na) >> 8);
+                    g = ((sg * a) >> 8) + (((o >> 8 & 0xff) * na) >> 8);
+                    b = ((sb * a) >> 8) + (((o & 0xff) * na) >> 8);
+                    da = ((a * a) >> 8) + (((o >> 24) * na) >> 8);
+                } else {
+                    // As SDL's modulated blend: the tint, then the alpha, divided by 255.
+                    sr = sr * cr / 255, sg = sg * cg / 255, sb = sb * cb / 255, a = a * ca / 255;
+                    if (a == 0) continue;
+                    if (a < 255) sr = sr * a / 255, sg = sg * a / 255, sb = sb * a / 255;
+                    const uint32_t na = 255 - a;
+                    r = sr + na * (o >> 16 & 0xff) / 255;
+                    g = sg + na * (o >> 8 & 0xff) / 255;
+                    b = sb + na * (o & 0xff) / 255;
+                    da = a + na * (o >> 24) / 255;
+                }
+                *d = (dstAlpha ? std::min(da, 255u) : o >> 24) << 24 | std::min(r, 255u) << 16 |
+                     std::min(g, 255u) << 8 | std::min(b, 255u);
+            }
+        }
+    }
+    SDL_UnlockSurface(dst);
+}
+
+namespace {
+
+// One axis of SDL's linear stretch: the source position of the first pixel centre and the step,
+// in 16.16 fixed point, and how many pixels at each end repeat the edge texel.
+struct Axis {
+    int64_t start = 0;
+    int step = 0, leftPad = 0, rightPad = 0;
+    Axis(int from, int to) {
+        step = int((uint32_t(from) << 16) / uint32_t(to));
+        start = ((int64_t(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+        int64_t at = start;
+        for (int i = 0; i < to; ++i, at += step) {
+            if (at < 0)
+                ++leftPad;
+            else if (int(uint32_t(at) >> 16) > from - 2)
+                ++rightPad;
+        }
+    }
+    // The first of the two texels a pixel reads and its weight of the second, 0..128.
+    void at(int i, int from, int to, int& index, int& frac) const {
+        if (i < leftPad) {
+            index = 0, frac = 0;
+        } else if (i > to - 1 - rightPad) {
+            index = from - 2, frac = 128;
+        } else {
+            const int64_t fp = start + int64_t(step) * i;
+            index = int(uint32_t(fp) >> 16), frac = int((uint32_t(fp) >> 9) & 127);
+        }
+    }
+};
+
+} // namespace
+
+void SdlDraw::blendScaled(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* src, int pitch, int w, int h,
+                          const Spans* spans, const SDL_Rect& to, Color c) {
+    if (!dst || !src || w < 2 || h < 2 || to.w < 1 || to.h < 1 || to.w > 0xffff || to.h > 0xffff) return;
+    const int64_t cx0 = std::max<int64_t>({clip.x, 0, to.x}), cy0 = std::max<int64_t>({clip.y, 0, to.y});
+    const int64_t cx1 = std::min<int64_t>({int64_t(clip.x) + clip.w, dst->w, int64_t(to.x) + to.w}),
+                  cy1 = std::min<int64_t>({int64_t(clip.y) + clip.h, dst->h, int64_t(to.y) + to.h});
+    if (cx0 >= cx1 || cy0 >= cy1) return;
+    const uint32_t cr = byte(c.r), cg = byte(c.g), cb = byte(c.b), ca = byte(c.a);
+    if (ca == 0) return;
+    const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
+    const bool dstAlpha = dst->format->Amask != 0;
+    const Axis ax(w, to.w), ay(h, to.h);
+    const int u0 = int(cx0 - to.x), u1 = int(cx1 - to.x);
+    // Per column: the first texel read, and the weights of it and the next as 16-bit halves.
+    thread_local std::vector<int32_t> index;
+    thread_local std::vector<uint32_t> weights;
+    index.resize(size_t(u1 - u0));
+    weights.resize(size_t(u1 - u0));
+    for (int u = u0; u < u1; ++u) {
+        int i = 0, f = 0;
+        ax.at(u, w, to.w, i, f);
+        index[size_t(u - u0)] = i;
+        weights[size_t(u - u0)] = uint32_t(f) << 16 | uint32_t(128 - f);
+    }
+    const int32_t* const cols = index.data();
+    const uint32_t* const wts = weights.data();
+    // The texels of a row outside its first and last that are not clear add nothing.
+    auto reach = [&](int row, int& lo, int& hi) {
+        if (!spans || spans->h != h || spans->w != w) return;
+        const size_t a = spans->rows[size_t(row)], b = spans->rows[size_t(row) + 1];
+        if (a == b) return;
+        lo = std::min(lo, spans->runs[a].x);
+        hi = std::max(hi, spans->runs[b - 1].x + spans->runs[b - 1].n - 1);
+    };
+    SDL_LockSurface(dst);
+    for (int64_t y = cy0; y < cy1; ++y) {
+        const int v = int(y - to.y);
+        int row = 0, fh = 0;
+        ay.at(v, h, to.h, row, fh);
+        // Past the last row SDL reads that row twice rather than the one after it.
+        const bool edge = v < ay.leftPad || v > to.h - 1 - ay.rightPad;
+        if (edge) row = v < ay.leftPad ? 0 : h - 1, fh = 0;
+        const auto* r0 = reinterpret_cast<const uint32_t*>(src + size_t(row) * size_t(pitch));
+        const auto* r1 = edge ? r0 : reinterpret_cast<const uint32_t*>(src + size_t(row + 1) * size_t(pitch));
+        int lo = spans ? w : 0, hi = spans ? -1 : w;
+        reach(row, lo, hi);
+        if (!edge) reach(row + 1, lo, hi);
+        if (lo > hi) continue;
+        const uint32_t fh0 = uint32_t(fh), fh1 = 128 - fh0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), vh0 = _mm_set1_epi16(short(fh0)),
+                      vh1 = _mm_set1_epi16(short(fh1));
+#endif
+        auto* row0 =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + size_t(y) * size_t(dst->pitch)) +
+            cx0;
+        const int n = u1 - u0;
+        auto one = [&](int u) {
+            uint32_t* const d = row0 + u;
+            const int i = cols[u];
+            if (i + 1 < lo || i > hi) return;
+            const uint32_t a00 = r0[i], a01 = r0[i + 1], a10 = r1[i], a11 = r1[i + 1];
+            if (((a00 | a01 | a10 | a11) >> 24) == 0) return; // all four clear
+            if (plain && a00 >> 24 == 255 && a00 == a01 && a00 == a10 && a00 == a11) {
+                *d = (dstAlpha ? 0xff000000u : *d & 0xff000000u) | (a00 & 0xffffffu); // a flat solid colour
+                return;
+            }
+            // Rows first in 16 bits, then the columns, as SDL's SSE2 stretch does.
+#if defined(__SSE2__)
+            const __m128i k = _mm_add_epi16(
+                _mm_mullo_epi16(
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + i)), zero), vh1),
+                _mm_mullo_epi16(
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + i)), zero), vh0));
+            // Each channel of the left texel beside the same of the right one, weighted and summed.
+            const __m128i m =
+                _mm_madd_epi16(_mm_unpackhi_epi16(_mm_slli_si128(k, 8), k), _mm_set1_epi32(int(wts[u])));
+            const __m128i px = _mm_srli_epi32(m, 14);
+            const uint32_t sp = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(px, px), zero)));
+#else
+            const uint32_t fw0 = wts[u] >> 16, fw1 = wts[u] & 0xffff;
+            auto mix = [&](int shift) {
+                const uint32_t left = (a00 >> shift & 0xff) * fh1 + (a10 >> shift & 0xff) * fh0;
+                const uint32_t right = (a01 >> shift & 0xff) * fh1 + (a11 >> shift & 0xff) * fh0;
+                return std::min((left * fw1 + right * fw0) >> 14, 255u) << shift;
+            };
+            const uint32_t sp = mix(24) | mix(16) | mix(8) | mix(0);
+#endif
+            uint32_t a = sp >> 24;
+            if (a == 0) return;
+            const uint32_t o = *d;
+            if (plain && a == 255) {
+                *d = (dstAlpha ? 0xff000000u : o & 0xff000000u) | (sp & 0xffffffu);
+                return;
+            }
+            uint32_t sr = sp >> 16 & 0xff, sg = sp >> 8 & 0xff, sb = sp & 0xff;
+            uint32_t r, g, b, da;
+            if (plain) {
+                if (!dstAlpha) {
+                    *d = (o & 0xff000000u) | blendPlain(sp, o, a);
+                    return;
+                }
+                const uint32_t na = 255 - a;
+                r = ((sr * a) >> 8) + (((o >> 16 & 0xff) * na) >> 8);
+                g = ((sg * a) >> 8) + (((o >> 8 & 0xff) * na) >> 8);
+                b = ((sb * a) >> 8) + (((o & 0xff) * na) >> 8);
+                da = ((a * a) >> 8) + (((o >> 24) * na) >> 8);
+            } else {
+                sr = sr * cr / 255, sg = sg * cg / 255, sb = sb * cb / 255, a = a * ca / 255;
+                if (a == 0) return;
+                if (a < 255) sr = sr * a / 255, sg = sg * a / 255, sb = sb * a / 255;
+                const uint32_t na = 255 - a;
+                r = sr + na * (o >> 16 & 0xff) / 255;
+                g = sg + na * (o >> 8 & 0xff) / 255;
+                b = sb + na * (o & 0xff) / 255;
+                da = a + na * (o >> 24) / 255;
+            }
+            *d = (dstAlpha ? std::min(da, 255u) : o >> 24) << 24 | std::min(r, 255u) << 16 |
+                 std::min(g, 255u) << 8 | std::min(b, 255u);
+        };
+        int u = 0;
+#if defined(__SSE2__)
+        if (plain) {
+            // Only the columns that read texels within the row's reach; two pixels a step.
+            int ua = 0, ub = n;
+            while (ua < n && cols[ua] + 1 < lo)
+                ++ua;
+            while (ub > ua && cols[ub - 1] > hi)
+                --ub;
+            const __m128i ones = _mm_set1_epi16(255), keepTop = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+            for (u = ua; u + 1 < ub; u += 2) {
+                const int i0 = cols[u], i1 = cols[u + 1];
+                const uint32_t t = r0[i0];
+                if (t >> 24 == 255 && r0[i0 + 1] == t && r1[i0] == t && r1[i0 + 1] == t && r0[i1] == t &&
+                    r0[i1 + 1] == t && r1[i1] == t && r1[i1 + 1] == t) {
+                    // A flat solid colour: every weighting of it gives it back.
+                    uint32_t* const d = row0 + u;
+                    d[0] = (dstAlpha ? 0xff000000u : d[0] & 0xff000000u) | (t & 0xffffffu);
+                    d[1] = (dstAlpha ? 0xff000000u : d[1] & 0xff000000u) | (t & 0xffffffu);
+                    continue;
+                }
+                __m128i two[2];
+                for (int k = 0; k < 2; ++k) {
+                    const int i = cols[u + k];
+                    const __m128i kk = _mm_add_epi16(
+                        _mm_mullo_epi16(_mm_unpacklo_epi8(
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + i)), zero),
+                                        vh1),
+                        _mm_mullo_epi16(_mm_unpacklo_epi8(
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + i)), zero),
+                                        vh0));
+                    two[k] = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(_mm_slli_si128(kk, 8), kk),
+                                                           _mm_set1_epi32(int(wts[u + k]))),
+                                            14);
+                }
+                const __m128i sv = _mm_packs_epi32(two[0], two[1]); // two pixels, a channel in each 16 bits
+                uint32_t* const d = row0 + u;
+                const __m128i dv =
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)), zero);
+                const __m128i av = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xff), 0xff);
+                // As the scalar blend: each product shifted down by 8; a clear texel keeps the screen,
+                // a solid one replaces it.
+                __m128i out = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sv, av), 8),
+                                            _mm_srli_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(ones, av)), 8));
+                const __m128i solid = _mm_cmpeq_epi16(av, ones), clear = _mm_cmpeq_epi16(av, zero);
+                out = _mm_or_si128(_mm_and_si128(solid, sv), _mm_andnot_si128(solid, out));
+                out = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, out));
+                if (!dstAlpha) out = _mm_or_si128(_mm_and_si128(keepTop, dv), _mm_andnot_si128(keepTop, out));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(out, out));
+            }
+        }
+#endif
+        for (; u < n; ++u)
+            one(u);
+    }
+    SDL_UnlockSurface(dst);
+}
+
+bool SdlDraw::blendScaledDirect(SDL_Texture* t, const SDL_Rect& to, Color c) {
+    if (!software_ || !t) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (SDL_GetTextureBlendMode(t, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
+        SDL_GetTextureScaleMode(t, &scale) != 0 || scale == SDL_ScaleModeNearest ||
+        SDL_QueryTexture(t, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || tw < 2 || th < 2 || to.w > 0xffff || to.h > 0xffff)
+        return false;
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_Surface* screen = directTarget(clip);
+    if (!screen) return false;
+    SDL_RenderFlush(r_);
+    Texels px;
+    if (!lockPixels(t, px)) return false;
+    blendScaled(screen, clip, px.pixels, px.pitch, px.w, px.h, &spansFor(t, px), to, c);
+    SDL_UnlockTexture(t);
+    return true;
+}
+
+const SdlDraw::Spans& SdlDraw::spansFor(SDL_Texture* t, const Texels& px) {
+    // Kept with the texture: a texture made later at the same address has no user data of ours.
+    auto& sp = spans_[t];
+    if (!sp || SDL_GetTextureUserData(t) != sp.get()) {
+        sp = std::make_unique<Spans>(Spans::of(px.pixels, px.pitch, px.w, px.h));
+        SDL_SetTextureUserData(t, sp.get());
+    }
+    sp->used = frame_;
+    return *sp;
+}
+
+bool SdlDraw::blendDirect(SDL_Texture* t, const SDL_FRect& rect, Color c) {
+    if (!software_ || !t) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (SDL_GetTextureBlendMode(t, &mode) != 0 || SDL_QueryTexture(t, &format, &access, &tw, &th) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    // An opaque picture (a backdrop) is copied as it is, row by row, when it has the screen's layout.
+    const bool copy = mode == SDL_BLENDMODE_NONE && byte(c.r) == 255 && byte(c.g) == 255 &&
+                      byte(c.b) == 255 && byte(c.a) == 255;
+    if (!copy && (mode != SDL_BLENDMODE_BLEND || format != SDL_PIXELFORMAT_ARGB8888)) return false;
+    // Where the software renderer puts a copy: each float truncated to an int.
+    if (!(std::fabs(rect.x) < 1e8f && std::fabs(rect.y) < 1e8f) || int(rect.w) != tw || int(rect.h) != th)
+        return false;
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_Surface* screen = directTarget(clip);
+    if (!screen || (copy && screen->format->format != format)) return false;
+    SDL_RenderFlush(r_); // what is queued lands first
+    Texels px;
+    if (!lockPixels(t, px)) return false;
+    if (copy) {
+        SDL_Rect to{int(rect.x), int(rect.y), tw, th}, in{0, 0, 0, 0};
+        if (SDL_IntersectRect(&to, &clip, &in)) {
+            SDL_LockSurface(screen);
+            for (int y = in.y; y < in.y + in.h; ++y)
+                std::memcpy(static_cast<uint8_t*>(screen->pixels) + size_t(y) * size_t(screen->pitch) +
+                                size_t(in.x) * 4,
+                            px.pixels + size_t(y - to.y) * size_t(px.pitch) + size_t(in.x - to.x) * 4,
+                            size_t(in.w) * 4);
+            SDL_UnlockSurface(screen);
+        }
+        SDL_UnlockTexture(t);
+        return true;
+    }
+    blendSpans(screen, clip, px.pixels, px.pitch, spansFor(t, px), int(rect.x), int(rect.y), c);
+    SDL_UnlockTexture(t);
+    return true;
+}
+
+SDL_Texture* SdlDraw::lendable(SDL_Surface* s) {
+    if (!software_ || !s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+    if (!t) return nullptr;
+    if (SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return t;
+}
+
+SDL_Texture* SdlDraw::toLendable(SDL_Texture* t) {
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (!software_ || SDL_QueryTexture(t, &format, nullptr, &w, &h) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888)
+        return t;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return t;
+    SDL_Texture* previous = SDL_GetRenderTarget(r_);
+    SDL_Texture* out = nullptr;
+    if (SDL_SetRenderTarget(r_, t) == 0 &&
+        SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0)
+        out = lendable(s);
+    SDL_SetRenderTarget(r_, previous);
+    SDL_FreeSurface(s);
+    if (!out) return t;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(t, &mode);
+    SDL_SetTextureBlendMode(out, mode);
+    SDL_DestroyTexture(t);
+    return out;
 }
 
 void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
@@ -1444,6 +1884,8 @@ void SdlDraw::paint(Engine& e) {
     if (frame_ >= lastEvict_ + 60) {
         lastEvict_ = frame_;
         evictUnused();
+        for (auto it = spans_.begin(); it != spans_.end();)
+            it = it->second->used + kUnusedFrames < frame_ ? spans_.erase(it) : std::next(it);
     }
 }
 

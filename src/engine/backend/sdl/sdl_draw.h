@@ -164,6 +164,47 @@ class SdlDraw {
     // `src` turned, scaled, tinted and blended into `dst` within `clip`, sampled at pixel centres.
     static void blendTurned(SDL_Surface* dst, const SDL_Rect& clip, const Texels& src, const Target& at,
                             Color c);
+
+  public:
+    // Where a texture's texels are clear, solid or in between, row by row: an unscaled blend
+    // skips the clear runs, copies the solid ones and blends only the rest.
+    struct Spans {
+        struct Run {
+            int x, n;
+            bool solid;
+        };
+        std::vector<size_t> rows; // h + 1 offsets into runs
+        std::vector<Run> runs;
+        int w = 0, h = 0;
+        uint64_t used = 0;
+        static Spans of(const uint8_t* pixels, int pitch, int w, int h);
+    };
+    // `src` (ARGB8888, its spans `sp`) blended unscaled with its top left at (x, y) into `dst`
+    // (32-bit RGB, with or without alpha) within `clip`, tinted by `c`: the pixels SDL's own
+    // blit gives into a surface without alpha.
+    static void blendSpans(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* src, int pitch,
+                           const Spans& sp, int x, int y, Color c);
+
+    // `src` (ARGB8888, w x h, at least 2 x 2) stretched to `to` as SDL's linear stretch does, then
+    // blended as blendSpans does, within `clip`: the pixels of a scaled copy drawn unscaled. With
+    // its spans, the clear ends of its rows are skipped.
+    static void blendScaled(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* src, int pitch, int w,
+                            int h, const Spans* spans, const SDL_Rect& to, Color c);
+
+  private:
+    // Draws `t` unscaled at `rect` straight into the software renderer's surface, from its spans;
+    // false when it is not drawn so (another renderer, a scaled draw, a texture without alpha).
+    bool blendDirect(SDL_Texture* t, const SDL_FRect& rect, Color c);
+    // The same for `t` scaled to the whole-pixel rectangle `to`, as a scaled copy of it would be drawn.
+    bool blendScaledDirect(SDL_Texture* t, const SDL_Rect& to, Color c);
+    // A texture made in software as one whose pixels can be lent for drawing (streaming), from
+    // `s`; nullptr if it cannot be.
+    SDL_Texture* lendable(SDL_Surface* s);
+    // A render-target texture's pixels moved into a lendable texture of the same look; `t` goes.
+    SDL_Texture* toLendable(SDL_Texture* t);
+    std::unordered_map<SDL_Texture*, std::unique_ptr<Spans>> spans_;
+    // The spans of `t`, whose pixels are `px`, made when first asked.
+    const Spans& spansFor(SDL_Texture* t, const Texels& px);
     // Rasters back from the worker threads become textures.
     void takeRasters(Engine& e);
     SDL_Texture* upload(const std::pair<std::string, int>& k, const RasterRuns& raster);
