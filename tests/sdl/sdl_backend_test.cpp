@@ -546,40 +546,61 @@ TEST_F(BackgroundRasters, ClosingWhileRasterisingIsClean) {
 
 // A full-screen texture the budget lets go for the picture arriving is filled again rather than
 // made anew: what shows is always the picture asked for, never what the texture held before,
-// nor a tinted copy made from it.
+// nor a tinted copy or the clear and solid runs worked out from it.
 TEST_F(SdlFixture, ATextureFilledAgainShowsOnlyThePictureItNowHolds) {
-    auto backdrop = [](const char* fill) {
-        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1080">)") +
-               R"(<rect width="2400" height="1080" fill=")" + fill + R"("/></svg>)";
-    };
-    dir.write("pictures/blue_back.svg", backdrop("#2040c0"));
-    dir.write("pictures/green_back.svg", backdrop("#20c040"));
-    dir.write("manifest.json", R"({"assets": {
-        "Test/blue": {"kind": "picture", "file": "pictures/blue_back.svg", "width": 2400, "height": 1080},
-        "Test/green": {"kind": "picture", "file": "pictures/green_back.svg", "width": 2400, "height": 1080}},
-      "fonts": {"regular": "fonts/regular.ttf", "bold": "fonts/regular.ttf"}})");
-    for (const char* name : {"blue", "green"})
-        dir.write(
-            std::string("scenes/") + name + ".json",
-            std::string(
-                R"({"objects": [{"name": "Back", "components": [{"type": "Picture", "picture": "Test/)") +
-                name + R"(", "size": [2400, 1080], "color": "#ffc0c0"}]}]})");
-    engine::SdlOptions o;
-    // A 1200x540 raster and its tinted copy fit, a second raster beside them does not.
-    o.pictureBudget = size_t(6) << 20;
-    start(o, "blue");
+    const uint32_t sky = rgb(engine::SdlDraw::kSky);
     const struct {
-        const char* scene;
-        uint32_t want;
-    } steps[] = {{"blue", 0x203090}, {"green", 0x209030}, {"blue", 0x203090}, {"green", 0x209030}};
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.scene);
-        eng->loadScene(s.scene);
-        eng->step();
-        frame(); // a tint held a frame is multiplied into a copy
-        auto f = frame();
-        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {-900.f, 500.f}, {900.f, -500.f}})
-            EXPECT_TRUE(near(colourAt(*f, x, y), s.want)) << x << "," << y;
+        const char* what;
+        const char *blueRect, *greenRect; // where each picture is painted, the rest clear
+        const char* tint;
+        size_t budget;
+        uint32_t blueLeft, blueRight, greenLeft, greenRight;
+    } cases[] = {
+        // A 1200x540 raster and its tinted copy fit the budget, a second raster beside them does not.
+        {"opaque and tinted", R"(width="2400")", R"(width="2400")", "#ffc0c0", size_t(6) << 20, 0x203090,
+         0x203090, 0x209030, 0x209030},
+        {"half clear, each on its own side", R"(width="1200")", R"(x="1200" width="1200")", "#ffffff",
+         size_t(4) << 20, 0x2040c0, sky, sky, 0x20c040},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto picture = [](const char* rect, const char* fill) {
+            return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1080">)") +
+                   "<rect " + rect + R"( height="1080" fill=")" + fill + R"("/></svg>)";
+        };
+        dir.write("pictures/blue_back.svg", picture(c.blueRect, "#2040c0"));
+        dir.write("pictures/green_back.svg", picture(c.greenRect, "#20c040"));
+        dir.write("manifest.json", R"({"assets": {
+            "Test/blue": {"kind": "picture", "file": "pictures/blue_back.svg", "width": 2400, "height": 1080},
+            "Test/green": {"kind": "picture", "file": "pictures/green_back.svg", "width": 2400, "height": 1080}},
+          "fonts": {"regular": "fonts/regular.ttf", "bold": "fonts/regular.ttf"}})");
+        for (const char* name : {"blue", "green"})
+            dir.write(std::string("scenes/") + name + ".json",
+                      std::string(R"({"objects": [{"name": "Back", "components": [{"type": "Picture", )") +
+                          R"("picture": "Test/)" + name + R"(", "size": [2400, 1080], "color": ")" + c.tint +
+                          R"("}]}]})");
+        engine::SdlOptions o;
+        o.pictureBudget = c.budget;
+        eng.reset();
+        start(o, "blue");
+        const struct {
+            const char* scene;
+            uint32_t left, right;
+        } steps[] = {{"blue", c.blueLeft, c.blueRight},
+                     {"green", c.greenLeft, c.greenRight},
+                     {"blue", c.blueLeft, c.blueRight},
+                     {"green", c.greenLeft, c.greenRight}};
+        for (const auto& s : steps) {
+            SCOPED_TRACE(s.scene);
+            eng->loadScene(s.scene);
+            eng->step();
+            frame(); // a tint held a frame is multiplied into a copy
+            auto f = frame();
+            for (float y : {-400.f, 0.f, 400.f}) {
+                EXPECT_TRUE(near(colourAt(*f, -500, y), s.left)) << "left, " << y;
+                EXPECT_TRUE(near(colourAt(*f, 500, y), s.right)) << "right, " << y;
+            }
+        }
     }
 }
 

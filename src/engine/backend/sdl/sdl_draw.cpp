@@ -220,7 +220,10 @@ SDL_Texture* SdlDraw::refillable(Uint32 format, int w, int h) {
         SDL_QueryTexture(oldest->second.tex, &f, nullptr, nullptr, nullptr) != 0 || f != format)
         return nullptr;
     SDL_Texture* t = oldest->second.tex;
-    dropCopies(t); // they show the picture it held
+    // What was made from the picture it held goes: copies, and the runs it is blended by.
+    dropCopies(t);
+    spans_.erase(t);
+    SDL_SetTextureUserData(t, nullptr);
     if (last_ == &oldest->second) last_ = nullptr;
     bytes_ -= bytes;
     pictures_.erase(oldest);
