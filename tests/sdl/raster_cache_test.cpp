@@ -143,9 +143,9 @@ TEST(RasterRuns, UnpackToTheSurfacesPixelsInWhateverLayoutTheyCame) {
     SDL_FreeSurface(argb);
 }
 
-// Big rasters are made one at a time while small ones go on beside them: however many of
-// each are asked at once, every one comes back, once, with its pixels.
-TEST(RasterPool, EveryJobComesBackWhenBigOnesWaitTheirTurn) {
+// However many rasters of whatever size are asked at once, every one comes back, once, with
+// its pixels, and the pool is idle after.
+TEST(RasterPool, EveryJobAskedComesBackOnceWithItsPixels) {
     const auto svg = std::make_shared<const std::vector<uint8_t>>([] {
         const std::string s = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                               R"(<rect width="10" height="10" fill="#3366ff"/></svg>)";
@@ -157,7 +157,7 @@ TEST(RasterPool, EveryJobComesBackWhenBigOnesWaitTheirTurn) {
     for (int i = 0; i < 12; ++i) {
         const bool big = i % 3 != 2;
         const std::string key = (big ? "big" : "small") + std::to_string(i);
-        asked[key] = big ? 1100 : 64;
+        asked[key] = big ? 2048 : 64;
         pool.ask(key, asked[key], asked[key], svg, 1);
     }
     pool.waitIdle();

@@ -549,58 +549,74 @@ TEST_F(BackgroundRasters, ClosingWhileRasterisingIsClean) {
 // nor a tinted copy or the clear and solid runs worked out from it.
 TEST_F(SdlFixture, ATextureFilledAgainShowsOnlyThePictureItNowHolds) {
     const uint32_t sky = rgb(engine::SdlDraw::kSky);
+    struct Shown {
+        const char* rect; // where the picture is painted, the rest clear
+        uint32_t left, right;
+    };
     const struct {
         const char* what;
-        const char *blueRect, *greenRect; // where each picture is painted, the rest clear
         const char* tint;
-        size_t budget;
-        uint32_t blueLeft, blueRight, greenLeft, greenRight;
+        size_t budget; // two scenes' pictures fit, a third's does not
+        Shown blue, green, red;
     } cases[] = {
-        // A 1200x540 raster and its tinted copy fit the budget, a second raster beside them does not.
-        {"opaque and tinted", R"(width="2400")", R"(width="2400")", "#ffc0c0", size_t(6) << 20, 0x203090,
-         0x203090, 0x209030, 0x209030},
-        {"half clear, each on its own side", R"(width="1200")", R"(x="1200" width="1200")", "#ffffff",
-         size_t(4) << 20, 0x2040c0, sky, sky, 0x20c040},
+        {"opaque and tinted",
+         "#ffc0c0",
+         size_t(10) << 20,
+         {R"(width="2400")", 0x203090, 0x203090},
+         {R"(width="2400")", 0x209030, 0x209030},
+         {R"(width="2400")", 0xc01830, 0xc01830}},
+        {"half clear, on either side",
+         "#ffffff",
+         size_t(6) << 20,
+         {R"(width="1200")", 0x2040c0, sky},
+         {R"(x="1200" width="1200")", sky, 0x20c040},
+         {R"(width="1200")", 0xc02040, sky}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto picture = [](const char* rect, const char* fill) {
-            return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1080">)") +
-                   "<rect " + rect + R"( height="1080" fill=")" + fill + R"("/></svg>)";
-        };
-        dir.write("pictures/blue_back.svg", picture(c.blueRect, "#2040c0"));
-        dir.write("pictures/green_back.svg", picture(c.greenRect, "#20c040"));
-        dir.write("manifest.json", R"({"assets": {
-            "Test/blue": {"kind": "picture", "file": "pictures/blue_back.svg", "width": 2400, "height": 1080},
-            "Test/green": {"kind": "picture", "file": "pictures/green_back.svg", "width": 2400, "height": 1080}},
-          "fonts": {"regular": "fonts/regular.ttf", "bold": "fonts/regular.ttf"}})");
-        for (const char* name : {"blue", "green"})
-            dir.write(std::string("scenes/") + name + ".json",
-                      std::string(R"({"objects": [{"name": "Back", "components": [{"type": "Picture", )") +
-                          R"("picture": "Test/)" + name + R"(", "size": [2400, 1080], "color": ")" + c.tint +
-                          R"("}]}]})");
+        const std::pair<const char*, const Shown*> pictures[] = {
+            {"blue", &c.blue}, {"green", &c.green}, {"red", &c.red}};
+        const char* fills[] = {"#2040c0", "#20c040", "#c02040"};
+        std::string assets;
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = pictures[i].first;
+            dir.write("pictures/" + name + "_back.svg",
+                      std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1080">)") +
+                          "<rect " + pictures[i].second->rect + R"( height="1080" fill=")" + fills[i] +
+                          R"("/></svg>)");
+            assets += (i ? "," : "") + std::string(R"("Test/)") + name +
+                      R"(": {"kind": "picture", "file": )" + R"("pictures/)" + name +
+                      R"(_back.svg", "width": 2400, "height": 1080})";
+            // A spark keeps the scene moving, so every frame is drawn.
+            dir.write(
+                "scenes/" + name + ".json",
+                R"({"objects": [{"name": "Back", "components": [{"type": "Picture", "picture": "Test/)" +
+                    name + R"(", "size": [2400, 1080], "color": ")" + c.tint +
+                    R"("}]}, {"name": "Spark", "position": [0, -480, 0], "components": [{"type": )"
+                    R"("ParticleBurst", "count": 1, "speedMin": 20, "speedMax": 20, "lifetime": 100, )"
+                    R"("sizeStart": 8, "sizeEnd": 8, "emitOnStart": true, "depth": 2}]}]})");
+        }
+        dir.write("manifest.json",
+                  R"({"assets": {)" + assets +
+                      R"(}, "fonts": {"regular": "fonts/regular.ttf", "bold": "fonts/regular.ttf"}})");
         engine::SdlOptions o;
         o.pictureBudget = c.budget;
         eng.reset();
         start(o, "blue");
-        const struct {
-            const char* scene;
-            uint32_t left, right;
-        } steps[] = {{"blue", c.blueLeft, c.blueRight},
-                     {"green", c.greenLeft, c.greenRight},
-                     {"blue", c.blueLeft, c.blueRight},
-                     {"green", c.greenLeft, c.greenRight}};
-        for (const auto& s : steps) {
-            SCOPED_TRACE(s.scene);
-            eng->loadScene(s.scene);
-            eng->step();
-            frame(); // a tint held a frame is multiplied into a copy
-            auto f = frame();
-            for (float y : {-400.f, 0.f, 400.f}) {
-                EXPECT_TRUE(near(colourAt(*f, -500, y), s.left)) << "left, " << y;
-                EXPECT_TRUE(near(colourAt(*f, 500, y), s.right)) << "right, " << y;
+        for (int round = 0; round < 2; ++round)
+            for (const auto& [name, shown] : pictures) {
+                SCOPED_TRACE(name);
+                eng->loadScene(name);
+                // Shown a while (a tint held a frame is multiplied into a copy), so that two
+                // scenes on, its picture is no longer one drawn a moment ago.
+                for (int i = 0; i < 70; ++i)
+                    eng->step();
+                auto f = frame();
+                for (float y : {-400.f, 0.f, 400.f}) {
+                    EXPECT_TRUE(near(colourAt(*f, -500, y), shown->left)) << "left, " << y;
+                    EXPECT_TRUE(near(colourAt(*f, 500, y), shown->right)) << "right, " << y;
+                }
             }
-        }
     }
 }
 

@@ -52,12 +52,6 @@ class RasterPool {
     };
     void work();
     Done run(const Job& j) const;
-    // Rasters this big are made one at a time: a burst of scenes never holds several
-    // full-screen rasters at once, each beside the textures of the scene before.
-    static constexpr long kBigPixels = 1024L * 1024;
-    static bool big(const Job& j) { return long(j.px) * j.px >= kBigPixels; }
-    // The first queued job a worker may take now, or the end of the queue.
-    std::deque<Job>::iterator next();
 
     const RasterCache& cache_;
     mutable std::mutex m_;
@@ -65,7 +59,6 @@ class RasterPool {
     std::deque<Job> queue_;
     std::vector<Done> done_;
     int running_ = 0;
-    bool bigRunning_ = false;
     bool stop_ = false;
     std::vector<SDL_PixelFormat*> formats_;
     std::vector<std::thread> threads_;

@@ -212,7 +212,8 @@ SDL_Texture* SdlDraw::refillable(Uint32 format, int w, int h) {
     if (!software_ || bytes < kRefillBytes || bytes_ + bytes <= budget_) return nullptr;
     auto oldest = pictures_.end();
     for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
-        if (it->first.second != 0 && it->second.w == w && it->second.h == h && it->second.used < frame_ &&
+        if (it->first.second != 0 && it->second.w == w && it->second.h == h &&
+            it->second.used + kRefillUnusedFrames < frame_ &&
             (oldest == pictures_.end() || it->second.used < oldest->second.used))
             oldest = it;
     Uint32 f = 0;

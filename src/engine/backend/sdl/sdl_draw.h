@@ -141,7 +141,9 @@ class SdlDraw {
     // the same size and layout, which the budget would let go, is taken out of the cache to be
     // filled again: a full-screen texture made anew costs its ten megabytes cleared and
     // faulted in, 5-15 ms of the frame it arrives in, and old and new are never held at once.
+    // One drawn within the last second is kept: the scene just left may be shown again.
     static constexpr size_t kRefillBytes = size_t(1) << 20;
+    static constexpr uint64_t kRefillUnusedFrames = 60;
     SDL_Texture* refillable(Uint32 format, int w, int h);
     // The texture to draw `t` with for the colour `c`: a tinted copy when the renderer would
     // otherwise modulate every pixel in software, else `t` itself (c is then made white).
