@@ -143,9 +143,9 @@ TEST(RasterRuns, UnpackToTheSurfacesPixelsInWhateverLayoutTheyCame) {
     SDL_FreeSurface(argb);
 }
 
-// However many rasters of whatever size are asked at once, every one comes back, once, with
-// its pixels, and the pool is idle after.
-TEST(RasterPool, EveryJobAskedComesBackOnceWithItsPixels) {
+// Full-screen rasters are made at most two at a time while small ones go on beside them:
+// however many of each are asked at once, every one comes back, once, with its pixels.
+TEST(RasterPool, EveryJobComesBackWhenBigOnesWaitTheirTurn) {
     const auto svg = std::make_shared<const std::vector<uint8_t>>([] {
         const std::string s = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                               R"(<rect width="10" height="10" fill="#3366ff"/></svg>)";

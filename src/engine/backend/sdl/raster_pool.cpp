@@ -97,18 +97,31 @@ size_t RasterPool::busy() const {
     return queue_.size() + size_t(running_);
 }
 
+std::deque<RasterPool::Job>::iterator RasterPool::next() {
+    for (auto it = queue_.begin(); it != queue_.end(); ++it)
+        if (bigRunning_ < kMostBigAtOnce || !big(*it)) return it;
+    return queue_.end();
+}
+
 void RasterPool::work() {
     std::unique_lock<std::mutex> lock(m_);
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+        wake_.wait(lock, [&] { return stop_ || next() != queue_.end(); });
         if (stop_) return;
-        Job j = std::move(queue_.front());
-        queue_.pop_front();
+        const auto it = next();
+        Job j = std::move(*it);
+        queue_.erase(it);
+        const bool isBig = big(j);
         ++running_;
+        bigRunning_ += isBig;
         lock.unlock();
         Done d = run(j);
         lock.lock();
         --running_;
+        if (isBig) {
+            --bigRunning_;
+            wake_.notify_all(); // a big job left waiting may start
+        }
         done_.push_back(std::move(d));
         if (queue_.empty() && running_ == 0) {
 #if defined(__GLIBC__)

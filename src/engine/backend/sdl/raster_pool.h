@@ -52,13 +52,20 @@ class RasterPool {
     };
     void work();
     Done run(const Job& j) const;
+    // At most two full-screen rasters are made at once: each is ten megabytes while it is
+    // made, beside the textures of the scene before. Two let a scene's backdrop and its sky
+    // come together; smaller pictures go on beside them.
+    static constexpr int kBigSide = 2048, kMostBigAtOnce = 2;
+    static bool big(const Job& j) { return j.px >= kBigSide; }
+    // The first queued job a worker may take now, or the end of the queue.
+    std::deque<Job>::iterator next();
 
     const RasterCache& cache_;
     mutable std::mutex m_;
     std::condition_variable wake_, idle_;
     std::deque<Job> queue_;
     std::vector<Done> done_;
-    int running_ = 0;
+    int running_ = 0, bigRunning_ = 0;
     bool stop_ = false;
     std::vector<SDL_PixelFormat*> formats_;
     std::vector<std::thread> threads_;
