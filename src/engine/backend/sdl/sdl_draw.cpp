@@ -1036,6 +1036,34 @@ inline uint32_t blendPlain(uint32_t s, uint32_t o, uint32_t a) {
     return rb | g;
 }
 
+// `p` over `o` as SDL blends them: untinted (`plain`), as its pixel-alpha blit rounds; tinted
+// by c (0..255 each) and faded, as its modulated blend: the tint, then the alpha, over 255.
+// The top byte is the blended alpha where the surface has one, else `o`'s own.
+inline uint32_t blendOver(uint32_t p, uint32_t o, bool plain, bool dstAlpha, uint32_t cr, uint32_t cg,
+                          uint32_t cb, uint32_t ca) {
+    uint32_t sr = p >> 16 & 0xff, sg = p >> 8 & 0xff, sb = p & 0xff, a = p >> 24;
+    uint32_t r, g, b, da;
+    if (plain) {
+        if (!dstAlpha) return (o & 0xff000000u) | blendPlain(p, o, a);
+        const uint32_t na = 255 - a;
+        r = ((sr * a) >> 8) + (((o >> 16 & 0xff) * na) >> 8);
+        g = ((sg * a) >> 8) + (((o >> 8 & 0xff) * na) >> 8);
+        b = ((sb * a) >> 8) + (((o & 0xff) * na) >> 8);
+        da = ((a * a) >> 8) + (((o >> 24) * na) >> 8);
+    } else {
+        sr = sr * cr / 255, sg = sg * cg / 255, sb = sb * cb / 255, a = a * ca / 255;
+        if (a == 0) return o;
+        if (a < 255) sr = sr * a / 255, sg = sg * a / 255, sb = sb * a / 255;
+        const uint32_t na = 255 - a;
+        r = sr + na * (o >> 16 & 0xff) / 255;
+        g = sg + na * (o >> 8 & 0xff) / 255;
+        b = sb + na * (o & 0xff) / 255;
+        da = a + na * (o >> 24) / 255;
+    }
+    return (dstAlpha ? std::min(da, 255u) : o >> 24) << 24 | std::min(r, 255u) << 16 |
+           std::min(g, 255u) << 8 | std::min(b, 255u);
+}
+
 // a * b / 255, rounded, for a and b in 0..255.
 inline uint32_t mul255(uint32_t a, uint32_t b) {
     const uint32_t x = a * b + 128;
@@ -1189,34 +1217,8 @@ void SdlDraw::blendSpans(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* 
                 std::memcpy(d, s, size_t(to - from) * 4);
                 continue;
             }
-            for (; s < stop; ++s, ++d) {
-                const uint32_t p = *s, o = *d;
-                uint32_t sr = p >> 16 & 0xff, sg = p >> 8 & 0xff, sb = p & 0xff, a = p >> 24;
-                uint32_t r, g, b, da;
-                if (plain) {
-                    if (!dstAlpha) {
-                        *d = (o & 0xff000000u) | blendPlain(p, o, a);
-                        continue;
-                    }
-                    const uint32_t na = 255 - a;
-                    r = ((sr * a) >> 8) + (((o >> 16 & 0xff) * na) >> 8);
-                    g = ((sg * a) >> 8) + (((o >> 8 & 0xff) * na) >> 8);
-                    b = ((sb * a) >> 8) + (((o & 0xff) * na) >> 8);
-                    da = ((a * a) >> 8) + (((o >> 24) * na) >> 8);
-                } else {
-                    // As SDL's modulated blend: the tint, then the alpha, divided by 255.
-                    sr = sr * cr / 255, sg = sg * cg / 255, sb = sb * cb / 255, a = a * ca / 255;
-                    if (a == 0) continue;
-                    if (a < 255) sr = sr * a / 255, sg = sg * a / 255, sb = sb * a / 255;
-                    const uint32_t na = 255 - a;
-                    r = sr + na * (o >> 16 & 0xff) / 255;
-                    g = sg + na * (o >> 8 & 0xff) / 255;
-                    b = sb + na * (o & 0xff) / 255;
-                    da = a + na * (o >> 24) / 255;
-                }
-                *d = (dstAlpha ? std::min(da, 255u) : o >> 24) << 24 | std::min(r, 255u) << 16 |
-                     std::min(g, 255u) << 8 | std::min(b, 255u);
-            }
+            for (; s < stop; ++s, ++d)
+                *d = blendOver(*s, *d, plain, dstAlpha, cr, cg, cb, ca);
         }
     }
     SDL_UnlockSurface(dst);
@@ -1343,37 +1345,14 @@ void SdlDraw::blendScaled(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t*
             };
             const uint32_t sp = mix(24) | mix(16) | mix(8) | mix(0);
 #endif
-            uint32_t a = sp >> 24;
+            const uint32_t a = sp >> 24;
             if (a == 0) return;
             const uint32_t o = *d;
             if (plain && a == 255) {
                 *d = (dstAlpha ? 0xff000000u : o & 0xff000000u) | (sp & 0xffffffu);
                 return;
             }
-            uint32_t sr = sp >> 16 & 0xff, sg = sp >> 8 & 0xff, sb = sp & 0xff;
-            uint32_t r, g, b, da;
-            if (plain) {
-                if (!dstAlpha) {
-                    *d = (o & 0xff000000u) | blendPlain(sp, o, a);
-                    return;
-                }
-                const uint32_t na = 255 - a;
-                r = ((sr * a) >> 8) + (((o >> 16 & 0xff) * na) >> 8);
-                g = ((sg * a) >> 8) + (((o >> 8 & 0xff) * na) >> 8);
-                b = ((sb * a) >> 8) + (((o & 0xff) * na) >> 8);
-                da = ((a * a) >> 8) + (((o >> 24) * na) >> 8);
-            } else {
-                sr = sr * cr / 255, sg = sg * cg / 255, sb = sb * cb / 255, a = a * ca / 255;
-                if (a == 0) return;
-                if (a < 255) sr = sr * a / 255, sg = sg * a / 255, sb = sb * a / 255;
-                const uint32_t na = 255 - a;
-                r = sr + na * (o >> 16 & 0xff) / 255;
-                g = sg + na * (o >> 8 & 0xff) / 255;
-                b = sb + na * (o & 0xff) / 255;
-                da = a + na * (o >> 24) / 255;
-            }
-            *d = (dstAlpha ? std::min(da, 255u) : o >> 24) << 24 | std::min(r, 255u) << 16 |
-                 std::min(g, 255u) << 8 | std::min(b, 255u);
+            *d = blendOver(sp, o, plain, dstAlpha, cr, cg, cb, ca);
         };
         int u = 0;
 #if defined(__SSE2__)
