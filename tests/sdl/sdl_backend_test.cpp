@@ -715,8 +715,7 @@ TEST(SdlDirectBlend, GivesThePixelsOfSdlsOwnBlend) {
                     uint32_t(x ^ y);
         return s;
     };
-    const auto spans =
-        engine::SdlDraw::Spans::of(static_cast<const uint8_t*>(src->pixels), src->pitch, kSw, kSh);
+    const auto spans = engine::Spans::of(static_cast<const uint8_t*>(src->pixels), src->pitch, kSw, kSh);
     const struct {
         const char* what;
         SDL_Rect to, clip;
@@ -741,11 +740,11 @@ TEST(SdlDirectBlend, GivesThePixelsOfSdlsOwnBlend) {
         SDL_Surface* ours = background();
         const bool scaled = c.to.w != kSw || c.to.h != kSh;
         if (scaled)
-            engine::SdlDraw::blendScaled(ours, c.clip, static_cast<const uint8_t*>(src->pixels), src->pitch,
-                                         kSw, kSh, &spans, c.to, c.c);
+            engine::blendScaled(ours, c.clip, static_cast<const uint8_t*>(src->pixels), src->pitch, kSw, kSh,
+                                &spans, c.to, c.c);
         else
-            engine::SdlDraw::blendSpans(ours, c.clip, static_cast<const uint8_t*>(src->pixels), src->pitch,
-                                        spans, c.to.x, c.to.y, c.c);
+            engine::blendSpans(ours, c.clip, static_cast<const uint8_t*>(src->pixels), src->pitch, spans,
+                               c.to.x, c.to.y, c.c);
         // SDL's own: a scaled picture as its scaled copy, made once and then blended unscaled.
         SDL_Surface* theirs = background();
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(theirs);
@@ -792,6 +791,76 @@ TEST(SdlDirectBlend, GivesThePixelsOfSdlsOwnBlend) {
         SDL_FreeSurface(theirs);
     }
     SDL_FreeSurface(src);
+}
+
+// A turned picture is blended several pixels at a time along a row, from where the row starts
+// to be drawn, one at a time at its end and where its texels lie at the picture's very edge.
+// Cut by a clip a pixel or a few further on, each row starts elsewhere in the picture: within
+// the clip it must look the same, pixel for pixel, on a surface with alpha and on one without.
+TEST(SdlDirectBlend, ATurnedPictureCutByAClipLooksTheSameWithinIt) {
+    constexpr int kSw = 23, kSh = 17, kDw = 96, kDh = 64;
+    std::vector<uint32_t> texels(size_t(kSw) * kSh);
+    for (int y = 0; y < kSh; ++y)
+        for (int x = 0; x < kSw; ++x) {
+            const int edge = std::min({x, y, kSw - 1 - x, kSh - 1 - y});
+            const uint32_t a = edge == 0 ? 0 : edge >= 4 ? 255 : uint32_t(30 + 70 * edge - x);
+            texels[size_t(y) * kSw + size_t(x)] =
+                a << 24 | uint32_t(x * 11) << 16 | uint32_t(250 - y * 13) << 8 | uint32_t((x * y * 5) & 0xff);
+        }
+    const engine::Texels src{reinterpret_cast<const uint8_t*>(texels.data()), kSw * 4, kSw, kSh, true};
+    auto background = [&](Uint32 format) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDw, kDh, 32, format);
+        for (int y = 0; y < kDh; ++y)
+            for (int x = 0; x < kDw; ++x)
+                static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] =
+                    uint32_t(128 + y) << 24 | uint32_t(y * 4) << 16 | uint32_t(200 - x * 2) << 8 |
+                    uint32_t(x ^ y);
+        return s;
+    };
+    auto at = [](SDL_Surface* s, int x, int y) {
+        return static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+    };
+    const struct {
+        const char* what;
+        float w, h, angle;
+        SDL_RendererFlip flip;
+        engine::Color c;
+    } cases[] = {
+        {"unturned, untinted", 23, 17, 0, SDL_FLIP_NONE, {1, 1, 1, 1}},
+        {"turned, untinted", 31, 22, 17, SDL_FLIP_NONE, {1, 1, 1, 1}},
+        {"turned far, mirrored, tinted", 40, 13, 163, SDL_FLIP_HORIZONTAL, {0.9f, 0.3f, 0.6f, 1}},
+        {"a quarter turn, shrunk, faded", 15, 11, 90, SDL_FLIP_VERTICAL, {1, 1, 1, 0.55f}},
+        {"turned back, tinted and faded", 27, 29, -33, SDL_FLIP_NONE, {0.2f, 0.8f, 1, 0.7f}},
+    };
+    for (Uint32 format : {Uint32(SDL_PIXELFORMAT_RGB888), Uint32(SDL_PIXELFORMAT_ARGB8888)})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (format == SDL_PIXELFORMAT_RGB888 ? ", no alpha" : ", alpha"));
+            // The top byte of a surface without alpha shows nothing.
+            const uint32_t seen = format == SDL_PIXELFORMAT_RGB888 ? 0xffffffu : 0xffffffffu;
+            const engine::Placement place{{30, 18, c.w, c.h}, c.angle, c.flip};
+            SDL_Surface* whole = background(format);
+            SDL_Surface* under = background(format);
+            engine::blendTurned(whole, {0, 0, kDw, kDh}, src, place, c.c);
+            int changed = 0;
+            for (int y = 0; y < kDh; ++y)
+                for (int x = 0; x < kDw; ++x)
+                    changed += ((at(whole, x, y) ^ at(under, x, y)) & seen) != 0;
+            EXPECT_GT(changed, int(c.w * c.h / 3));
+            for (int by : {1, 2, 3, 6, 9}) {
+                const SDL_Rect clip{18 + by, 0, kDw, kDh};
+                SDL_Surface* cut = background(format);
+                engine::blendTurned(cut, clip, src, place, c.c);
+                int differ = 0;
+                for (int y = 0; y < kDh; ++y)
+                    for (int x = 0; x < kDw; ++x)
+                        differ +=
+                            ((at(cut, x, y) ^ (x >= clip.x ? at(whole, x, y) : at(under, x, y))) & seen) != 0;
+                EXPECT_EQ(differ, 0) << "cut at " << clip.x;
+                SDL_FreeSurface(cut);
+            }
+            SDL_FreeSurface(whole);
+            SDL_FreeSurface(under);
+        }
 }
 
 TEST(SdlDrawBuckets, NeverSmallerThanAskedAndAtMostAQuarterMore) {

@@ -11,10 +11,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <fstream>
 
 namespace engine {
@@ -36,7 +32,7 @@ constexpr int kMaxFontPx = 400;
 constexpr uintmax_t kMaxPictureBytes = uintmax_t(16) << 20;
 
 Uint8 byte(float v) {
-    return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+    return colourByte(v);
 }
 
 bool isSvg(const std::string& file) {
@@ -412,7 +408,7 @@ SDL_Texture* SdlDraw::tinted(SDL_Texture* t, Color& c) {
     return tn.tex;
 }
 
-const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Target& at) {
+const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Placement& at) {
     // The software renderer fills turned triangles pixel by pixel at several times the cost of a
     // blit; a turned copy per whole degree and drawn size is made once and then blitted.
     if (!software_) return nullptr;
@@ -452,7 +448,7 @@ const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Target& at) {
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(t, &mode);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE); // the texels as they are, alpha included
-    Target local = at;
+    Placement local = at;
     local.rect = {(float(bw) - float(w)) / 2, (float(bh) - float(h)) / 2, float(w), float(h)};
     local.angle = float(deg);
     if (plain) {
@@ -478,19 +474,20 @@ const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Target& at) {
     return it == turns_.end() ? nullptr : &it->second;
 }
 
-SdlDraw::Target SdlDraw::place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, float rotationZ,
-                               bool flipX, bool flipY) const {
+Placement SdlDraw::place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, float rotationZ, bool flipX,
+                         bool flipY) const {
     const float ppu = 1.f / cam.unitsPerPixel();
     const Vec3 c = cam.worldToScreen(worldCentre);
     const float w = worldSize.x * ppu, h = worldSize.y * ppu;
-    Target t;
+    Placement t;
     t.rect = {c.x - w / 2, c.y - h / 2, w, h};
     t.angle = -rotationZ; // the UI turns counter-clockwise with y up; SDL clockwise with y down
     t.flip = SDL_RendererFlip((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
     return t;
 }
 
-void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_FPoint* centre, bool copies) {
+void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SDL_FPoint* centre,
+                          bool copies) {
     if (!t) return;
     const Uint8 a = byte(c.a);
     if (a == 0) return;
@@ -576,7 +573,7 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_F
     flushQuads(t);
 }
 
-void SdlDraw::addQuad(const Target& at, Color c, const SDL_FPoint* centre) {
+void SdlDraw::addQuad(const Placement& at, Color c, const SDL_FPoint* centre) {
     mark(at, centre);
     if (measuring_) return;
     const SDL_FPoint pivot = centre ? *centre : SDL_FPoint{at.rect.w / 2, at.rect.h / 2};
@@ -841,8 +838,8 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
     if (c.a <= 0) return;
     const Vec3 at = p.gameObject().worldPosition();
     const float turn = p.gameObject().worldRotationZ();
-    Target t = place(e.camera(), at, backdropSize(e.camera(), at, p.worldSize(), turn), turn,
-                     p.flipX != (s.x < 0), s.y < 0);
+    Placement t = place(e.camera(), at, backdropSize(e.camera(), at, p.worldSize(), turn), turn,
+                        p.flipX != (s.x < 0), s.y < 0);
     if (!(t.rect.w >= 0.5f && t.rect.h >= 0.5f)) return;
     // Off screen, even turned: nothing to draw.
     const float rad = std::hypot(t.rect.w, t.rect.h) / 2, cx = t.rect.x + t.rect.w / 2,
@@ -982,7 +979,7 @@ void SdlDraw::drawLabel(Engine& e, const Label& l) {
         x0 = std::round(x0);
         y0 = std::round(y0);
     }
-    Target t{{x0, y0, w, h}, -l.gameObject().worldRotationZ(), SDL_FLIP_NONE};
+    Placement t{{x0, y0, w, h}, -l.gameObject().worldRotationZ(), SDL_FLIP_NONE};
     const SDL_FPoint pivot{centre.x - x0, centre.y - y0};
     Color tint = c;
     SDL_Texture* drawn = tinted(tx.tex, tint);
@@ -1025,393 +1022,6 @@ SDL_Surface* SdlDraw::directTarget(SDL_Rect& clip) const {
     return s;
 }
 
-namespace {
-
-// The colour of `s` at alpha `a` (1..254) over `o`, as SDL's pixel-alpha blit rounds: each
-// product shifted down by 8. Red and blue go together in one multiply.
-inline uint32_t blendPlain(uint32_t s, uint32_t o, uint32_t a) {
-    const uint32_t na = 255 - a;
-    const uint32_t rb = (((s & 0xff00ffu) * a) >> 8 & 0xff00ffu) + (((o & 0xff00ffu) * na) >> 8 & 0xff00ffu);
-    const uint32_t g = (((s & 0xff00u) * a) >> 8 & 0xff00u) + (((o & 0xff00u) * na) >> 8 & 0xff00u);
-    return rb | g;
-}
-
-// `p` over `o` as SDL blends them: untinted (`plain`), as its pixel-alpha blit rounds; tinted
-// by c (0..255 each) and faded, as its modulated blend: the tint, then the alpha, over 255.
-// The top byte is the blended alpha where the surface has one, else `o`'s own.
-inline uint32_t blendOver(uint32_t p, uint32_t o, bool plain, bool dstAlpha, uint32_t cr, uint32_t cg,
-                          uint32_t cb, uint32_t ca) {
-    uint32_t sr = p >> 16 & 0xff, sg = p >> 8 & 0xff, sb = p & 0xff, a = p >> 24;
-    uint32_t r, g, b, da;
-    if (plain) {
-        if (!dstAlpha) return (o & 0xff000000u) | blendPlain(p, o, a);
-        const uint32_t na = 255 - a;
-        r = ((sr * a) >> 8) + (((o >> 16 & 0xff) * na) >> 8);
-        g = ((sg * a) >> 8) + (((o >> 8 & 0xff) * na) >> 8);
-        b = ((sb * a) >> 8) + (((o & 0xff) * na) >> 8);
-        da = ((a * a) >> 8) + (((o >> 24) * na) >> 8);
-    } else {
-        sr = sr * cr / 255, sg = sg * cg / 255, sb = sb * cb / 255, a = a * ca / 255;
-        if (a == 0) return o;
-        if (a < 255) sr = sr * a / 255, sg = sg * a / 255, sb = sb * a / 255;
-        const uint32_t na = 255 - a;
-        r = sr + na * (o >> 16 & 0xff) / 255;
-        g = sg + na * (o >> 8 & 0xff) / 255;
-        b = sb + na * (o & 0xff) / 255;
-        da = a + na * (o >> 24) / 255;
-    }
-    return (dstAlpha ? std::min(da, 255u) : o >> 24) << 24 | std::min(r, 255u) << 16 |
-           std::min(g, 255u) << 8 | std::min(b, 255u);
-}
-
-// a * b / 255, rounded, for a and b in 0..255.
-inline uint32_t mul255(uint32_t a, uint32_t b) {
-    const uint32_t x = a * b + 128;
-    return (x + (x >> 8)) >> 8;
-}
-
-// The columns [from, to) of a row where a texel coordinate starting at `at` and moving `step`
-// a column stays within [0, size).
-void within(double at, double step, double size, int& from, int& to) {
-    if (std::fabs(step) < 1e-12) {
-        if (!(at >= 0 && at < size)) to = from;
-        return;
-    }
-    // at + step * i in [0, size): i between (0 - at) / step and (size - at) / step.
-    double a = -at / step, b = (size - at) / step;
-    if (a > b) std::swap(a, b);
-    // Clamped while still a double: a picture far past the screen has no int column.
-    from = int(std::clamp(std::ceil(a), double(from), double(to)));
-    to = int(std::clamp(std::ceil(b), double(from), double(to)));
-}
-
-} // namespace
-
-void SdlDraw::blendTurned(SDL_Surface* dst, const SDL_Rect& clip, const Texels& src, const Target& at,
-                          Color c) {
-    if (clip.w <= 0 || clip.h <= 0 || src.w < 1 || src.h < 1) return;
-    const double rad = double(at.angle) * 3.14159265358979 / 180, cs = std::cos(rad), sn = std::sin(rad);
-    const double w = at.rect.w, h = at.rect.h;
-    const double cx = at.rect.x + w / 2, cy = at.rect.y + h / 2;
-    const double ex = std::fabs(w / 2 * cs) + std::fabs(h / 2 * sn),
-                 ey = std::fabs(w / 2 * sn) + std::fabs(h / 2 * cs);
-    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(ex) || !std::isfinite(ey) ||
-        !(w > 0 && h > 0))
-        return;
-    // Clamped to the clip while still doubles.
-    const double left = std::max(double(clip.x), std::floor(cx - ex)),
-                 right = std::min(double(clip.x + clip.w), std::ceil(cx + ex));
-    const double top = std::max(double(clip.y), std::floor(cy - ey)),
-                 bottom = std::min(double(clip.y + clip.h), std::ceil(cy + ey));
-    if (!(left < right && top < bottom)) return;
-    const int x0 = int(left), x1 = int(right), y0 = int(top), y1 = int(bottom);
-    const uint32_t cr = byte(c.r), cg = byte(c.g), cb = byte(c.b), ca = byte(c.a);
-    const bool dstAlpha = dst->format->Amask != 0;
-    const double sw = src.w, sh = src.h;
-    const bool flipX = at.flip & SDL_FLIP_HORIZONTAL, flipY = at.flip & SDL_FLIP_VERTICAL;
-    // Texel coordinates of a pixel's centre, turned back, step linearly along a row.
-    const double du = (flipX ? -cs : cs) / w * sw, dv = (flipY ? sn : -sn) / h * sh;
-    const uint32_t opaqueBits = src.alpha ? 0 : 0xff000000u;
-    SDL_LockSurface(dst);
-    for (int y = y0; y < y1; ++y) {
-        const double dx = x0 + 0.5 - cx, dy = y + 0.5 - cy;
-        double u = ((dx * cs + dy * sn) / w + 0.5) * sw;
-        double v = ((dy * cs - dx * sn) / h + 0.5) * sh;
-        if (flipX) u = sw - u;
-        if (flipY) v = sh - v;
-        int from = 0, to = x1 - x0;
-        within(u, du, sw, from, to);
-        within(v, dv, sh, from, to);
-        auto* row =
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + size_t(y) * size_t(dst->pitch));
-        if (from >= to) continue;
-        // Fixed point, 32 bits of fraction: two adds a pixel instead of two conversions.
-        constexpr double kOne = 4294967296.0;
-        int64_t fu = int64_t((u + du * from) * kOne), fv = int64_t((v + dv * from) * kOne);
-        const int64_t fdu = int64_t(du * kOne), fdv = int64_t(dv * kOne);
-        const int64_t maxU = int64_t(src.w - 1), maxV = int64_t(src.h - 1);
-        uint32_t* d = row + x0 + from;
-        for (int i = from; i < to; ++i, ++d, fu += fdu, fv += fdv) {
-            const int64_t tx = std::clamp<int64_t>(fu >> 32, 0, maxU),
-                          ty = std::clamp<int64_t>(fv >> 32, 0, maxV);
-            const uint32_t s = opaqueBits | *reinterpret_cast<const uint32_t*>(
-                                                src.pixels + size_t(ty) * size_t(src.pitch) + size_t(tx) * 4);
-            const uint32_t a = mul255(s >> 24, ca);
-            if (a == 0) continue;
-            if (a == 255) { // most texels of a sprite: only the tint
-                *d = 0xff000000u | mul255(s >> 16 & 0xff, cr) << 16 | mul255(s >> 8 & 0xff, cg) << 8 |
-                     mul255(s & 0xff, cb);
-                continue;
-            }
-            const uint32_t na = 255 - a, o = *d;
-            const uint32_t r = mul255(mul255(s >> 16 & 0xff, cr), a) + mul255(o >> 16 & 0xff, na);
-            const uint32_t g = mul255(mul255(s >> 8 & 0xff, cg), a) + mul255(o >> 8 & 0xff, na);
-            const uint32_t b = mul255(mul255(s & 0xff, cb), a) + mul255(o & 0xff, na);
-            const uint32_t da = dstAlpha ? a + mul255(o >> 24, na) : o >> 24;
-            *d = std::min(da, 255u) << 24 | std::min(r, 255u) << 16 | std::min(g, 255u) << 8 |
-                 std::min(b, 255u);
-        }
-    }
-    SDL_UnlockSurface(dst);
-}
-
-SdlDraw::Spans SdlDraw::Spans::of(const uint8_t* pixels, int pitch, int w, int h) {
-    Spans sp;
-    sp.w = w;
-    sp.h = h;
-    sp.rows.reserve(size_t(std::max(h, 0)) + 1);
-    for (int y = 0; y < h; ++y) {
-        sp.rows.push_back(sp.runs.size());
-        const auto* row = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(pitch));
-        for (int x = 0; x < w;) {
-            const uint32_t a = row[x] >> 24;
-            int end = x + 1;
-            if (a == 0) {
-                while (end < w && (row[end] >> 24) == 0)
-                    ++end;
-            } else if (a == 255) {
-                while (end < w && (row[end] >> 24) == 255)
-                    ++end;
-                sp.runs.push_back({x, end - x, true});
-            } else {
-                while (end < w && (row[end] >> 24) != 0 && (row[end] >> 24) != 255)
-                    ++end;
-                sp.runs.push_back({x, end - x, false});
-            }
-            x = end;
-        }
-    }
-    sp.rows.push_back(sp.runs.size());
-    return sp;
-}
-
-void SdlDraw::blendSpans(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* src, int pitch,
-                         const Spans& sp, int x, int y, Color c) {
-    if (!dst || !src || sp.w < 1 || sp.h < 1 || clip.w <= 0 || clip.h <= 0) return;
-    // The clip within the surface, and the texels under it, in 64 bits: a far position never wraps.
-    const int64_t cx0 = std::max<int64_t>(clip.x, 0), cy0 = std::max<int64_t>(clip.y, 0);
-    const int64_t cx1 = std::min<int64_t>(int64_t(clip.x) + clip.w, dst->w),
-                  cy1 = std::min<int64_t>(int64_t(clip.y) + clip.h, dst->h);
-    const int64_t u0 = std::max<int64_t>(cx0 - x, 0), u1 = std::min<int64_t>(cx1 - x, sp.w);
-    const int64_t v0 = std::max<int64_t>(cy0 - y, 0), v1 = std::min<int64_t>(cy1 - y, sp.h);
-    if (u0 >= u1 || v0 >= v1) return;
-    const uint32_t cr = byte(c.r), cg = byte(c.g), cb = byte(c.b), ca = byte(c.a);
-    if (ca == 0) return;
-    const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
-    const bool dstAlpha = dst->format->Amask != 0;
-    SDL_LockSurface(dst);
-    for (int64_t v = v0; v < v1; ++v) {
-        const auto* srow = reinterpret_cast<const uint32_t*>(src + size_t(v) * size_t(pitch));
-        // The screen's row; columns are offset from x only once they are on it.
-        auto* drow = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) +
-                                                 size_t(y + v) * size_t(dst->pitch));
-        for (size_t i = sp.rows[size_t(v)], end = sp.rows[size_t(v) + 1]; i < end; ++i) {
-            const Spans::Run& run = sp.runs[i];
-            const int64_t from = std::max<int64_t>(run.x, u0), to = std::min<int64_t>(run.x + run.n, u1);
-            if (from >= to) continue;
-            const uint32_t* s = srow + from;
-            uint32_t* d = drow + (x + from);
-            const uint32_t* const stop = srow + to;
-            if (plain && run.solid) {
-                // The top byte of a surface without alpha shows nothing: the run is copied whole.
-                std::memcpy(d, s, size_t(to - from) * 4);
-                continue;
-            }
-            for (; s < stop; ++s, ++d)
-                *d = blendOver(*s, *d, plain, dstAlpha, cr, cg, cb, ca);
-        }
-    }
-    SDL_UnlockSurface(dst);
-}
-
-namespace {
-
-// One axis of SDL's linear stretch: the source position of the first pixel centre and the step,
-// in 16.16 fixed point, and how many pixels at each end repeat the edge texel.
-struct Axis {
-    int64_t start = 0;
-    int step = 0, leftPad = 0, rightPad = 0;
-    Axis(int from, int to) {
-        step = int((uint32_t(from) << 16) / uint32_t(to));
-        start = ((int64_t(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
-        int64_t at = start;
-        for (int i = 0; i < to; ++i, at += step) {
-            if (at < 0)
-                ++leftPad;
-            else if (int(uint32_t(at) >> 16) > from - 2)
-                ++rightPad;
-        }
-    }
-    // The first of the two texels a pixel reads and its weight of the second, 0..128.
-    void at(int i, int from, int to, int& index, int& frac) const {
-        if (i < leftPad) {
-            index = 0, frac = 0;
-        } else if (i > to - 1 - rightPad) {
-            index = from - 2, frac = 128;
-        } else {
-            const int64_t fp = start + int64_t(step) * i;
-            index = int(uint32_t(fp) >> 16), frac = int((uint32_t(fp) >> 9) & 127);
-        }
-    }
-};
-
-} // namespace
-
-void SdlDraw::blendScaled(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* src, int pitch, int w, int h,
-                          const Spans* spans, const SDL_Rect& to, Color c) {
-    if (!dst || !src || w < 2 || h < 2 || to.w < 1 || to.h < 1 || to.w > 0xffff || to.h > 0xffff) return;
-    const int64_t cx0 = std::max<int64_t>({clip.x, 0, to.x}), cy0 = std::max<int64_t>({clip.y, 0, to.y});
-    const int64_t cx1 = std::min<int64_t>({int64_t(clip.x) + clip.w, dst->w, int64_t(to.x) + to.w}),
-                  cy1 = std::min<int64_t>({int64_t(clip.y) + clip.h, dst->h, int64_t(to.y) + to.h});
-    if (cx0 >= cx1 || cy0 >= cy1) return;
-    const uint32_t cr = byte(c.r), cg = byte(c.g), cb = byte(c.b), ca = byte(c.a);
-    if (ca == 0) return;
-    const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
-    const bool dstAlpha = dst->format->Amask != 0;
-    const Axis ax(w, to.w), ay(h, to.h);
-    const int u0 = int(cx0 - to.x), u1 = int(cx1 - to.x);
-    // Per column: the first texel read, and the weights of it and the next as 16-bit halves.
-    thread_local std::vector<int32_t> index;
-    thread_local std::vector<uint32_t> weights;
-    index.resize(size_t(u1 - u0));
-    weights.resize(size_t(u1 - u0));
-    for (int u = u0; u < u1; ++u) {
-        int i = 0, f = 0;
-        ax.at(u, w, to.w, i, f);
-        index[size_t(u - u0)] = i;
-        weights[size_t(u - u0)] = uint32_t(f) << 16 | uint32_t(128 - f);
-    }
-    const int32_t* const cols = index.data();
-    const uint32_t* const wts = weights.data();
-    // The texels of a row outside its first and last that are not clear add nothing.
-    auto reach = [&](int row, int& lo, int& hi) {
-        if (!spans || spans->h != h || spans->w != w) return;
-        const size_t a = spans->rows[size_t(row)], b = spans->rows[size_t(row) + 1];
-        if (a == b) return;
-        lo = std::min(lo, spans->runs[a].x);
-        hi = std::max(hi, spans->runs[b - 1].x + spans->runs[b - 1].n - 1);
-    };
-    SDL_LockSurface(dst);
-    for (int64_t y = cy0; y < cy1; ++y) {
-        const int v = int(y - to.y);
-        int row = 0, fh = 0;
-        ay.at(v, h, to.h, row, fh);
-        // Past the last row SDL reads that row twice rather than the one after it.
-        const bool edge = v < ay.leftPad || v > to.h - 1 - ay.rightPad;
-        if (edge) row = v < ay.leftPad ? 0 : h - 1, fh = 0;
-        const auto* r0 = reinterpret_cast<const uint32_t*>(src + size_t(row) * size_t(pitch));
-        const auto* r1 = edge ? r0 : reinterpret_cast<const uint32_t*>(src + size_t(row + 1) * size_t(pitch));
-        int lo = spans ? w : 0, hi = spans ? -1 : w;
-        reach(row, lo, hi);
-        if (!edge) reach(row + 1, lo, hi);
-        if (lo > hi) continue;
-        const uint32_t fh0 = uint32_t(fh), fh1 = 128 - fh0;
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128(), vh0 = _mm_set1_epi16(short(fh0)),
-                      vh1 = _mm_set1_epi16(short(fh1));
-#endif
-        auto* row0 =
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + size_t(y) * size_t(dst->pitch)) +
-            cx0;
-        const int n = u1 - u0;
-        auto one = [&](int u) {
-            uint32_t* const d = row0 + u;
-            const int i = cols[u];
-            if (i + 1 < lo || i > hi) return;
-            const uint32_t a00 = r0[i], a01 = r0[i + 1], a10 = r1[i], a11 = r1[i + 1];
-            if (((a00 | a01 | a10 | a11) >> 24) == 0) return; // all four clear
-            if (plain && a00 >> 24 == 255 && a00 == a01 && a00 == a10 && a00 == a11) {
-                *d = (dstAlpha ? 0xff000000u : *d & 0xff000000u) | (a00 & 0xffffffu); // a flat solid colour
-                return;
-            }
-            // Rows first in 16 bits, then the columns, as SDL's SSE2 stretch does.
-#if defined(__SSE2__)
-            const __m128i k = _mm_add_epi16(
-                _mm_mullo_epi16(
-                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + i)), zero), vh1),
-                _mm_mullo_epi16(
-                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + i)), zero), vh0));
-            // Each channel of the left texel beside the same of the right one, weighted and summed.
-            const __m128i m =
-                _mm_madd_epi16(_mm_unpackhi_epi16(_mm_slli_si128(k, 8), k), _mm_set1_epi32(int(wts[u])));
-            const __m128i px = _mm_srli_epi32(m, 14);
-            const uint32_t sp = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(px, px), zero)));
-#else
-            const uint32_t fw0 = wts[u] >> 16, fw1 = wts[u] & 0xffff;
-            auto mix = [&](int shift) {
-                const uint32_t left = (a00 >> shift & 0xff) * fh1 + (a10 >> shift & 0xff) * fh0;
-                const uint32_t right = (a01 >> shift & 0xff) * fh1 + (a11 >> shift & 0xff) * fh0;
-                return std::min((left * fw1 + right * fw0) >> 14, 255u) << shift;
-            };
-            const uint32_t sp = mix(24) | mix(16) | mix(8) | mix(0);
-#endif
-            const uint32_t a = sp >> 24;
-            if (a == 0) return;
-            const uint32_t o = *d;
-            if (plain && a == 255) {
-                *d = (dstAlpha ? 0xff000000u : o & 0xff000000u) | (sp & 0xffffffu);
-                return;
-            }
-            *d = blendOver(sp, o, plain, dstAlpha, cr, cg, cb, ca);
-        };
-        int u = 0;
-#if defined(__SSE2__)
-        if (plain) {
-            // Only the columns that read texels within the row's reach; two pixels a step.
-            int ua = 0, ub = n;
-            while (ua < n && cols[ua] + 1 < lo)
-                ++ua;
-            while (ub > ua && cols[ub - 1] > hi)
-                --ub;
-            const __m128i ones = _mm_set1_epi16(255), keepTop = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-            for (u = ua; u + 1 < ub; u += 2) {
-                const int i0 = cols[u], i1 = cols[u + 1];
-                const uint32_t t = r0[i0];
-                if (t >> 24 == 255 && r0[i0 + 1] == t && r1[i0] == t && r1[i0 + 1] == t && r0[i1] == t &&
-                    r0[i1 + 1] == t && r1[i1] == t && r1[i1 + 1] == t) {
-                    // A flat solid colour: every weighting of it gives it back.
-                    uint32_t* const d = row0 + u;
-                    d[0] = (dstAlpha ? 0xff000000u : d[0] & 0xff000000u) | (t & 0xffffffu);
-                    d[1] = (dstAlpha ? 0xff000000u : d[1] & 0xff000000u) | (t & 0xffffffu);
-                    continue;
-                }
-                __m128i two[2];
-                for (int k = 0; k < 2; ++k) {
-                    const int i = cols[u + k];
-                    const __m128i kk = _mm_add_epi16(
-                        _mm_mullo_epi16(_mm_unpacklo_epi8(
-                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + i)), zero),
-                                        vh1),
-                        _mm_mullo_epi16(_mm_unpacklo_epi8(
-                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + i)), zero),
-                                        vh0));
-                    two[k] = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(_mm_slli_si128(kk, 8), kk),
-                                                           _mm_set1_epi32(int(wts[u + k]))),
-                                            14);
-                }
-                const __m128i sv = _mm_packs_epi32(two[0], two[1]); // two pixels, a channel in each 16 bits
-                uint32_t* const d = row0 + u;
-                const __m128i dv =
-                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)), zero);
-                const __m128i av = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xff), 0xff);
-                // As the scalar blend: each product shifted down by 8; a clear texel keeps the screen,
-                // a solid one replaces it.
-                __m128i out = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sv, av), 8),
-                                            _mm_srli_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(ones, av)), 8));
-                const __m128i solid = _mm_cmpeq_epi16(av, ones), clear = _mm_cmpeq_epi16(av, zero);
-                out = _mm_or_si128(_mm_and_si128(solid, sv), _mm_andnot_si128(solid, out));
-                out = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, out));
-                if (!dstAlpha) out = _mm_or_si128(_mm_and_si128(keepTop, dv), _mm_andnot_si128(keepTop, out));
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(out, out));
-            }
-        }
-#endif
-        for (; u < n; ++u)
-            one(u);
-    }
-    SDL_UnlockSurface(dst);
-}
-
 bool SdlDraw::blendScaledDirect(SDL_Texture* t, const SDL_Rect& to, Color c) {
     if (!software_ || !t) return false;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
@@ -1434,7 +1044,7 @@ bool SdlDraw::blendScaledDirect(SDL_Texture* t, const SDL_Rect& to, Color c) {
     return true;
 }
 
-const SdlDraw::Spans& SdlDraw::spansFor(SDL_Texture* t, const Texels& px) {
+const Spans& SdlDraw::spansFor(SDL_Texture* t, const Texels& px) {
     // Kept with the texture: a texture made later at the same address has no user data of ours.
     auto& sp = spans_[t];
     if (!sp || SDL_GetTextureUserData(t) != sp.get()) {
@@ -1556,7 +1166,7 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
     }
     for (auto& p : ps) {
         if (byte(p.color.a) == 0) continue;
-        const Target t = place(e.camera(), p.position, p.size, turn ? p.rotation : 0, false, false);
+        const Placement t = place(e.camera(), p.position, p.size, turn ? p.rotation : 0, false, false);
         if (!(t.rect.w >= 0.5f && t.rect.h >= 0.5f)) continue;
         if (screen) {
             mark(t, nullptr);
@@ -1566,7 +1176,7 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
             const int n = std::max(1, int(std::lround(t.rect.w)));
             SDL_Texture*& d = dots_[size_t(n)];
             if (!d) d = makeDot(r_, n);
-            Target at = t;
+            Placement at = t;
             at.rect = {std::round(t.rect.x + (t.rect.w - float(n)) / 2),
                        std::round(t.rect.y + (t.rect.h - float(n)) / 2), float(n), float(n)};
             drawTexture(d, at, p.color);
@@ -1669,7 +1279,7 @@ void SdlDraw::drawItem(Engine& e, Item& it) {
     }
 }
 
-void SdlDraw::mark(const Target& at, const SDL_FPoint* centre) {
+void SdlDraw::mark(const Placement& at, const SDL_FPoint* centre) {
     if (!box_) return;
     SDL_FRect r = at.rect;
     if (at.angle != 0) {

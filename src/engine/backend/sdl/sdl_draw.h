@@ -1,6 +1,7 @@
 #pragma once
 // Draws the scene's widgets with an SDL renderer: pictures (SVG rasterised at
 // the size they are shown, PNG as they are), labels through SDL2_ttf, particles.
+#include "blend.h"
 #include "engine/engine.h"
 #include "raster_cache.h"
 #include "raster_pool.h"
@@ -106,20 +107,15 @@ class SdlDraw {
         size_t bytes = 0;
         int w = 0, h = 0;
     };
-    struct Target { // a widget's rectangle on screen
-        SDL_FRect rect;
-        float angle; // clockwise degrees, as SDL turns
-        SDL_RendererFlip flip;
-    };
-    Target place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, float rotationZ, bool flipX,
-                 bool flipY) const;
+    Placement place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, float rotationZ, bool flipX,
+                    bool flipY) const;
     void drawPicture(Engine& e, const Picture& p);
     void drawLabel(Engine& e, const Label& l);
     // With `copies`, a picture or text drawn scaled, turned or mirrored may be drawn from a cached copy.
-    void drawTexture(SDL_Texture* t, const Target& at, Color c, const SDL_FPoint* centre = nullptr,
+    void drawTexture(SDL_Texture* t, const Placement& at, Color c, const SDL_FPoint* centre = nullptr,
                      bool copies = false);
     // Quads gathered and drawn in one call (turned pictures, particles).
-    void addQuad(const Target& at, Color c, const SDL_FPoint* centre);
+    void addQuad(const Placement& at, Color c, const SDL_FPoint* centre);
     void flushQuads(SDL_Texture* t);
     // Whether a rectangle reaches further than kFarPixels beyond the screen's edges.
     bool reachesFar(const SDL_FRect& r) const;
@@ -149,49 +145,15 @@ class SdlDraw {
     // otherwise modulate every pixel in software, else `t` itself (c is then made white).
     SDL_Texture* tinted(SDL_Texture* t, Color& c);
     // A scaled, turned or mirrored copy of `t` at the drawn size, to draw as it is, or nullptr.
-    const Tint* turned(SDL_Texture* t, const Target& at);
+    const Tint* turned(SDL_Texture* t, const Placement& at);
     // Turned copies made from `t` go with it.
     void dropTurns(SDL_Texture* t);
     void drawParticles(Engine& e, const ParticleBurst& b);
-    struct Texels { // a texture's pixels, 32-bit, alpha in the top byte when `alpha`
-        const uint8_t* pixels = nullptr;
-        int pitch = 0, w = 0, h = 0;
-        bool alpha = true;
-    };
     // The pixels of a picture raster in software, locked (SDL_UnlockTexture after); false if none.
     bool lockPixels(SDL_Texture* t, Texels& px) const;
     // The software renderer's own surface, when drawing into it directly lands where the
     // renderer would draw (no target texture, viewport or scale), and the clip in force.
     SDL_Surface* directTarget(SDL_Rect& clip) const;
-    // `src` turned, scaled, tinted and blended into `dst` within `clip`, sampled at pixel centres.
-    static void blendTurned(SDL_Surface* dst, const SDL_Rect& clip, const Texels& src, const Target& at,
-                            Color c);
-
-  public:
-    // Where a texture's texels are clear, solid or in between, row by row: an unscaled blend
-    // skips the clear runs, copies the solid ones and blends only the rest.
-    struct Spans {
-        struct Run {
-            int x, n;
-            bool solid;
-        };
-        std::vector<size_t> rows; // h + 1 offsets into runs
-        std::vector<Run> runs;
-        int w = 0, h = 0;
-        uint64_t used = 0;
-        static Spans of(const uint8_t* pixels, int pitch, int w, int h);
-    };
-    // `src` (ARGB8888, its spans `sp`) blended unscaled with its top left at (x, y) into `dst`
-    // (32-bit RGB, with or without alpha) within `clip`, tinted by `c`: the pixels SDL's own
-    // blit gives into a surface without alpha.
-    static void blendSpans(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* src, int pitch,
-                           const Spans& sp, int x, int y, Color c);
-
-    // `src` (ARGB8888, w x h, at least 2 x 2) stretched to `to` as SDL's linear stretch does, then
-    // blended as blendSpans does, within `clip`: the pixels of a scaled copy drawn unscaled. With
-    // its spans, the clear ends of its rows are skipped.
-    static void blendScaled(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* src, int pitch, int w,
-                            int h, const Spans* spans, const SDL_Rect& to, Color c);
 
   private:
     // Draws `t` unscaled at `rect` straight into the software renderer's surface, from its spans;
@@ -266,7 +228,7 @@ class SdlDraw {
     const Component* backdrop_ = nullptr;
     bool coversScreen_ = false; // set by the last picture drawn
     // Widens the box being gathered by what a draw covers.
-    void mark(const Target& at, const SDL_FPoint* centre);
+    void mark(const Placement& at, const SDL_FPoint* centre);
     std::vector<Item> items_;
     struct Shown { // an item as the screen shows it
         uint64_t look;

@@ -1,0 +1,486 @@
+#include "blend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+// The colour of `s` at alpha `a` (1..254) over `o`, as SDL's pixel-alpha blit rounds: each
+// product shifted down by 8. Red and blue go together in one multiply.
+inline uint32_t blendPlain(uint32_t s, uint32_t o, uint32_t a) {
+    const uint32_t na = 255 - a;
+    const uint32_t rb = (((s & 0xff00ffu) * a) >> 8 & 0xff00ffu) + (((o & 0xff00ffu) * na) >> 8 & 0xff00ffu);
+    const uint32_t g = (((s & 0xff00u) * a) >> 8 & 0xff00u) + (((o & 0xff00u) * na) >> 8 & 0xff00u);
+    return rb | g;
+}
+
+// `p` over `o` as SDL blends them: untinted (`plain`), as its pixel-alpha blit rounds; tinted
+// by c (0..255 each) and faded, as its modulated blend: the tint, then the alpha, over 255.
+// The top byte is the blended alpha where the surface has one, else `o`'s own.
+inline uint32_t blendOver(uint32_t p, uint32_t o, bool plain, bool dstAlpha, uint32_t cr, uint32_t cg,
+                          uint32_t cb, uint32_t ca) {
+    uint32_t sr = p >> 16 & 0xff, sg = p >> 8 & 0xff, sb = p & 0xff, a = p >> 24;
+    uint32_t r, g, b, da;
+    if (plain) {
+        if (!dstAlpha) return (o & 0xff000000u) | blendPlain(p, o, a);
+        const uint32_t na = 255 - a;
+        r = ((sr * a) >> 8) + (((o >> 16 & 0xff) * na) >> 8);
+        g = ((sg * a) >> 8) + (((o >> 8 & 0xff) * na) >> 8);
+        b = ((sb * a) >> 8) + (((o & 0xff) * na) >> 8);
+        da = ((a * a) >> 8) + (((o >> 24) * na) >> 8);
+    } else {
+        sr = sr * cr / 255, sg = sg * cg / 255, sb = sb * cb / 255, a = a * ca / 255;
+        if (a == 0) return o;
+        if (a < 255) sr = sr * a / 255, sg = sg * a / 255, sb = sb * a / 255;
+        const uint32_t na = 255 - a;
+        r = sr + na * (o >> 16 & 0xff) / 255;
+        g = sg + na * (o >> 8 & 0xff) / 255;
+        b = sb + na * (o & 0xff) / 255;
+        da = a + na * (o >> 24) / 255;
+    }
+    return (dstAlpha ? std::min(da, 255u) : o >> 24) << 24 | std::min(r, 255u) << 16 |
+           std::min(g, 255u) << 8 | std::min(b, 255u);
+}
+
+// a * b / 255, rounded, for a and b in 0..255.
+inline uint32_t mul255(uint32_t a, uint32_t b) {
+    const uint32_t x = a * b + 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// A texel `s` (ARGB) tinted and faded by `tint` (0..255 each, blue, green, red, alpha from the
+// lowest byte up) over the screen's pixel `o`: each channel a * b / 255 rounded. Where the surface
+// has alpha it is blended as a colour is; where it has none, `o`'s top byte stays.
+inline uint32_t overTinted(uint32_t s, uint32_t o, uint32_t tint, bool dstAlpha) {
+    const uint32_t a = mul255(s >> 24, tint >> 24), na = 255 - a;
+    uint32_t out = dstAlpha ? std::min(a + mul255(o >> 24, na), 255u) << 24 : o & 0xff000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t v =
+            mul255(mul255(s >> shift & 0xff, tint >> shift & 0xff), a) + mul255(o >> shift & 0xff, na);
+        out |= std::min(v, 255u) << shift;
+    }
+    return out;
+}
+
+#if defined(__SSE2__)
+// mul255 in each of eight 16-bit lanes.
+inline __m128i mul255x8(__m128i a, __m128i b) {
+    const __m128i x = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// overTinted for two pixels widened to 16 bits a channel; `top` has ones in the alpha lanes.
+inline __m128i overTinted2(__m128i s, __m128i o, __m128i tint, __m128i top, bool tinted, bool dstAlpha) {
+    if (tinted) s = mul255x8(s, tint);
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+    const __m128i mo = mul255x8(o, _mm_sub_epi16(_mm_set1_epi16(255), a));
+    const __m128i colour = _mm_add_epi16(mul255x8(s, a), mo);
+    const __m128i alpha = dstAlpha ? _mm_add_epi16(a, mo) : o;
+    return _mm_or_si128(_mm_andnot_si128(top, colour), _mm_and_si128(top, alpha));
+}
+
+// overTinted for four pixels.
+inline __m128i overTinted4(__m128i s, __m128i o, __m128i tint, __m128i top, bool tinted, bool dstAlpha) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo =
+        overTinted2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(o, zero), tint, top, tinted, dstAlpha);
+    const __m128i hi =
+        overTinted2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(o, zero), tint, top, tinted, dstAlpha);
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+// One row of a turned picture: `n` pixels from `d`, the texel coordinates starting at (fu, fv) and
+// stepping (du, dv) a pixel, in 32.32 fixed point.
+template <bool Tinted, bool DstAlpha>
+void turnedRow(uint32_t* d, int n, const Texels& src, int64_t fu, int64_t fv, int64_t du, int64_t dv,
+               uint32_t tint) {
+    const int64_t maxU = src.w - 1, maxV = src.h - 1;
+    const uint32_t opaqueBits = src.alpha ? 0 : 0xff000000u;
+    auto inside = [&](int64_t u, int64_t v) {
+        return u >= 0 && v >= 0 && (u >> 32) <= maxU && (v >> 32) <= maxV;
+    };
+    auto texel = [&](int64_t u, int64_t v) {
+        uint32_t t;
+        std::memcpy(&t, src.pixels + size_t(v >> 32) * size_t(src.pitch) + size_t(u >> 32) * 4, 4);
+        return opaqueBits | t;
+    };
+    auto put = [&](uint32_t* p, uint32_t s) {
+        if (s >> 24 == 0) return;
+        *p = !Tinted && s >> 24 == 255 ? s : overTinted(s, *p, tint, DstAlpha);
+    };
+    auto clamped = [&](uint32_t* p, int64_t u, int64_t v) {
+        put(p, texel(std::clamp<int64_t>(u, 0, maxU << 32), std::clamp<int64_t>(v, 0, maxV << 32)));
+    };
+    // Rounding can carry a row's first or last texel coordinate a hair past the picture's edge:
+    // those few are fetched clamped. The coordinates move in a line, so all between are inside.
+    for (; n > 0 && !inside(fu, fv); --n, ++d, fu += du, fv += dv)
+        clamped(d, fu, fv);
+    int body = n;
+    while (body > 0 && !inside(fu + du * (body - 1), fv + dv * (body - 1)))
+        --body;
+    for (int k = body; k < n; ++k)
+        clamped(d + k, fu + du * k, fv + dv * k);
+    int i = 0;
+#if defined(__SSE2__)
+    // Four at a time: the texels are fetched one by one, then blended together. Four clear ones
+    // leave the screen as it is; four solid ones of an untinted picture are the texels themselves.
+    const __m128i tintv = _mm_unpacklo_epi8(_mm_set1_epi32(int(tint)), _mm_setzero_si128());
+    const __m128i top = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0), alphas = _mm_set1_epi32(int(0xff000000u));
+    for (; i + 4 <= body; i += 4, d += 4) {
+        const uint32_t t0 = texel(fu, fv), t1 = texel(fu + du, fv + dv), t2 = texel(fu + 2 * du, fv + 2 * dv),
+                       t3 = texel(fu + 3 * du, fv + 3 * dv);
+        fu += 4 * du, fv += 4 * dv;
+        const __m128i s = _mm_set_epi32(int(t3), int(t2), int(t1), int(t0));
+        const __m128i a = _mm_and_si128(s, alphas);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xffff) continue;
+        if (!Tinted && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphas)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), s);
+            continue;
+        }
+        const __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), overTinted4(s, o, tintv, top, Tinted, DstAlpha));
+    }
+#endif
+    for (; i < body; ++i, ++d, fu += du, fv += dv)
+        put(d, texel(fu, fv));
+}
+
+// The columns [from, to) of a row where a texel coordinate starting at `at` and moving `step`
+// (whose inverse is `inv`) a column stays within [0, size).
+void within(double at, double step, double inv, double size, int& from, int& to) {
+    if (std::fabs(step) < 1e-12) {
+        if (!(at >= 0 && at < size)) to = from;
+        return;
+    }
+    // at + step * i in [0, size): i between (0 - at) / step and (size - at) / step.
+    double a = -at * inv, b = (size - at) * inv;
+    if (a > b) std::swap(a, b);
+    // Clamped while still a double: a picture far past the screen has no int column.
+    from = int(std::clamp(std::ceil(a), double(from), double(to)));
+    to = int(std::clamp(std::ceil(b), double(from), double(to)));
+}
+
+} // namespace
+
+void blendTurned(SDL_Surface* dst, const SDL_Rect& clip, const Texels& src, const Placement& at, Color c) {
+    if (clip.w <= 0 || clip.h <= 0 || src.w < 1 || src.h < 1) return;
+    const double rad = double(at.angle) * 3.14159265358979 / 180, cs = std::cos(rad), sn = std::sin(rad);
+    const double w = at.rect.w, h = at.rect.h;
+    const double cx = at.rect.x + w / 2, cy = at.rect.y + h / 2;
+    const double ex = std::fabs(w / 2 * cs) + std::fabs(h / 2 * sn),
+                 ey = std::fabs(w / 2 * sn) + std::fabs(h / 2 * cs);
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(ex) || !std::isfinite(ey) ||
+        !(w > 0 && h > 0))
+        return;
+    // Clamped to the clip while still doubles.
+    const double left = std::max(double(clip.x), std::floor(cx - ex)),
+                 right = std::min(double(clip.x + clip.w), std::ceil(cx + ex));
+    const double top = std::max(double(clip.y), std::floor(cy - ey)),
+                 bottom = std::min(double(clip.y + clip.h), std::ceil(cy + ey));
+    if (!(left < right && top < bottom)) return;
+    const int x0 = int(left), x1 = int(right), y0 = int(top), y1 = int(bottom);
+    const uint32_t tint = uint32_t(colourByte(c.a)) << 24 | uint32_t(colourByte(c.r)) << 16 |
+                          uint32_t(colourByte(c.g)) << 8 | colourByte(c.b);
+    if (tint >> 24 == 0) return;
+    const bool tinted = tint != 0xffffffffu, dstAlpha = dst->format->Amask != 0;
+    const double sw = src.w, sh = src.h;
+    const bool flipX = at.flip & SDL_FLIP_HORIZONTAL, flipY = at.flip & SDL_FLIP_VERTICAL;
+    // Texel coordinates of a pixel's centre, turned back, step linearly along a row.
+    const double du = (flipX ? -cs : cs) / w * sw, dv = (flipY ? sn : -sn) / h * sh;
+    const double invU = 1 / du, invV = 1 / dv, kx = sw / w, ky = sh / h;
+    SDL_LockSurface(dst);
+    for (int y = y0; y < y1; ++y) {
+        const double dx = x0 + 0.5 - cx, dy = y + 0.5 - cy;
+        double u = (dx * cs + dy * sn) * kx + 0.5 * sw;
+        double v = (dy * cs - dx * sn) * ky + 0.5 * sh;
+        if (flipX) u = sw - u;
+        if (flipY) v = sh - v;
+        int from = 0, to = x1 - x0;
+        within(u, du, invU, sw, from, to);
+        within(v, dv, invV, sh, from, to);
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + size_t(y) * size_t(dst->pitch));
+        if (from >= to) continue;
+        // Fixed point, 32 bits of fraction: two adds a pixel instead of two conversions.
+        constexpr double kOne = 4294967296.0;
+        const int64_t fu = int64_t((u + du * from) * kOne), fv = int64_t((v + dv * from) * kOne);
+        const int64_t fdu = int64_t(du * kOne), fdv = int64_t(dv * kOne);
+        uint32_t* d = row + x0 + from;
+        if (tinted && dstAlpha)
+            turnedRow<true, true>(d, to - from, src, fu, fv, fdu, fdv, tint);
+        else if (tinted)
+            turnedRow<true, false>(d, to - from, src, fu, fv, fdu, fdv, tint);
+        else if (dstAlpha)
+            turnedRow<false, true>(d, to - from, src, fu, fv, fdu, fdv, tint);
+        else
+            turnedRow<false, false>(d, to - from, src, fu, fv, fdu, fdv, tint);
+    }
+    SDL_UnlockSurface(dst);
+}
+
+Spans Spans::of(const uint8_t* pixels, int pitch, int w, int h) {
+    Spans sp;
+    sp.w = w;
+    sp.h = h;
+    sp.rows.reserve(size_t(std::max(h, 0)) + 1);
+    for (int y = 0; y < h; ++y) {
+        sp.rows.push_back(sp.runs.size());
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(pitch));
+        for (int x = 0; x < w;) {
+            const uint32_t a = row[x] >> 24;
+            int end = x + 1;
+            if (a == 0) {
+                while (end < w && (row[end] >> 24) == 0)
+                    ++end;
+            } else if (a == 255) {
+                while (end < w && (row[end] >> 24) == 255)
+                    ++end;
+                sp.runs.push_back({x, end - x, true});
+            } else {
+                while (end < w && (row[end] >> 24) != 0 && (row[end] >> 24) != 255)
+                    ++end;
+                sp.runs.push_back({x, end - x, false});
+            }
+            x = end;
+        }
+    }
+    sp.rows.push_back(sp.runs.size());
+    return sp;
+}
+
+void blendSpans(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* src, int pitch, const Spans& sp, int x,
+                int y, Color c) {
+    if (!dst || !src || sp.w < 1 || sp.h < 1 || clip.w <= 0 || clip.h <= 0) return;
+    // The clip within the surface, and the texels under it, in 64 bits: a far position never wraps.
+    const int64_t cx0 = std::max<int64_t>(clip.x, 0), cy0 = std::max<int64_t>(clip.y, 0);
+    const int64_t cx1 = std::min<int64_t>(int64_t(clip.x) + clip.w, dst->w),
+                  cy1 = std::min<int64_t>(int64_t(clip.y) + clip.h, dst->h);
+    const int64_t u0 = std::max<int64_t>(cx0 - x, 0), u1 = std::min<int64_t>(cx1 - x, sp.w);
+    const int64_t v0 = std::max<int64_t>(cy0 - y, 0), v1 = std::min<int64_t>(cy1 - y, sp.h);
+    if (u0 >= u1 || v0 >= v1) return;
+    const uint32_t cr = colourByte(c.r), cg = colourByte(c.g), cb = colourByte(c.b), ca = colourByte(c.a);
+    if (ca == 0) return;
+    const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
+    const bool dstAlpha = dst->format->Amask != 0;
+    SDL_LockSurface(dst);
+    for (int64_t v = v0; v < v1; ++v) {
+        const auto* srow = reinterpret_cast<const uint32_t*>(src + size_t(v) * size_t(pitch));
+        // The screen's row; columns are offset from x only once they are on it.
+        auto* drow = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) +
+                                                 size_t(y + v) * size_t(dst->pitch));
+        for (size_t i = sp.rows[size_t(v)], end = sp.rows[size_t(v) + 1]; i < end; ++i) {
+            const Spans::Run& run = sp.runs[i];
+            const int64_t from = std::max<int64_t>(run.x, u0), to = std::min<int64_t>(run.x + run.n, u1);
+            if (from >= to) continue;
+            const uint32_t* s = srow + from;
+            uint32_t* d = drow + (x + from);
+            const uint32_t* const stop = srow + to;
+            if (plain && run.solid) {
+                // The top byte of a surface without alpha shows nothing: the run is copied whole.
+                std::memcpy(d, s, size_t(to - from) * 4);
+                continue;
+            }
+            for (; s < stop; ++s, ++d)
+                *d = blendOver(*s, *d, plain, dstAlpha, cr, cg, cb, ca);
+        }
+    }
+    SDL_UnlockSurface(dst);
+}
+
+namespace {
+
+// One axis of SDL's linear stretch: the source position of the first pixel centre and the step,
+// in 16.16 fixed point, and how many pixels at each end repeat the edge texel.
+struct Axis {
+    int64_t start = 0;
+    int step = 0, leftPad = 0, rightPad = 0;
+    Axis(int from, int to) {
+        step = int((uint32_t(from) << 16) / uint32_t(to));
+        start = ((int64_t(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+        int64_t at = start;
+        for (int i = 0; i < to; ++i, at += step) {
+            if (at < 0)
+                ++leftPad;
+            else if (int(uint32_t(at) >> 16) > from - 2)
+                ++rightPad;
+        }
+    }
+    // The first of the two texels a pixel reads and its weight of the second, 0..128.
+    void at(int i, int from, int to, int& index, int& frac) const {
+        if (i < leftPad) {
+            index = 0, frac = 0;
+        } else if (i > to - 1 - rightPad) {
+            index = from - 2, frac = 128;
+        } else {
+            const int64_t fp = start + int64_t(step) * i;
+            index = int(uint32_t(fp) >> 16), frac = int((uint32_t(fp) >> 9) & 127);
+        }
+    }
+};
+
+} // namespace
+
+void blendScaled(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* src, int pitch, int w, int h,
+                 const Spans* spans, const SDL_Rect& to, Color c) {
+    if (!dst || !src || w < 2 || h < 2 || to.w < 1 || to.h < 1 || to.w > 0xffff || to.h > 0xffff) return;
+    const int64_t cx0 = std::max<int64_t>({clip.x, 0, to.x}), cy0 = std::max<int64_t>({clip.y, 0, to.y});
+    const int64_t cx1 = std::min<int64_t>({int64_t(clip.x) + clip.w, dst->w, int64_t(to.x) + to.w}),
+                  cy1 = std::min<int64_t>({int64_t(clip.y) + clip.h, dst->h, int64_t(to.y) + to.h});
+    if (cx0 >= cx1 || cy0 >= cy1) return;
+    const uint32_t cr = colourByte(c.r), cg = colourByte(c.g), cb = colourByte(c.b), ca = colourByte(c.a);
+    if (ca == 0) return;
+    const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
+    const bool dstAlpha = dst->format->Amask != 0;
+    const Axis ax(w, to.w), ay(h, to.h);
+    const int u0 = int(cx0 - to.x), u1 = int(cx1 - to.x);
+    // Per column: the first texel read, and the weights of it and the next as 16-bit halves.
+    thread_local std::vector<int32_t> index;
+    thread_local std::vector<uint32_t> weights;
+    index.resize(size_t(u1 - u0));
+    weights.resize(size_t(u1 - u0));
+    for (int u = u0; u < u1; ++u) {
+        int i = 0, f = 0;
+        ax.at(u, w, to.w, i, f);
+        index[size_t(u - u0)] = i;
+        weights[size_t(u - u0)] = uint32_t(f) << 16 | uint32_t(128 - f);
+    }
+    const int32_t* const cols = index.data();
+    const uint32_t* const wts = weights.data();
+    // The texels of a row outside its first and last that are not clear add nothing.
+    auto reach = [&](int row, int& lo, int& hi) {
+        if (!spans || spans->h != h || spans->w != w) return;
+        const size_t a = spans->rows[size_t(row)], b = spans->rows[size_t(row) + 1];
+        if (a == b) return;
+        lo = std::min(lo, spans->runs[a].x);
+        hi = std::max(hi, spans->runs[b - 1].x + spans->runs[b - 1].n - 1);
+    };
+    SDL_LockSurface(dst);
+    for (int64_t y = cy0; y < cy1; ++y) {
+        const int v = int(y - to.y);
+        int row = 0, fh = 0;
+        ay.at(v, h, to.h, row, fh);
+        // Past the last row SDL reads that row twice rather than the one after it.
+        const bool edge = v < ay.leftPad || v > to.h - 1 - ay.rightPad;
+        if (edge) row = v < ay.leftPad ? 0 : h - 1, fh = 0;
+        const auto* r0 = reinterpret_cast<const uint32_t*>(src + size_t(row) * size_t(pitch));
+        const auto* r1 = edge ? r0 : reinterpret_cast<const uint32_t*>(src + size_t(row + 1) * size_t(pitch));
+        int lo = spans ? w : 0, hi = spans ? -1 : w;
+        reach(row, lo, hi);
+        if (!edge) reach(row + 1, lo, hi);
+        if (lo > hi) continue;
+        const uint32_t fh0 = uint32_t(fh), fh1 = 128 - fh0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), vh0 = _mm_set1_epi16(short(fh0)),
+                      vh1 = _mm_set1_epi16(short(fh1));
+#endif
+        auto* row0 =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + size_t(y) * size_t(dst->pitch)) +
+            cx0;
+        const int n = u1 - u0;
+        auto one = [&](int u) {
+            uint32_t* const d = row0 + u;
+            const int i = cols[u];
+            if (i + 1 < lo || i > hi) return;
+            const uint32_t a00 = r0[i], a01 = r0[i + 1], a10 = r1[i], a11 = r1[i + 1];
+            if (((a00 | a01 | a10 | a11) >> 24) == 0) return; // all four clear
+            if (plain && a00 >> 24 == 255 && a00 == a01 && a00 == a10 && a00 == a11) {
+                *d = (dstAlpha ? 0xff000000u : *d & 0xff000000u) | (a00 & 0xffffffu); // a flat solid colour
+                return;
+            }
+            // Rows first in 16 bits, then the columns, as SDL's SSE2 stretch does.
+#if defined(__SSE2__)
+            const __m128i k = _mm_add_epi16(
+                _mm_mullo_epi16(
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + i)), zero), vh1),
+                _mm_mullo_epi16(
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + i)), zero), vh0));
+            // Each channel of the left texel beside the same of the right one, weighted and summed.
+            const __m128i m =
+                _mm_madd_epi16(_mm_unpackhi_epi16(_mm_slli_si128(k, 8), k), _mm_set1_epi32(int(wts[u])));
+            const __m128i px = _mm_srli_epi32(m, 14);
+            const uint32_t sp = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(px, px), zero)));
+#else
+            const uint32_t fw0 = wts[u] >> 16, fw1 = wts[u] & 0xffff;
+            auto mix = [&](int shift) {
+                const uint32_t left = (a00 >> shift & 0xff) * fh1 + (a10 >> shift & 0xff) * fh0;
+                const uint32_t right = (a01 >> shift & 0xff) * fh1 + (a11 >> shift & 0xff) * fh0;
+                return std::min((left * fw1 + right * fw0) >> 14, 255u) << shift;
+            };
+            const uint32_t sp = mix(24) | mix(16) | mix(8) | mix(0);
+#endif
+            const uint32_t a = sp >> 24;
+            if (a == 0) return;
+            const uint32_t o = *d;
+            if (plain && a == 255) {
+                *d = (dstAlpha ? 0xff000000u : o & 0xff000000u) | (sp & 0xffffffu);
+                return;
+            }
+            *d = blendOver(sp, o, plain, dstAlpha, cr, cg, cb, ca);
+        };
+        int u = 0;
+#if defined(__SSE2__)
+        if (plain) {
+            // Only the columns that read texels within the row's reach; two pixels a step.
+            int ua = 0, ub = n;
+            while (ua < n && cols[ua] + 1 < lo)
+                ++ua;
+            while (ub > ua && cols[ub - 1] > hi)
+                --ub;
+            const __m128i ones = _mm_set1_epi16(255), keepTop = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+            for (u = ua; u + 1 < ub; u += 2) {
+                const int i0 = cols[u], i1 = cols[u + 1];
+                const uint32_t t = r0[i0];
+                if (t >> 24 == 255 && r0[i0 + 1] == t && r1[i0] == t && r1[i0 + 1] == t && r0[i1] == t &&
+                    r0[i1 + 1] == t && r1[i1] == t && r1[i1 + 1] == t) {
+                    // A flat solid colour: every weighting of it gives it back.
+                    uint32_t* const d = row0 + u;
+                    d[0] = (dstAlpha ? 0xff000000u : d[0] & 0xff000000u) | (t & 0xffffffu);
+                    d[1] = (dstAlpha ? 0xff000000u : d[1] & 0xff000000u) | (t & 0xffffffu);
+                    continue;
+                }
+                __m128i two[2];
+                for (int k = 0; k < 2; ++k) {
+                    const int i = cols[u + k];
+                    const __m128i kk = _mm_add_epi16(
+                        _mm_mullo_epi16(_mm_unpacklo_epi8(
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + i)), zero),
+                                        vh1),
+                        _mm_mullo_epi16(_mm_unpacklo_epi8(
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + i)), zero),
+                                        vh0));
+                    two[k] = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(_mm_slli_si128(kk, 8), kk),
+                                                           _mm_set1_epi32(int(wts[u + k]))),
+                                            14);
+                }
+                const __m128i sv = _mm_packs_epi32(two[0], two[1]); // two pixels, a channel in each 16 bits
+                uint32_t* const d = row0 + u;
+                const __m128i dv =
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)), zero);
+                const __m128i av = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xff), 0xff);
+                // As the scalar blend: each product shifted down by 8; a clear texel keeps the screen,
+                // a solid one replaces it.
+                __m128i out = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sv, av), 8),
+                                            _mm_srli_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(ones, av)), 8));
+                const __m128i solid = _mm_cmpeq_epi16(av, ones), clear = _mm_cmpeq_epi16(av, zero);
+                out = _mm_or_si128(_mm_and_si128(solid, sv), _mm_andnot_si128(solid, out));
+                out = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, out));
+                if (!dstAlpha) out = _mm_or_si128(_mm_and_si128(keepTop, dv), _mm_andnot_si128(keepTop, out));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(out, out));
+            }
+        }
+#endif
+        for (; u < n; ++u)
+            one(u);
+    }
+    SDL_UnlockSurface(dst);
+}
+
+} // namespace engine
