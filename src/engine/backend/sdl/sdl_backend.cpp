@@ -25,8 +25,10 @@ namespace engine {
 namespace {
 
 constexpr int kFallbackHz = 60;
-// Seconds without a touch after which motion that runs on its own is drawn at half rate.
+// Seconds without a touch after which the loop runs at kRestHz: what moves on its own (a
+// pulse, a sway) is smooth enough for a gentle bob at 20 frames a second, for a third of the CPU.
 constexpr double kRestSeconds = 2;
+constexpr int kRestHz = 20;
 // A renderer that claims vsync yet shows frames faster than this is not waiting for the display.
 constexpr double kVsyncImplausibleSeconds = 0.004;
 // At most this many frames in a row stay unshown waiting for a backdrop; then what is ready shows.
@@ -472,14 +474,10 @@ void SdlBackend::present(Engine& e) {
     // costs only its rectangles.
     bool drawn = false;
     std::vector<SDL_Rect> parts;
-    // Nobody touching for a while: what moves on its own (a pulse, a sway) is drawn at a
-    // third of the rate, 20 a second, smooth enough for a gentle bob, and a third of the
-    // CPU. A touch brings every frame back at once.
-    const uint64_t now = SDL_GetPerformanceCounter();
+    const uint64_t freq = SDL_GetPerformanceFrequency();
     const bool atRest =
-        !opts_.offscreen && double(now - lastInput_) > kRestSeconds * double(SDL_GetPerformanceFrequency());
-    const bool skip = atRest && !redraw_ && (++restFrames_ % 3) != 0;
-    if (!minimised_ && draw_ && !skip) {
+        !opts_.offscreen && double(SDL_GetPerformanceCounter() - lastInput_) > kRestSeconds * double(freq);
+    if (!minimised_ && draw_) {
         draw_->collect(e);
         SdlDraw::Plan plan = draw_->plan(e, redraw_, partsKept_);
         redraw_ = false;
@@ -501,15 +499,18 @@ void SdlBackend::present(Engine& e) {
             heldFrames_ = 0;
         }
     }
-    lastWorkMicros_ = double(SDL_GetPerformanceCounter() - frameStartCounter_) * 1e6 /
-                      double(SDL_GetPerformanceFrequency());
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    const uint64_t step = freq / kFallbackHz;
-    if (!opts_.offscreen && opts_.pace && (!vsync_ || paused_ || !drawn)) {
-        // Fixed pacing: on a grid of 1/60 s; one that fell behind starts again from now.
+    lastWorkMicros_ = double(SDL_GetPerformanceCounter() - frameStartCounter_) * 1e6 / double(freq);
+    if (!opts_.offscreen && opts_.pace && (atRest || !vsync_ || paused_ || !drawn)) {
+        // Fixed pacing on a grid of 1/60 s, or of 1/20 s at rest; one that fell behind, or a
+        // touch that ends the rest, starts again from now. At rest the wait ends early for any
+        // event, so a touch is answered at once; in play it does not, or a fast mouse would
+        // run the loop at its own rate.
+        const uint64_t step = freq / uint64_t(atRest ? kRestHz : kFallbackHz);
         const uint64_t now = SDL_GetPerformanceCounter();
-        if (nextPresent_ == 0 || now > nextPresent_ + step)
+        if (nextPresent_ == 0 || now > nextPresent_ + step || nextPresent_ > now + step)
             nextPresent_ = now;
+        else if (now < nextPresent_ && atRest)
+            SDL_WaitEventTimeout(nullptr, int((nextPresent_ - now) * 1000 / freq));
         else if (now < nextPresent_)
             SDL_Delay(Uint32((nextPresent_ - now) * 1000 / freq));
         nextPresent_ += step;
