@@ -143,32 +143,46 @@ TEST(RasterRuns, UnpackToTheSurfacesPixelsInWhateverLayoutTheyCame) {
     SDL_FreeSurface(argb);
 }
 
-// Full-screen rasters are made at most two at a time while small ones go on beside them:
-// however many of each are asked at once, every one comes back, once, with its pixels.
+// Full-screen rasters are made one at a time, while those kept on disk and small ones go on
+// beside them: however many of each are asked at once, every one comes back, once, with its
+// pixels, read back from the disk cache where it was kept there.
 TEST(RasterPool, EveryJobComesBackWhenBigOnesWaitTheirTurn) {
     const auto svg = std::make_shared<const std::vector<uint8_t>>([] {
         const std::string s = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                               R"(<rect width="10" height="10" fill="#3366ff"/></svg>)";
         return std::vector<uint8_t>(s.begin(), s.end());
     }());
-    const engine::RasterCache nowhere("");
-    engine::RasterPool pool(nowhere, 3);
-    std::map<std::string, int> asked;
-    for (int i = 0; i < 12; ++i) {
-        const bool big = i % 3 != 2;
-        const std::string key = (big ? "big" : "small") + std::to_string(i);
-        asked[key] = big ? 2048 : 64;
-        pool.ask(key, asked[key], asked[key], svg, 1);
+    for (bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "some big ones kept on disk" : "no disk cache");
+        TempDir d;
+        const engine::RasterCache cache(kept ? (d.path() / "rasters").string() : "");
+        std::map<std::string, int> asked;
+        std::map<std::string, bool> onDisk;
+        for (int i = 0; i < 12; ++i) {
+            const bool big = i % 3 != 2;
+            const std::string key = (big ? "big" : "small") + std::to_string(i);
+            asked[key] = big ? 2048 + i : 64;
+            // Kept: a picture unlike the one the file gives (half of it see-through).
+            onDisk[key] = kept && big && i % 2 == 0;
+            if (onDisk[key]) {
+                SDL_Surface* s = sample(asked[key]);
+                cache.store(*svg, asked[key], engine::RasterRuns::pack(s));
+                SDL_FreeSurface(s);
+            }
+        }
+        engine::RasterPool pool(cache, 3);
+        for (const auto& [key, px] : asked)
+            pool.ask(key, px, px, svg, 1);
+        pool.waitIdle();
+        EXPECT_EQ(pool.busy(), 0u);
+        std::map<std::string, int> back;
+        for (const auto& r : pool.take()) {
+            EXPECT_TRUE(r.error.empty()) << r.key << ": " << r.error;
+            back[r.key] = r.raster.width();
+            EXPECT_EQ(r.raster.opaque(), !onDisk[r.key]) << r.key;
+        }
+        EXPECT_EQ(back, asked);
     }
-    pool.waitIdle();
-    EXPECT_EQ(pool.busy(), 0u);
-    std::map<std::string, int> back;
-    for (const auto& d : pool.take()) {
-        EXPECT_TRUE(d.error.empty()) << d.key << ": " << d.error;
-        back[d.key] = d.raster.width();
-        EXPECT_TRUE(d.raster.opaque());
-    }
-    EXPECT_EQ(back, asked);
 }
 
 } // namespace

@@ -99,7 +99,7 @@ size_t RasterPool::busy() const {
 
 std::deque<RasterPool::Job>::iterator RasterPool::next() {
     for (auto it = queue_.begin(); it != queue_.end(); ++it)
-        if (bigRunning_ < kMostBigAtOnce || !big(*it)) return it;
+        if (!it->notOnDisk || bigRunning_ < kMostBigAtOnce) return it;
     return queue_.end();
 }
 
@@ -111,14 +111,30 @@ void RasterPool::work() {
         const auto it = next();
         Job j = std::move(*it);
         queue_.erase(it);
-        const bool isBig = big(j);
+        const bool rasterising = j.notOnDisk;
         ++running_;
-        bigRunning_ += isBig;
+        bigRunning_ += rasterising;
         lock.unlock();
-        Done d = run(j);
+        Done d;
+        if (big(j) && !rasterising) {
+            // Read back from the disk cache if it is there; if not, back to the front of the
+            // queue to wait for its turn to be made.
+            d.key = j.key, d.side = j.side, d.batch = j.batch;
+            d.raster = cache_.load(*j.source, j.px);
+            if (d.raster.empty()) {
+                lock.lock();
+                --running_;
+                j.notOnDisk = true;
+                queue_.push_front(std::move(j));
+                wake_.notify_one();
+                continue;
+            }
+        } else {
+            d = run(j);
+        }
         lock.lock();
         --running_;
-        if (isBig) {
+        if (rasterising) {
             --bigRunning_;
             wake_.notify_all(); // a big job left waiting may start
         }

@@ -49,13 +49,14 @@ class RasterPool {
         int side, px;
         std::shared_ptr<const std::vector<uint8_t>> source;
         uint64_t batch;
+        bool notOnDisk = false; // a big one found missing from the disk cache, waiting its turn
     };
     void work();
     Done run(const Job& j) const;
-    // At most two full-screen rasters are made at once: each is ten megabytes while it is
-    // made, beside the textures of the scene before. Two let a scene's backdrop and its sky
-    // come together; smaller pictures go on beside them.
-    static constexpr int kBigSide = 2048, kMostBigAtOnce = 2;
+    // One full-screen raster is made at a time: it is ten megabytes while it is made, beside
+    // the textures of the scene before. One read back from the disk cache needs no such
+    // buffer, so it goes ahead at once; so do smaller pictures.
+    static constexpr int kBigSide = 2048, kMostBigAtOnce = 1;
     static bool big(const Job& j) { return j.px >= kBigSide; }
     // The first queued job a worker may take now, or the end of the queue.
     std::deque<Job>::iterator next();
