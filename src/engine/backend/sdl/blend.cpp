@@ -198,6 +198,15 @@ void blendTurned(SDL_Surface* dst, const SDL_Rect& clip, const Texels& src, cons
     const double invU = 1 / du, invV = 1 / dv, kx = sw / w, ky = sh / h;
     SDL_LockSurface(dst);
     for (int y = y0; y < y1; ++y) {
+#if defined(__SSE2__)
+        // The screen rows a small picture lands on are seldom in the cache: the one two rows on
+        // is asked for now, and comes while these are blended.
+        if (y + 2 < y1) {
+            const auto* later = static_cast<const char*>(dst->pixels) + size_t(y + 2) * size_t(dst->pitch);
+            for (int x = x0; x < x1 + 16; x += 16)
+                _mm_prefetch(later + size_t(std::min(x, x1 - 1)) * 4, _MM_HINT_T0);
+        }
+#endif
         const double dx = x0 + 0.5 - cx, dy = y + 0.5 - cy;
         double u = (dx * cs + dy * sn) * kx + 0.5 * sw;
         double v = (dy * cs - dx * sn) * ky + 0.5 * sh;
