@@ -239,7 +239,9 @@ void cycle() {
     run(h, "wait 1.1");
     run(h, "seed " + std::to_string(opts.seed));
     std::printf("memory start hwm_kb %ld rss_kb %ld\n", memoryKb().first, memoryKb().second);
-    if (b) b->recording = true;
+    // Frame times are reported offscreen only; in a window their log would be memory the
+    // benchmark itself holds, half a megabyte a cycle, counted as the app's.
+    if (b) b->recording = !opts.window;
     for (int c = 0; c < opts.cycles; ++c) {
         transcript().clear();
         const CycleResult r = playCycle(h);

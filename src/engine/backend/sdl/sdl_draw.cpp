@@ -315,8 +315,8 @@ void SdlDraw::evictUnused() {
         it = it->second.seen + kUnusedFrames < frame_ ? settle_.erase(it) : std::next(it);
 }
 
-void SdlDraw::evictOverBudget() {
-    while (bytes_ > budget_) {
+void SdlDraw::evictOverBudget(size_t incoming) {
+    while (bytes_ + incoming > budget_) {
         // Turned and scaled copies go first: one is remade in a blit, while a picture's
         // raster (a background) costs a hundred milliseconds to make again.
         auto copy = turns_.end();
@@ -660,6 +660,8 @@ SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, const RasterR
     // In software a streaming texture is the same surface: the runs are unpacked straight into
     // it, and it lends its pixels for drawing turned.
     SDL_Texture* t = refillable(want, w, h);
+    // Room is made before a new texture is: made first, it would be held beside all it displaces.
+    if (!t) evictOverBudget(size_t(w) * size_t(h) * 4);
     if (!t)
         t = SDL_CreateTexture(r_, want, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w,
                               h);

@@ -127,8 +127,9 @@ class SdlDraw {
     SDL_Texture* picture(Engine& e, const std::string& key, float pxW, float pxH, bool settle);
     TTF_Font* font(Engine& e, bool bold, int px);
     void evictUnused();
-    // Keeps the caches within their memory budget, least recently drawn first.
-    void evictOverBudget();
+    // Keeps the caches within their memory budget, least recently drawn first, with room for
+    // `incoming` bytes more.
+    void evictOverBudget(size_t incoming = 0);
     // Destroys a cached texture and every tinted copy made from it.
     void release(SDL_Texture* t, int w, int h);
     // Drops the tinted and turned copies made from `t`.
