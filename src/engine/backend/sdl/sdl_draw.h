@@ -155,8 +155,6 @@ class SdlDraw {
     // The software renderer's own surface, when drawing into it directly lands where the
     // renderer would draw (no target texture, viewport or scale), and the clip in force.
     SDL_Surface* directTarget(SDL_Rect& clip) const;
-
-  private:
     // Draws `t` unscaled at `rect` straight into the software renderer's surface, from its spans;
     // false when it is not drawn so (another renderer, a scaled draw, a texture without alpha).
     bool blendDirect(SDL_Texture* t, const SDL_FRect& rect, Color c);
