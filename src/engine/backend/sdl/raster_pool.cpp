@@ -115,11 +115,10 @@ void RasterPool::work() {
         ++running_;
         bigRunning_ += rasterising;
         lock.unlock();
-        Done d;
+        Done d{j.key, j.side, j.batch, {}, {}};
         if (big(j) && !rasterising) {
             // Read back from the disk cache if it is there; if not, back to the front of the
             // queue to wait for its turn to be made.
-            d.key = j.key, d.side = j.side, d.batch = j.batch;
             d.raster = cache_.load(*j.source, j.px);
             if (d.raster.empty()) {
                 lock.lock();
@@ -130,7 +129,7 @@ void RasterPool::work() {
                 continue;
             }
         } else {
-            d = run(j);
+            d.raster = rasteriseSvg(*j.source, j.px, d.error, &cache_);
         }
         lock.lock();
         --running_;
@@ -150,15 +149,6 @@ void RasterPool::work() {
             if (queue_.empty() && running_ == 0) idle_.notify_all();
         }
     }
-}
-
-RasterPool::Done RasterPool::run(const Job& j) const {
-    Done d;
-    d.key = j.key;
-    d.side = j.side;
-    d.batch = j.batch;
-    d.raster = rasteriseSvg(*j.source, j.px, d.error, &cache_);
-    return d;
 }
 
 } // namespace engine

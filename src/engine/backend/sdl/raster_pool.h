@@ -52,7 +52,6 @@ class RasterPool {
         bool notOnDisk = false; // a big one found missing from the disk cache, waiting its turn
     };
     void work();
-    Done run(const Job& j) const;
     // One full-screen raster is made at a time: it is ten megabytes while it is made, beside
     // the textures of the scene before. One read back from the disk cache needs no such
     // buffer, so it goes ahead at once; so do smaller pictures.

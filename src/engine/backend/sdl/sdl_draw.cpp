@@ -31,10 +31,6 @@ constexpr int kMaxFontPx = 400;
 // Our largest picture file is a few tens of kilobytes; a file far past that is not a picture.
 constexpr uintmax_t kMaxPictureBytes = uintmax_t(16) << 20;
 
-Uint8 byte(float v) {
-    return colourByte(v);
-}
-
 bool isSvg(const std::string& file) {
     if (file.size() < 4) return false;
     std::string ext = file.substr(file.size() - 4);
@@ -60,7 +56,7 @@ SDL_Texture* makeDot(SDL_Renderer* r, int n) {
         for (int x = 0; x < n; ++x) {
             const float dx = x + 0.5f - n / 2.f, dy = y + 0.5f - n / 2.f;
             const float d = std::sqrt(dx * dx + dy * dy) / (n / 2.f);
-            const Uint32 a = byte(std::clamp((1.f - d) * float(std::max(n, 8)) / 8.f, 0.f, 1.f));
+            const Uint32 a = colourByte(std::clamp((1.f - d) * float(std::max(n, 8)) / 8.f, 0.f, 1.f));
             dot[size_t(y * n + x)] = (a << 24) | 0xffffffu;
         }
     return makeTexture(r, n, n, dot);
@@ -369,8 +365,8 @@ void SdlDraw::evictOverBudget(size_t incoming) {
 SDL_Texture* SdlDraw::tinted(SDL_Texture* t, Color& c) {
     // The software renderer blends a modulated texture in a generic per-pixel loop, many
     // times slower than a plain blend; a still tint is multiplied in once instead.
-    if (!software_ || !t || byte(c.a) != 255) return t;
-    const Uint32 rgb = Uint32(byte(c.r)) << 16 | Uint32(byte(c.g)) << 8 | byte(c.b);
+    if (!software_ || !t || colourByte(c.a) != 255) return t;
+    const Uint32 rgb = Uint32(colourByte(c.r)) << 16 | Uint32(colourByte(c.g)) << 8 | colourByte(c.b);
     if (rgb == 0xffffffu) return t;
     Tint& tn = tints_[{t, rgb}];
     if (!tn.tex) {
@@ -393,7 +389,7 @@ SDL_Texture* SdlDraw::tinted(SDL_Texture* t, Color& c) {
             return t;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+        SDL_SetTextureColorMod(t, colourByte(c.r), colourByte(c.g), colourByte(c.b));
         SDL_SetTextureAlphaMod(t, 255);
         SDL_RenderCopy(r_, t, nullptr, nullptr);
         SDL_SetRenderTarget(r_, previous);
@@ -489,7 +485,7 @@ Placement SdlDraw::place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, fl
 void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SDL_FPoint* centre,
                           bool copies) {
     if (!t) return;
-    const Uint8 a = byte(c.a);
+    const Uint8 a = colourByte(c.a);
     if (a == 0) return;
     auto drawCopy = [&](const Tint& copy) {
         // Drawn unscaled and unturned, centred where the picture's centre is.
@@ -497,7 +493,7 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SD
         const SDL_FRect r{std::round(cx - float(copy.w) / 2), std::round(cy - float(copy.h) / 2),
                           float(copy.w), float(copy.h)};
         if (blendDirect(copy.tex, r, c)) return;
-        SDL_SetTextureColorMod(copy.tex, byte(c.r), byte(c.g), byte(c.b));
+        SDL_SetTextureColorMod(copy.tex, colourByte(c.r), colourByte(c.g), colourByte(c.b));
         SDL_SetTextureAlphaMod(copy.tex, a);
         SDL_RenderCopyF(r_, copy.tex, nullptr, &r);
     };
@@ -522,7 +518,7 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SD
                   ey = std::clamp(int(std::ceil((b - at.rect.y) * ky)), sy + 1, th);
         const SDL_Rect src{sx, sy, ex - sx, ey - sy};
         const SDL_FRect dst{float(l), float(top), float(r - l), float(b - top)};
-        SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+        SDL_SetTextureColorMod(t, colourByte(c.r), colourByte(c.g), colourByte(c.b));
         SDL_SetTextureAlphaMod(t, a);
         SDL_RenderCopyF(r_, t, &src, &dst);
         return;
@@ -543,7 +539,7 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SD
             }
         }
         if (blendDirect(t, at.rect, c)) return;
-        SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+        SDL_SetTextureColorMod(t, colourByte(c.r), colourByte(c.g), colourByte(c.b));
         SDL_SetTextureAlphaMod(t, a);
         SDL_RenderCopyF(r_, t, nullptr, &at.rect);
         return;
@@ -579,7 +575,7 @@ void SdlDraw::addQuad(const Placement& at, Color c, const SDL_FPoint* centre) {
     const SDL_FPoint pivot = centre ? *centre : SDL_FPoint{at.rect.w / 2, at.rect.h / 2};
     const float px = at.rect.x + pivot.x, py = at.rect.y + pivot.y;
     const float rad = at.angle * 3.14159265358979f / 180.f, cs = std::cos(rad), sn = std::sin(rad);
-    const SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    const SDL_Color col{colourByte(c.r), colourByte(c.g), colourByte(c.b), colourByte(c.a)};
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (at.flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
     if (at.flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
@@ -660,11 +656,12 @@ SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, const RasterR
     // In software a streaming texture is the same surface: the runs are unpacked straight into
     // it, and it lends its pixels for drawing turned.
     SDL_Texture* t = refillable(want, w, h);
-    // Room is made before a new texture is: made first, it would be held beside all it displaces.
-    if (!t) evictOverBudget(size_t(w) * size_t(h) * 4);
-    if (!t)
+    if (!t) {
+        // Room is made before a new texture is: made first, it would be held beside all it displaces.
+        evictOverBudget(size_t(w) * size_t(h) * 4);
         t = SDL_CreateTexture(r_, want, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w,
                               h);
+    }
     if (!t) return nullptr;
     bool filled = false;
     if (software_) {
@@ -1066,8 +1063,8 @@ bool SdlDraw::blendDirect(SDL_Texture* t, const SDL_FRect& rect, Color c) {
         access != SDL_TEXTUREACCESS_STREAMING)
         return false;
     // An opaque picture (a backdrop) is copied as it is, row by row, when it has the screen's layout.
-    const bool copy = mode == SDL_BLENDMODE_NONE && byte(c.r) == 255 && byte(c.g) == 255 &&
-                      byte(c.b) == 255 && byte(c.a) == 255;
+    const bool copy = mode == SDL_BLENDMODE_NONE && colourByte(c.r) == 255 && colourByte(c.g) == 255 &&
+                      colourByte(c.b) == 255 && colourByte(c.a) == 255;
     if (!copy && (mode != SDL_BLENDMODE_BLEND || format != SDL_PIXELFORMAT_ARGB8888)) return false;
     // Where the software renderer puts a copy: each float truncated to an int.
     if (!(std::fabs(rect.x) < 1e8f && std::fabs(rect.y) < 1e8f) || int(rect.w) != tw || int(rect.h) != th)
@@ -1167,7 +1164,7 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
         if (!lockPixels(tex, texels)) screen = nullptr;
     }
     for (auto& p : ps) {
-        if (byte(p.color.a) == 0) continue;
+        if (colourByte(p.color.a) == 0) continue;
         const Placement t = place(e.camera(), p.position, p.size, turn ? p.rotation : 0, false, false);
         if (!(t.rect.w >= 0.5f && t.rect.h >= 0.5f)) continue;
         if (screen) {
