@@ -60,6 +60,7 @@ void MyLumenSingleton::describe(engine::Describe<MyLumenSingleton>& d) {
         .field("levelLoaderRef", &MyLumenSingleton::levelLoaderRef)
         .field("adManagerRef", &MyLumenSingleton::adManagerRef)
         .field("adTrigger", &MyLumenSingleton::adTrigger)
+        .field("winRequested", &MyLumenSingleton::winRequested)
         .op("UserScoredAPoint", &MyLumenSingleton::UserScoredAPoint)
         .op("UserMadeAMistake", &MyLumenSingleton::UserMadeAMistake)
         .op("AddFireworks", &MyLumenSingleton::AddFireworks)
@@ -110,6 +111,7 @@ void MyLumenSingleton::Update() {
 
 void MyLumenSingleton::OnSceneLoaded() {
     if (instance != this) return;
+    winRequested = false;
     if (engine().sceneName() == catalogue::scene::MainMenu)
         userMessageAudio.with([](engine::AudioSource& a) { a.PlayOneShot(catalogue::key::MenuSound); },
                               "userMessageAudio");
@@ -218,6 +220,19 @@ void MyLumenSingleton::ReviewLaterAudio() {
             v.Play();
         },
         "userMessageAudio");
+}
+
+// ---------------------------------------------------------------- one win a game
+
+bool MyLumenSingleton::RequestWin() {
+    if (winRequested) return false;
+    winRequested = true;
+    winFrame_ = engine().frameCount();
+    return true;
+}
+
+bool MyLumenSingleton::GameStillPlaying() const {
+    return !winRequested || engine().frameCount() == winFrame_;
 }
 
 // ---------------------------------------------------------------- adverts

@@ -31,6 +31,10 @@ class MyLumenSingleton : public engine::Component {
     engine::Ref<LevelLoader> levelLoaderRef;
     engine::Ref<MyAdManager> adManagerRef;
     bool adTrigger = true;
+    // Set once the current scene's game has asked for its win; every scene load
+    // clears it. After the frame of that request the game rests: its pieces give no
+    // more praise, try-again, fireworks or chime, and never a second win.
+    bool winRequested = false;
 
     static MyLumenSingleton* Instance() { return instance; }
     // Forgets the single instance, the play-cycle counter and the build settings (each engine start).
@@ -51,9 +55,17 @@ class MyLumenSingleton : public engine::Component {
     void AdTriggerClear();
     void ResetGameList();
 
+    // Marks the current scene's win; false when it was asked for already.
+    bool RequestWin();
+    // Feedback asked for now still belongs to the game: no win yet, or the winning move itself.
+    bool GameStillPlaying() const;
+
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnSceneLoaded() override;
     void OnDestroy() override;
+
+  private:
+    uint64_t winFrame_ = 0;
 };

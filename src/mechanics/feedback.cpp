@@ -6,7 +6,11 @@ namespace mechanics {
 
 void reportMistake() {
     if (MyLumenSingleton* app = MyLumenSingleton::Instance()) {
-        app->UserMadeAMistake();
+        // A piece dropped wrong while the characters dance is not corrected: the game is won.
+        if (app->GameStillPlaying())
+            app->UserMadeAMistake();
+        else
+            engine::Engine::current().log("the game is won, no try-again");
         return;
     }
     engine::Engine::current().error("UserMadeAMistake: no app controller in this scene");

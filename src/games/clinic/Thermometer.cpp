@@ -78,7 +78,7 @@ void Thermometer_Manager::WrongAnswerPressed() {
 }
 
 void Thermometer_Manager::EndGame() {
-    withApp([](MyLumenSingleton& a) { a.WinDanceZozez(); });
+    danceZozez();
 }
 
 void Thermometer_Manager::SetupLabels() {

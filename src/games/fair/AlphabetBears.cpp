@@ -62,7 +62,7 @@ void AlphabetBears_Manager::CheckIfMatch() {
             praiseIn(1);
     } else {
         StopShake();
-        appLater("UserMadeAMistake", 1);
+        tryAgainIn(1);
     }
 }
 

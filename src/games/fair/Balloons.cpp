@@ -67,7 +67,7 @@ void Balloon_Manager::ResetBrushPositions() {
 }
 
 void Balloon_Manager::EndGame() {
-    withApp([](MyLumenSingleton& a) { a.WinDanceZozez(); });
+    danceZozez();
 }
 
 void Balloon_Manager::TryAgain() {

@@ -42,7 +42,7 @@ void KnockDuck_Manager::CheckScore() {
     score += 1;
     fireworks();
     sound(soundfx);
-    appLater("MagicSoundFx", 0.5);
+    chimeIn(0.5);
     if (score != winningScore) {
         praiseIn(0.8);
     } else {

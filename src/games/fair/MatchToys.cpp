@@ -45,7 +45,7 @@ void MatchToys_Manager::CorrectMatch() {
 }
 
 void MatchToys_Manager::EndGame() {
-    withApp([](MyLumenSingleton& a) { a.WinDanceZozez(); });
+    danceZozez();
 }
 
 // Each sound mixes in over the one before, so quick drops never cut an animal off.

@@ -15,6 +15,24 @@ MyLumenSingleton* GamePart::app() {
     return a;
 }
 
+MyLumenSingleton* GamePart::playing(const char* what) {
+    MyLumenSingleton* a = app();
+    if (a && !a->GameStillPlaying()) {
+        engine().log(typeName() + ": the game is won, no " + what);
+        return nullptr;
+    }
+    return a;
+}
+
+MyLumenSingleton* GamePart::winning() {
+    MyLumenSingleton* a = app();
+    if (a && !a->RequestWin()) {
+        engine().log(typeName() + ": the game is won already, no second win");
+        return nullptr;
+    }
+    return a;
+}
+
 void GamePart::say(engine::Ref<engine::AudioSource>& player, const std::string& key) {
     player.with(
         [&](engine::AudioSource& s) {

@@ -16,31 +16,39 @@ namespace games {
 
 class GamePart : public engine::Component {
   protected:
-    // ---- the app controller's feedback, now
+    // ---- the app controller's feedback, now. A game is won once: after the frame
+    // in which a win was asked for, praise, try-again, fireworks and the chime are
+    // not given any more, and a second win is never asked for. The game rests.
     void praise() {
-        withApp([](MyLumenSingleton& a) { a.UserScoredAPoint(); });
+        feedback("praise", [](MyLumenSingleton& a) { a.UserScoredAPoint(); });
     }
     void tryAgain() {
-        withApp([](MyLumenSingleton& a) { a.UserMadeAMistake(); });
+        feedback("try-again", [](MyLumenSingleton& a) { a.UserMadeAMistake(); });
     }
     void fireworks() {
-        withApp([](MyLumenSingleton& a) { a.AddFireworks(); });
+        feedback("fireworks", [](MyLumenSingleton& a) { a.AddFireworks(); });
     }
     void chime() {
-        withApp([](MyLumenSingleton& a) { a.MagicSoundFx(); });
+        feedback("chime", [](MyLumenSingleton& a) { a.MagicSoundFx(); });
     }
     void dance() {
-        withApp([](MyLumenSingleton& a) { a.WinDance(); });
+        win([](MyLumenSingleton& a) { a.WinDance(); });
+    }
+    void danceZozez() {
+        win([](MyLumenSingleton& a) { a.WinDanceZozez(); });
     }
     void complete() {
-        withApp([](MyLumenSingleton& a) { a.UserCompletedAMiniGame(); });
+        win([](MyLumenSingleton& a) { a.UserCompletedAMiniGame(); });
     }
 
-    // ---- and later, as delayed calls the app controller owns
-    void praiseIn(double seconds) { appLater("UserScoredAPoint", seconds); }
-    void danceIn(double seconds) { appLater("WinDance", seconds); }
-    void danceZozezIn(double seconds) { appLater("WinDanceZozez", seconds); }
-    void completeIn(double seconds) { appLater("UserCompletedAMiniGame", seconds); }
+    // ---- and later, as delayed calls the app controller owns; the rule above holds
+    // when they are asked for
+    void praiseIn(double seconds) { feedbackLater("praise", "UserScoredAPoint", seconds); }
+    void tryAgainIn(double seconds) { feedbackLater("try-again", "UserMadeAMistake", seconds); }
+    void chimeIn(double seconds) { feedbackLater("chime", "MagicSoundFx", seconds); }
+    void danceIn(double seconds) { winLater("WinDance", seconds); }
+    void danceZozezIn(double seconds) { winLater("WinDanceZozez", seconds); }
+    void completeIn(double seconds) { winLater("UserCompletedAMiniGame", seconds); }
 
     // ---- the game's own players
     // Sets the clip and plays it (what the player said before stops).
@@ -67,15 +75,28 @@ class GamePart : public engine::Component {
     // depth the fireworks are shown at.
     engine::Vec3 touchPoint() const;
 
+    std::string typeName() const;
+
+  private:
     // The app controller, or nullptr with one error line.
     MyLumenSingleton* app();
-    template <class F> void withApp(F&& f) {
-        if (MyLumenSingleton* a = app()) f(*a);
+    // The app controller while the game is still being played; nullptr (with a log
+    // line naming what was held back) once it rests.
+    MyLumenSingleton* playing(const char* what);
+    // The app controller when this is the scene's first win; nullptr once it has one.
+    MyLumenSingleton* winning();
+    template <class F> void feedback(const char* what, F&& f) {
+        if (MyLumenSingleton* a = playing(what)) f(*a);
     }
-    void appLater(const char* op, double seconds) {
-        if (MyLumenSingleton* a = app()) a->invoke(op, seconds);
+    template <class F> void win(F&& f) {
+        if (MyLumenSingleton* a = winning()) f(*a);
     }
-    std::string typeName() const;
+    void feedbackLater(const char* what, const char* op, double seconds) {
+        if (MyLumenSingleton* a = playing(what)) a->invoke(op, seconds);
+    }
+    void winLater(const char* op, double seconds) {
+        if (MyLumenSingleton* a = winning()) a->invoke(op, seconds);
+    }
 };
 
 // A tap target's button switched on or off; one error line when it has none.

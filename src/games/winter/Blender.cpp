@@ -51,7 +51,7 @@ void Blender_Manager::CorrectItemAddedToBlender() {
 }
 
 void Blender_Manager::EndGame() {
-    withApp([](MyLumenSingleton& a) { a.WinDanceZozez(); });
+    danceZozez();
 }
 
 void Blender_DragAndDrop_Item::describe(engine::Describe<Blender_DragAndDrop_Item>& d) {

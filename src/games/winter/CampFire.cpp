@@ -25,7 +25,7 @@ void CampFire_Manager::CorrectMatch() {
     scoreText.with([&](engine::Label& l) { l.setText("Logs added: " + std::to_string(score)); }, "scoreText");
     sound(soundFx);
     fireworks();
-    appLater("MagicSoundFx", 0.01);
+    chimeIn(0.01);
     praiseIn(0.5);
     if (score == logsRequired) {
         danceZozezIn(1.4);

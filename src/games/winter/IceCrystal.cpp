@@ -17,7 +17,7 @@ void IceCrystal_Manager::CorrectMatch() {
 }
 
 void IceCrystal_Manager::EndGame() {
-    withApp([](MyLumenSingleton& a) { a.WinDanceZozez(); });
+    danceZozez();
 }
 
 void Drag_IceCrystals::describe(engine::Describe<Drag_IceCrystals>& d) {

@@ -36,7 +36,7 @@ void IceTray_Manager::CorrectMatch() {
 }
 
 void IceTray_Manager::EndGame() {
-    withApp([](MyLumenSingleton& a) { a.WinDanceZozez(); });
+    danceZozez();
 }
 
 void Drag_IceCube::describe(engine::Describe<Drag_IceCube>& d) {

@@ -49,5 +49,5 @@ void LolliesFlavour_Manager::CheckScore() {
 }
 
 void LolliesFlavour_Manager::EndGame() {
-    withApp([](MyLumenSingleton& a) { a.WinDanceZozez(); });
+    danceZozez();
 }

@@ -26,7 +26,7 @@ void MakeDrink_Manager::CheckScore() {
     scoreLabel.with([&](engine::Label& l) { l.setText(std::to_string(score)); }, "scoreLabel");
     sound(soundfx);
     fireworks();
-    appLater("MagicSoundFx", 0.2);
+    chimeIn(0.2);
     praiseIn(0.5);
     if (score == requiredIce) invoke("EndGame", 0.7);
 }

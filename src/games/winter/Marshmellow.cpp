@@ -36,5 +36,5 @@ void Marshmellow_Manager::StopFire() {
 }
 
 void Marshmellow_Manager::EndGame() {
-    withApp([](MyLumenSingleton& a) { a.WinDanceZozez(); });
+    danceZozez();
 }

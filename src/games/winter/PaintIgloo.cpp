@@ -97,7 +97,7 @@ void PaintIgloo_Manager::RandomizeObjectPositions() {
 }
 
 void PaintIgloo_Manager::EndGame() {
-    withApp([](MyLumenSingleton& a) { a.WinDanceZozez(); });
+    danceZozez();
 }
 
 void PaintIgloo_Manager::TryAgain() {

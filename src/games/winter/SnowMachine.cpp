@@ -22,5 +22,5 @@ void SnowMachine_Manager::CheckScore() {
 }
 
 void SnowMachine_Manager::EndGame() {
-    withApp([](MyLumenSingleton& a) { a.WinDanceZozez(); });
+    danceZozez();
 }

@@ -33,7 +33,7 @@ TEST(BreakBlocksGame, ThreeTapsCrackThenBreakAndNameTheColour) {
     EXPECT_EQ(g.get("UI Root/Bursts/Block_violet_1", "active"), "true");
 }
 
-TEST(BreakBlocksGame, PraiseHalfASecondAfterEachBlockAndTheDanceAfterTheFifth) {
+TEST(BreakBlocksGame, PraiseHalfASecondAfterEachBlockAndTheDanceAfterTheFifthThenRest) {
     Game g("BreakBlocks");
     auto blocks = values(g.h, "find BlockTapped");
     ASSERT_GE(blocks.size(), 6u);
@@ -48,16 +48,20 @@ TEST(BreakBlocksGame, PraiseHalfASecondAfterEachBlockAndTheDanceAfterTheFifth) {
             ASSERT_FALSE(dance.empty());
             EXPECT_TRUE(near(stamp(dance), broke + 0.5)) << dance;
             EXPECT_TRUE(praise.empty()) << praise;
+        } else if (b == 5) {
+            // A block broken while the characters dance still breaks, but the game is won.
+            EXPECT_TRUE(praise.empty()) << praise;
+            EXPECT_TRUE(dance.empty()) << dance;
         } else {
             ASSERT_FALSE(praise.empty()) << "block " << b + 1;
             EXPECT_TRUE(near(stamp(praise), broke + 0.5)) << praise;
             EXPECT_TRUE(dance.empty()) << "block " << b + 1 << ": " << dance;
         }
     }
-    // The praise cycle ran on through the five lines: 2, 3, 4, 1, then the sixth block's 2.
+    // The praise cycle ran through the four lines before the dance: 2, 3, 4, 1.
     EXPECT_EQ(count(g.log(), kDance), 1);
     EXPECT_EQ(lastOf(g.log(), kPraise).substr(lastOf(g.log(), kPraise).find("Congrats/")),
-              "Congrats/congrats2");
+              "Congrats/congrats1");
 }
 
 TEST(BreakByColourGame, InstructionTextAndSpokenLineAlwaysMatch) {
@@ -118,7 +122,7 @@ TEST(BreakByColourGame, WrongColourIsAMistakeAndLeavesTheBlockWhole) {
     EXPECT_EQ(g.get("_GameController", "BreakByColor_Manager.score"), "0");
 }
 
-TEST(BreakByColourGame, ThirdBlockDancesAtOnceAndLaterBlocksOnlyPraise) {
+TEST(BreakByColourGame, ThirdBlockDancesAtOnceAndThenTheGameRests) {
     Game g("BreakByColour", 5);
     const std::string colour = text(g.h, "_GameController", "BreakByColor_Manager.winningColour");
     auto blocks = values(g.h, "find BlockTapColor id=" + colour);
@@ -137,12 +141,14 @@ TEST(BreakByColourGame, ThirdBlockDancesAtOnceAndLaterBlocksOnlyPraise) {
             EXPECT_TRUE(firstAfter(g.log(), kDance, broke).empty());
         }
     }
-    // Another broken block of the colour (only a fourth could do it): chime and praise, no dance.
+    // Another broken block of the colour (only a fourth could do it) during the dance:
+    // it counts, but no chime, no praise and no second dance.
     const double t = g.now();
     auto more = g.ok("call _GameController BreakByColor_Manager.ScoredAPoint " + colour);
-    EXPECT_EQ(count(more, "magic-chime-01"), 1);
+    EXPECT_EQ(count(more, "magic-chime-01"), 0);
+    EXPECT_EQ(count(more, "log BreakByColor_Manager: the game is won, no chime"), 1);
     g.ok("wait 0.6");
-    EXPECT_FALSE(firstAfter(g.log(), kPraise, t).empty());
+    EXPECT_TRUE(firstAfter(g.log(), kPraise, t).empty());
     EXPECT_EQ(count(g.log(), kDance), 1);
     EXPECT_EQ(g.get("_GameController", "BreakByColor_Manager.score"), "4");
     // A block of another colour reported broken counts nothing.

@@ -61,7 +61,8 @@ TEST(DizzyStarsGame, EachTapPraisesTheNumberAskedForCompletesOnce) {
             SCOPED_TRACE("tap " + std::to_string(i + 1));
             g.ok("wait 1.2"); // the praise line before has ended
             auto out = g.ok("tap " + star(order[i]));
-            EXPECT_EQ(count(out, kPraise), 1);
+            // Past the number the game is won: the star still pops, with no praise.
+            EXPECT_EQ(count(out, kPraise), i + 1 <= n ? 1 : 0);
             EXPECT_EQ(count(out, kPop), 1);
             EXPECT_EQ(count(out, kCompletion), i + 1 == n ? 1 : 0);
             EXPECT_EQ(g.h.engine->findPath(star(order[i])), nullptr) << "the star is gone";

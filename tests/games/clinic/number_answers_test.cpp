@@ -101,8 +101,8 @@ TEST(NumberAnswers, StartDrawsTheNumberTheLabelsAndThePlacesInThatOrder) {
     }
 }
 
-// The right number praises and completes in the same frame, once; the wrong ones always
-// try again. The answers work from the start, before any beat.
+// The right number praises and completes in the same frame, once; the wrong ones try
+// again until then. The answers work from the start, before any beat.
 TEST(NumberAnswers, TheRightNumberCompletesAtOnceTheWrongOnesTryAgain) {
     for (const CountGame& c : kGames) {
         SCOPED_TRACE(c.scene);
@@ -120,11 +120,12 @@ TEST(NumberAnswers, TheRightNumberCompletesAtOnceTheWrongOnesTryAgain) {
         EXPECT_TRUE(near(stamp(praise[0]), stamp(done[0])));
         EXPECT_EQ(count(right, kDance), 0);
 
-        // A second tap of the right number does not complete the game again.
+        // After the win the game rests: a second right tap does not complete it again and
+        // a wrong one is not corrected.
         g.ok("wait 1.1");
         g.ok(std::string("tap ") + kAnswers[0]);
         auto late = g.ok(std::string("tap ") + kAnswers[2]);
-        EXPECT_EQ(count(late, kMistake), 1);
+        EXPECT_EQ(count(late, kMistake), 0);
         g.ok("wait 5");
         EXPECT_EQ(count(g.log(), kCompletion), 1);
         EXPECT_EQ(count(g.log(), kFireworksSound), 1);

@@ -65,7 +65,7 @@ TEST(OrderingGames, TheGridLaysTheRowOutByXWhenTheGameStarts) {
         }
 }
 
-TEST(OrderingGames, EveryReleaseSoundsOnlyTheRightOrderPraisesAndCompletesLater) {
+TEST(OrderingGames, EveryReleaseSoundsOnlyTheRightOrderPraisesAndCompletesLaterOnce) {
     for (const Ordering& o : kOrderings) {
         SCOPED_TRACE(o.scene);
         Game g(o.scene);
@@ -93,11 +93,11 @@ TEST(OrderingGames, EveryReleaseSoundsOnlyTheRightOrderPraisesAndCompletesLater)
         // Laid out again, the row stays right.
         for (int k = 0; k + 1 < o.n; ++k)
             EXPECT_EQ(xOf(g, path(o, k)) > xOf(g, path(o, k + 1)), o.xFalls) << k;
-        // Another release that keeps the order praises and completes again.
+        // Another release that keeps the order, after the win: no praise, no second completion.
         out = g.ok("dragat \"" + first + "\" " + std::to_string(xOf(g, first) + 10) + " 60");
-        EXPECT_EQ(count(out, kPraise), 1);
+        EXPECT_EQ(count(out, kPraise), 0);
         g.ok("wait 1");
-        EXPECT_EQ(count(g.log(), kCompletion), 2);
+        EXPECT_EQ(count(g.log(), kCompletion), 1);
     }
 }
 

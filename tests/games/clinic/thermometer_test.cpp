@@ -158,7 +158,7 @@ TEST(ThermometerGame, ClimbsOneDegreeASecondPulsesThenShowsTheAnswers) {
     }
 }
 
-TEST(ThermometerGame, TheRightAnswerOnceThenTheDanceTheWrongOnesAlways) {
+TEST(ThermometerGame, TheRightAnswerOnceThenTheDanceAndRest) {
     Game g("Thermometers", seedFor(5));
     const engine::Vec3 right = worldAt(g, kAnswers[0]);
     g.ok("tap UI Root/StartButton");
@@ -192,9 +192,9 @@ TEST(ThermometerGame, TheRightAnswerOnceThenTheDanceTheWrongOnesAlways) {
     EXPECT_EQ(count(again, kChime), 0);
     EXPECT_EQ(count(again, kPraise), 0);
     g.ok("wait 1.2");
-    // The wrong buttons still answer after the right one.
+    // The game is won: a wrong button tapped during the wait for the dance is not corrected.
     auto late = g.ok(std::string("tap ") + kAnswers[3]);
-    EXPECT_EQ(count(late, kMistake), 1);
+    EXPECT_EQ(count(late, kMistake), 0);
 
     g.ok("wait 7");
     const std::string dance = firstAfter(g.log(), kDance, answered);

@@ -66,7 +66,7 @@ TEST(ClockCards, EachCardShowsItsHourAndOnlyItsNumberSaysTheTime) {
     EXPECT_EQ(drawn.size(), 11u) << "every card can be drawn";
 }
 
-TEST(ClockCards, AfterTheWinTheRightNumberIsSilentAndAWrongOneStillGetsTheTryAgainLine) {
+TEST(ClockCards, AfterTheWinTheCardRestsRightOrWrong) {
     Game g("ClockCards", 3);
     const std::string card = cardOf(g);
     ASSERT_FALSE(card.empty());
@@ -82,7 +82,7 @@ TEST(ClockCards, AfterTheWinTheRightNumberIsSilentAndAWrongOneStillGetsTheTryAga
     for (auto& [n, button] : numbers)
         if (n != hour) {
             auto out = g.ok("tap " + button);
-            EXPECT_EQ(count(out, kMistake), 1);
+            EXPECT_EQ(count(out, kMistake), 0);
             break;
         }
     auto later = g.ok("wait 7");

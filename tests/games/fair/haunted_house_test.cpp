@@ -165,7 +165,7 @@ TEST(HauntedHouse, TheRightNumberDancesTheOthersTryAgain) {
     EXPECT_TRUE(near(stamp(firstAfter(later, kDance)), at + 0.5));
     g.ok("wait 1.5");
     auto afterWin = g.ok(std::string("tap ") + kAnswers[1]);
-    EXPECT_EQ(count(afterWin, kMistake), 1);
+    EXPECT_EQ(count(afterWin, kMistake), 0) << "the game is won";
     g.ok("wait 8");
     EXPECT_EQ(count(g.log(), kDance), 1);
     EXPECT_EQ(count(g.log(), "spawn misc/myParticles"), 1);

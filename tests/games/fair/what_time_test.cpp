@@ -106,14 +106,14 @@ TEST(WhatTime, AWrongBoxGetsTheTryAgainLineAndTheRightOneCompletesAtOnce) {
     EXPECT_LE(stamp(next), done + 3.75 + 2.0 / 60 + 1e-6) << next;
 }
 
-// The boxes stay live after the right answer: a second right tap completes
-// again, yet the game moves on to one next game.
-TEST(WhatTime, ASecondRightTapStillLeadsToOneNextGame) {
+// A second right tap after the win completes nothing again: one celebration, one next game.
+TEST(WhatTime, ASecondRightTapIsNotASecondWin) {
     Game g("WhatTime", 8);
     g.ok("tap " + box(0));
     g.ok("wait 0.5");
     auto out = g.ok("tap " + box(0));
-    EXPECT_EQ(count(out, "spawn misc/myParticles"), 1);
+    EXPECT_EQ(count(out, "spawn misc/myParticles"), 0);
+    EXPECT_EQ(count(out, "the game is won already, no second win"), 1);
     auto later = g.ok("wait 5");
     EXPECT_EQ(count(later, "] scene "), 1) << testing::PrintToString(later);
 }
