@@ -83,7 +83,7 @@ void Dropper_Manager::Girl_OrangeTop() {
 
 void Dropper_Manager::CheckScore() {
     sound(soundfx);
-    if (score == 4) invoke("EndGame", 1.5);
+    if (score == 4) endGameIn(1.5);
 }
 
 void Dropper_Manager::RedTweenStop() {

@@ -30,7 +30,7 @@ void FeedSweet_Manager::CheckScore() {
     kidTexture.with([](engine::Picture& p) { p.setPicture("Patients/Girl_3_happy"); }, "kidTexture");
     sayOver(soundfx, "SoundFx/Cure");
     jump.with([](engine::TweenPosition& t) { t.playForward(); }, "jump");
-    invoke("EndGame", 2);
+    endGameIn(2);
 }
 
 void FeedSweet_Manager::EndGame() {

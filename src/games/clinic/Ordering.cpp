@@ -13,7 +13,7 @@ void OrderingGame::CheckPositions() {
     sound(soundfx);
     if (!inOrder()) return;
     praise();
-    invoke("EndGame", 0.5);
+    endGameIn(0.5);
 }
 
 void OrderingGame::EndGame() {

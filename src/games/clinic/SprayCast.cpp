@@ -96,7 +96,7 @@ void SprayCast_Manager::CheckScore() {
     if (score == kCasts) {
         say(soundfx, "SoundFx/cure");
         jump.with([](engine::TweenPosition& t) { t.playForward(); }, "jump");
-        invoke("EndGame", 1);
+        endGameIn(1);
     } else {
         sound(soundfx);
     }

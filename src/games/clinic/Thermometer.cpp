@@ -70,7 +70,7 @@ void Thermometer_Manager::CorrectAnswerPressed() {
     fireworks();
     chime();
     correctAnswer.with([](engine::Button& b) { b.setButtonEnabled(false); }, "correctAnswer");
-    invoke("EndGame", 0.7);
+    endGameIn(0.7);
 }
 
 void Thermometer_Manager::WrongAnswerPressed() {

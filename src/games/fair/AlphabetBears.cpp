@@ -57,7 +57,7 @@ void AlphabetBears_Manager::CheckIfMatch() {
         StopShake();
         score += 1;
         if (score == 8)
-            invoke("EndGame", 0.7);
+            endGameIn(0.7);
         else
             praiseIn(1);
     } else {

@@ -53,7 +53,7 @@ void Balloon_Manager::CheckScore() {
     sayOver(soundfx, "SoundFx/Whistle");
     score += 1;
     if (score == 5)
-        invoke("EndGame", 1.4);
+        endGameIn(1.4);
     else
         praiseIn(1.4);
 }

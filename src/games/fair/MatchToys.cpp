@@ -39,7 +39,7 @@ void MatchToys_Manager::CorrectMatch() {
     chime();
     score += 1;
     if (score == kToys)
-        invoke("EndGame", 0.7);
+        endGameIn(0.7);
     else
         praiseIn(0.7);
 }

@@ -3,6 +3,8 @@
 #include "engine/ui/button.h"
 #include "engine/value.h"
 
+#include <utility>
+
 namespace games {
 
 std::string GamePart::typeName() const {
@@ -26,11 +28,22 @@ MyLumenSingleton* GamePart::playing(const char* what) {
 
 MyLumenSingleton* GamePart::winning() {
     MyLumenSingleton* a = app();
+    if (a && std::exchange(endPending_, false)) return a; // the win endGameIn asked for
     if (a && !a->RequestWin()) {
         engine().log(typeName() + ": the game is won already, no second win");
         return nullptr;
     }
     return a;
+}
+
+void GamePart::endGameIn(double seconds) {
+    MyLumenSingleton* a = app();
+    if (a && !a->RequestWin()) {
+        engine().log(typeName() + ": the game is won already, no second win");
+        return;
+    }
+    endPending_ = true;
+    engine().invoke(this, "EndGame", seconds);
 }
 
 void GamePart::say(engine::Ref<engine::AudioSource>& player, const std::string& key) {

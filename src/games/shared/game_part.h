@@ -49,6 +49,9 @@ class GamePart : public engine::Component {
     void danceIn(double seconds) { winLater("WinDance", seconds); }
     void danceZozezIn(double seconds) { winLater("WinDanceZozez", seconds); }
     void completeIn(double seconds) { winLater("UserCompletedAMiniGame", seconds); }
+    // The task is done: the game is won from now, and this component's own "EndGame"
+    // runs `seconds` later to ask for the dance or the completion.
+    void endGameIn(double seconds);
 
     // ---- the game's own players
     // Sets the clip and plays it (what the player said before stops).
@@ -97,6 +100,8 @@ class GamePart : public engine::Component {
     void winLater(const char* op, double seconds) {
         if (MyLumenSingleton* a = winning()) a->invoke(op, seconds);
     }
+    // Set by endGameIn: the win already asked for, its dance or completion still to come.
+    bool endPending_ = false;
 };
 
 // A tap target's button switched on or off; one error line when it has none.

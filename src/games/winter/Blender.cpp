@@ -47,7 +47,7 @@ void Blender_Manager::CorrectItemAddedToBlender() {
     chime();
     invoke("PlayBlender", 0.5);
     praiseIn(1);
-    if (score == 3) invoke("EndGame", 0.7);
+    if (score == 3) endGameIn(0.7);
 }
 
 void Blender_Manager::EndGame() {

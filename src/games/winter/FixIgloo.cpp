@@ -13,7 +13,7 @@ void FixIgloo_Manager::CorrectMatch() {
     fireworks();
     chime();
     praise();
-    if (score == 4) invoke("EndGame", 0.7);
+    if (score == 4) endGameIn(0.7);
 }
 
 void FixIgloo_Manager::EndGame() {

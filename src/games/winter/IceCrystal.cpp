@@ -13,7 +13,7 @@ void IceCrystal_Manager::CorrectMatch() {
     chime();
     praiseIn(0.7);
     score += 1;
-    if (score == 8) invoke("EndGame", 0.7);
+    if (score == 8) endGameIn(0.7);
 }
 
 void IceCrystal_Manager::EndGame() {

@@ -32,7 +32,7 @@ void IceTray_Manager::CorrectMatch() {
     score += 1;
     sound(soundfx);
     praiseIn(0.7);
-    if (score == 6) invoke("EndGame", 0.7);
+    if (score == 6) endGameIn(0.7);
 }
 
 void IceTray_Manager::EndGame() {

@@ -45,7 +45,7 @@ void LolliesFlavour_Manager::CheckScore() {
     chime();
     praiseIn(0.7);
     score += 1;
-    if (score == 4) invoke("EndGame", 0.8);
+    if (score == 4) endGameIn(0.8);
 }
 
 void LolliesFlavour_Manager::EndGame() {

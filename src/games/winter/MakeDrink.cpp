@@ -28,7 +28,7 @@ void MakeDrink_Manager::CheckScore() {
     fireworks();
     chimeIn(0.2);
     praiseIn(0.5);
-    if (score == requiredIce) invoke("EndGame", 0.7);
+    if (score == requiredIce) endGameIn(0.7);
 }
 
 void MakeDrink_Manager::EndGame() {

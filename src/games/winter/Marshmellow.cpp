@@ -26,7 +26,7 @@ void Marshmellow_Manager::CheckScore() {
     chime();
     praiseIn(0.7);
     if (score == requiredMarshmellows) {
-        invoke("EndGame", 0.7);
+        endGameIn(0.7);
         invoke("StopFire", 0.9);
     }
 }

@@ -64,7 +64,7 @@ void PaintIgloo_Manager::CheckScore() {
     chime();
     praiseIn(0.7);
     score += 1;
-    if (score == 4) invoke("EndGame", 0.8);
+    if (score == 4) endGameIn(0.8);
 }
 
 // The common shuffle of the four igloos; the two front places draw an igloo at

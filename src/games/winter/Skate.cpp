@@ -62,7 +62,7 @@ void Skate_Manager::CheckIfMatch() {
         RemoveGridHighlight();
         score += 1;
         praise();
-        if (score == 8) invoke("EndGame", 0.7);
+        if (score == 8) endGameIn(0.7);
     } else {
         RemoveGridHighlight();
         tryAgain();

@@ -24,7 +24,7 @@ void SnowFlake_Manager::CheckScore() {
     sayOver(narration, games::numberLine(score));
     if (score == winningNumber) {
         praiseIn(0.5);
-        engine().invoke(this, "EndGame", 1);
+        endGameIn(1);
     }
 }
 

@@ -17,7 +17,7 @@ void SnowMachine_Manager::CheckScore() {
     if (score == 6) {
         snow1.with([](engine::GameObject& o) { o.setActive(true); }, "snow1");
         sayOver(soundfx, "SoundFx/snowMachine");
-        invoke("EndGame", 1.2);
+        endGameIn(1.2);
     }
 }
 
