@@ -30,9 +30,9 @@ inline const std::map<std::string, Play>& players() {
             for (const char* s : scenes)
                 m[s] = p;
         };
-        each({"BreakByColour", "FeedVirur", "ShapeBoard", "MatchBlocks", "SheepShear", "Armour_Boy", "FixHouse",
-              "Armour_Girl", "CubesToChests", "CubesToFurnaces", "DogFood", "FixAnimals", "Torches", "BreakBlocks",
-              "GridCopy", "FeedChickens"},
+        each({"BreakByColour", "FeedVirur", "ShapeBoard", "MatchBlocks", "SheepShear", "Armour_Boy",
+              "FixHouse", "Armour_Girl", "CubesToChests", "CubesToFurnaces", "DogFood", "FixAnimals",
+              "Torches", "BreakBlocks", "GridCopy", "FeedChickens"},
              [](Harness& h, const std::string& s, int) { return blocks_player::playScene(h, s); });
         each({"Thermometers", "Droppers", "SprayCast", "Spots", "HeartBeat", "Chairs", "DizzyStars"},
              [](Harness& h, const std::string& s, int) { return clinic_player::playClinicScene(h, s); });
@@ -48,10 +48,12 @@ inline const std::map<std::string, Play>& players() {
              [](Harness& h, const std::string& s, int seed) { return pairs_player::playScene(h, s, seed); });
         each({"MatchToys", "Padlock", "ShapeToBoard"},
              [](Harness& h, const std::string& s, int seed) { return toys_player::playScene(h, s, seed); });
-        each({"RollacoasterKids"},
-             [](Harness& h, const std::string&, int seed) { return rides_player::playRollacoaster(h, seed % 2); });
-        each({"HauntedHouse"},
-             [](Harness& h, const std::string&, int seed) { return rides_player::playHauntedHouse(h, seed % 2); });
+        each({"RollacoasterKids"}, [](Harness& h, const std::string&, int seed) {
+            return rides_player::playRollacoaster(h, seed % 2);
+        });
+        each({"HauntedHouse"}, [](Harness& h, const std::string&, int seed) {
+            return rides_player::playHauntedHouse(h, seed % 2);
+        });
         each({"AnimalFaces"}, [](Harness& h, const std::string&, int seed) {
             return animal_faces_player::playAnimalFaces(h, seed, seed % 2);
         });

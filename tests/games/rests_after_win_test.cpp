@@ -14,8 +14,8 @@ using namespace blocks_test;
 
 namespace {
 
-const char* const kFeedback[] = {kPraise, kMistake, kChime, kDance, "spawn Prefabs/Fireworks",
-                                 "spawn misc/myParticles", "] scene "};
+const char* const kFeedback[] = {
+    kPraise, kMistake, kChime, kDance, "spawn Prefabs/Fireworks", "spawn misc/myParticles", "] scene "};
 
 // The feedback lines of `log` from index `from` on; the next scene's name is left
 // out, as it is drawn at random.
@@ -47,7 +47,8 @@ Touchable touchable(Game& g) {
     Touchable t;
     g.h.engine->forEachObject([&](engine::GameObject& o) {
         if (!o.activeInHierarchy()) return;
-        if (auto* w = o.getComponent<engine::Widget>(); w && w->catchTouches) t.spots.push_back(o.worldPosition());
+        if (auto* w = o.getComponent<engine::Widget>(); w && w->catchTouches)
+            t.spots.push_back(o.worldPosition());
         if (o.getComponent<engine::DragDropItem>()) t.pieces.push_back(o.path());
     });
     return t;
