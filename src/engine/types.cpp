@@ -7,6 +7,7 @@
 #include "ui/drag_drop_item.h"
 #include "ui/grid.h"
 #include "ui/particles.h"
+#include "ui/shake.h"
 #include "ui/tween.h"
 #include "ui/widget.h"
 
@@ -23,6 +24,7 @@ void registerEngineTypes(Registry& r) {
     r.add<ParticleBurst>("ParticleBurst");
     r.add<Picture>("Picture");
     r.add<Relay>("Relay");
+    r.add<Shake>("Shake");
     r.add<Sprite>("Sprite");
     r.add<Tween>("Tween");
     r.add<TweenAlpha>("TweenAlpha");

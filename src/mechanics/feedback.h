@@ -6,7 +6,11 @@
 namespace mechanics {
 
 // The app controller's next try-again line; one error line when the scene has no app controller.
+// The piece the finger acted on shakes, so the mistake is seen with the sound off too.
 void reportMistake();
+
+// Shakes the object the finger is acting on now (the one clicked, the piece let go), if any.
+void showMistake();
 
 // The scene object tagged "GameController", or nullptr.
 engine::GameObject* gameController();

@@ -119,7 +119,9 @@ void PointerSystem::move(Engine&, Vec2 world) {
 void PointerSystem::release(Engine& e, Vec2 world) {
     if (DragDropItem* item = dragged_.get()) {
         dragged_ = nullptr;
+        acting_ = &item->gameObject();
         item->endDrag(hitTest(e, world));
+        acting_ = nullptr;
         return;
     }
     candidate_ = nullptr;
@@ -132,7 +134,9 @@ void PointerSystem::release(Engine& e, Vec2 world) {
     for (GameObject* o = under; o; o = o->parent())
         if (o == p) {
             Ref<GameObject> keep(p);
+            acting_ = p;
             sendToHandlers(p, [](PointerHandler& h) { h.OnClick(); });
+            acting_ = nullptr;
             return;
         }
 }

@@ -28,6 +28,9 @@ class PointerSystem {
     // The widget whose rectangle a tap on this object aims at (itself or its first descendant).
     static Widget* touchArea(GameObject& o);
     DragDropItem* dragging() const { return dragged_.get(); }
+    // The object a finger is acting on right now: the one clicked while its click is
+    // handled, the piece let go while its release is handled; nullptr otherwise.
+    GameObject* acting() const { return acting_.get(); }
 
   private:
     // One step of the touch: a press, a move or a release against the last step's state.
@@ -40,6 +43,7 @@ class PointerSystem {
     Vec2 pressAt_{}, last_{};
     Ref<GameObject> pressed_;
     Ref<DragDropItem> candidate_, dragged_;
+    Ref<GameObject> acting_;
 };
 
 } // namespace engine

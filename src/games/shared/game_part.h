@@ -22,8 +22,12 @@ class GamePart : public engine::Component {
     void praise() {
         feedback("praise", [](MyLumenSingleton& a) { a.UserScoredAPoint(); });
     }
+    // The piece just tapped or dropped also shakes, so the mistake is seen too.
     void tryAgain() {
-        feedback("try-again", [](MyLumenSingleton& a) { a.UserMadeAMistake(); });
+        feedback("try-again", [](MyLumenSingleton& a) {
+            a.UserMadeAMistake();
+            mechanics::showMistake();
+        });
     }
     void fireworks() {
         feedback("fireworks", [](MyLumenSingleton& a) { a.AddFireworks(); });
@@ -44,7 +48,10 @@ class GamePart : public engine::Component {
     // ---- and later, as delayed calls the app controller owns; the rule above holds
     // when they are asked for
     void praiseIn(double seconds) { feedbackLater("praise", "UserScoredAPoint", seconds); }
-    void tryAgainIn(double seconds) { feedbackLater("try-again", "UserMadeAMistake", seconds); }
+    // The voice comes later, the piece shakes now.
+    void tryAgainIn(double seconds) {
+        if (feedbackLater("try-again", "UserMadeAMistake", seconds)) mechanics::showMistake();
+    }
     void chimeIn(double seconds) { feedbackLater("chime", "MagicSoundFx", seconds); }
     void danceIn(double seconds) { winLater("WinDance", seconds); }
     void danceZozezIn(double seconds) { winLater("WinDanceZozez", seconds); }
@@ -94,8 +101,10 @@ class GamePart : public engine::Component {
     template <class F> void win(F&& f) {
         if (MyLumenSingleton* a = winning()) f(*a);
     }
-    void feedbackLater(const char* what, const char* op, double seconds) {
-        if (MyLumenSingleton* a = playing(what)) a->invoke(op, seconds);
+    bool feedbackLater(const char* what, const char* op, double seconds) {
+        MyLumenSingleton* a = playing(what);
+        if (a) a->invoke(op, seconds);
+        return a != nullptr;
     }
     void winLater(const char* op, double seconds) {
         if (MyLumenSingleton* a = winning()) a->invoke(op, seconds);

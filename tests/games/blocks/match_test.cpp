@@ -40,6 +40,8 @@ TEST(MatchBlocksGame, AWrongPairIsReleasedUprightAndTappable) {
     auto out = g.ok("tap " + b);
     EXPECT_EQ(count(out, "audio _App/Voice play Lines/TryAgain/mistake2"), 1);
     EXPECT_EQ(count(out, "spawn"), 0);
+    EXPECT_EQ(count(out, "shake " + b), 1) << "the block that made the wrong pair wobbles, then stands";
+    g.ok("wait 0.5");
     for (const std::string& p : {a, b}) {
         EXPECT_EQ(g.get(p, "Animator.enabled"), "false") << p;
         EXPECT_EQ(g.get(p, "Button.isEnabled"), "true") << p;

@@ -138,9 +138,12 @@ TEST(AlphabetBears, AWrongPairIsReleasedUprightAndTheTryAgainLineFollowsASecondL
         EXPECT_EQ(count(out, "destroy"), 0);
         EXPECT_EQ(count(out, kChime), 0);
         EXPECT_EQ(count(out, kMistake), 0) << "not yet";
+        EXPECT_EQ(count(out, "shake " + b), 1) << "but the wrong bear wobbles at once";
         for (const std::string& s : g.shakes()) {
             EXPECT_FALSE(g.shaking(s)) << s;
-            EXPECT_EQ(g.h.engine->findPath(s)->localRotation, (engine::Vec3{0, 0, 0})) << s;
+            if (s != b) {
+                EXPECT_EQ(g.h.engine->findPath(s)->localRotation, (engine::Vec3{0, 0, 0})) << s;
+            }
         }
         EXPECT_EQ(g.manager("itemsSelected"), "0");
         EXPECT_EQ(g.manager("slot1"), "\"\"");
@@ -153,6 +156,7 @@ TEST(AlphabetBears, AWrongPairIsReleasedUprightAndTheTryAgainLineFollowsASecondL
         EXPECT_EQ(count(later, kPraise), 0);
         EXPECT_EQ(g.manager("score"), "0");
         EXPECT_EQ(values(g.h, "find TweenRotation").size(), 16u);
+        EXPECT_EQ(g.h.engine->findPath(b)->localRotation, (engine::Vec3{0, 0, 0})) << "and then stands";
     }
 }
 
