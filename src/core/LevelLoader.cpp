@@ -31,6 +31,17 @@ bool reviewAnswered(engine::Engine& e) {
     return e.prefs().has(catalogue::pref::Reviewed);
 }
 
+// In a theme run: a game of the theme not yet played, drawn as the play cycle draws, or
+// the theme's menu after its last one. A game leaves the run when it is reached.
+void nextOfTheme(engine::Engine& e, const MyLumenSingleton::ThemeRun& run) {
+    if (run.toCome.empty()) {
+        e.loadScene(run.menu);
+        return;
+    }
+    const int i = e.random().range(0, int(run.toCome.size()));
+    e.loadScene(run.toCome[size_t(i)]);
+}
+
 } // namespace
 
 void LevelLoader::Start() {
@@ -45,6 +56,10 @@ void LevelLoader::LoadNextGame() {
     e.log("levelCounter " + std::to_string(levelCounter));
     MyLumenSingleton* a = app("LoadNextGame");
     if (!a) return;
+    if (a->themeRun.on()) {
+        nextOfTheme(e, a->themeRun);
+        return;
+    }
     if (levelCounter >= 16) {
         a->gamesList = a->gamesList_reference;
         levelCounter = 0;

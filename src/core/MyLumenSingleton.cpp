@@ -7,6 +7,8 @@
 #include "platform/build_settings.h"
 #include "platform/outside.h"
 
+#include <algorithm>
+
 namespace {
 
 // Each cycle: the state before -> the line played and the state after.
@@ -116,6 +118,7 @@ void MyLumenSingleton::OnSceneLoaded() {
         userMessageAudio.with([](engine::AudioSource& a) { a.PlayOneShot(catalogue::key::MenuSound); },
                               "userMessageAudio");
     ResetGameList();
+    followThemeRun();
 }
 
 void MyLumenSingleton::OnDestroy() {
@@ -262,6 +265,27 @@ void MyLumenSingleton::AdTriggerClear() {
 
 void MyLumenSingleton::ResetGameList() {
     if (engine().sceneName() == catalogue::scene::MainMenu) gamesList = gamesList_reference;
+}
+
+void MyLumenSingleton::StartThemeRun(const std::string& menu, std::vector<std::string> games) {
+    engine().log("theme run from " + menu + ": " + std::to_string(games.size()) + " games");
+    themeRun.menu = menu;
+    themeRun.toCome = games;
+    themeRun.games = std::move(games);
+}
+
+// A run lasts while the child stays in its theme's games: each one reached is played,
+// and arriving anywhere else (home, the theme's menu after the last game, a grown-up
+// scene) ends it. A theme game loaded on its own starts no run and goes on to the play cycle.
+void MyLumenSingleton::followThemeRun() {
+    if (!themeRun.on()) return;
+    const std::string& here = engine().sceneName();
+    if (std::find(themeRun.games.begin(), themeRun.games.end(), here) == themeRun.games.end()) {
+        engine().log("theme run from " + themeRun.menu + " ends in " + here);
+        themeRun = {};
+        return;
+    }
+    std::erase(themeRun.toCome, here);
 }
 
 void MyLumenSingleton::ResetStatics() {

@@ -36,6 +36,19 @@ class MyLumenSingleton : public engine::Component {
     // more praise, try-again, fireworks or chime, and never a second win.
     bool winRequested = false;
 
+    // A child who picks a game from a theme menu plays that theme: each game leads on to
+    // another of the theme not yet played in this run, and the last one back to the menu.
+    // The play cycle's list and counter are left as they are meanwhile.
+    struct ThemeRun {
+        std::string menu;                // the theme menu the run began in; empty: no run
+        std::vector<std::string> games;  // the theme's games, as its menu's tiles list them
+        std::vector<std::string> toCome; // those not yet played in this run
+        bool on() const { return !menu.empty(); }
+    };
+    ThemeRun themeRun;
+    // Begins a new run of the theme whose menu is `menu` (any run before it ends).
+    void StartThemeRun(const std::string& menu, std::vector<std::string> games);
+
     static MyLumenSingleton* Instance() { return instance; }
     // Forgets the single instance, the play-cycle counter and the build settings (each engine start).
     static void ResetStatics();
@@ -67,5 +80,6 @@ class MyLumenSingleton : public engine::Component {
     void OnDestroy() override;
 
   private:
+    void followThemeRun();
     uint64_t winFrame_ = 0;
 };

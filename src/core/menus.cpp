@@ -142,6 +142,7 @@ void OpenScene::describe(engine::Describe<OpenScene>& d) {
 }
 
 void OpenScene::Open() {
+    if (ThemeMenu* m = menu.get()) m->StartRun();
     engine().loadScene(sceneName);
 }
 
@@ -161,9 +162,10 @@ void ThemeMenu::Start() {
         [&](engine::GameObject& list) {
             for (auto& child : list.children()) {
                 auto* open = child->getComponent<OpenScene>();
-                if (open && sceneExists(e, open->sceneName))
+                if (open && sceneExists(e, open->sceneName)) {
                     shown_.push_back(child.get());
-                else
+                    open->menu = this;
+                } else
                     child->setActive(false);
             }
         },
@@ -177,6 +179,18 @@ void ThemeMenu::Start() {
             if (auto* line = p.getComponent<engine::AudioSource>(); line && shown == 0) line->Play();
         },
         "placeholder");
+}
+
+void ThemeMenu::StartRun() {
+    MyLumenSingleton* app = MyLumenSingleton::Instance();
+    if (!app) {
+        engine().error("ThemeMenu: no app controller is running; the game is played on its own");
+        return;
+    }
+    std::vector<std::string> names;
+    for (engine::GameObject* tile : shown_)
+        if (auto* open = tile->getComponent<OpenScene>()) names.push_back(open->sceneName);
+    app->StartThemeRun(engine().sceneName(), std::move(names));
 }
 
 void ThemeMenu::showPage(int page) {

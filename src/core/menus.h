@@ -44,11 +44,14 @@ class MoreAppsList : public engine::Component {
     void OpenApp(int i);
 };
 
+class ThemeMenu;
+
 // A button that opens one scene by name.
 class OpenScene : public engine::Component {
   public:
     static void describe(engine::Describe<OpenScene>& d);
     std::string sceneName;
+    engine::Ref<ThemeMenu> menu; // set by the theme menu whose tile this is
     void Open();
 };
 
@@ -65,6 +68,8 @@ class ThemeMenu : public engine::Component {
     void Start() override;
     void NextPage() { showPage(page_ + 1); }
     void PreviousPage() { showPage(page_ - 1); }
+    // A tile opens its game: the theme's games shown here make the run it begins.
+    void StartRun();
 
   private:
     void showPage(int page);

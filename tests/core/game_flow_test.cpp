@@ -1,6 +1,7 @@
 // The game flow: the play cycle's draw without repetition, the end scene after
-// sixteen games, the way home past the review prompt and the grown-up scenes
-// behind the parent gate.
+// sixteen games, the theme runs begun from a theme menu, the way home past the
+// review prompt and the grown-up scenes behind the parent gate.
+#include "core/menus.h"
 #include "core_world.h"
 
 #include <set>
@@ -265,6 +266,138 @@ TEST_F(GameFlowTest, FullPlayCycleThroughDances) {
     EXPECT_EQ(LevelLoader::levelCounter, 1);
     // One error expected per dance and completion: none, since every stub holds what the flow needs.
     EXPECT_TRUE(w.errors().empty()) << ::testing::PrintToString(w.errors());
+}
+
+// ---------------------------------------------------------------- theme runs
+
+struct ThemeRunTest : GameFlowTest {
+    // The scenes the current theme menu's tiles open, in the menu's order.
+    std::vector<std::string> tiles() {
+        std::vector<std::string> out;
+        for (const auto& t : w.h.engine->findPath("UI Root/Games")->children())
+            if (auto* open = t->getComponent<OpenScene>()) out.push_back(open->sceneName);
+        return out;
+    }
+    // From the main menu into a theme's menu.
+    void openTheme(const std::string& button) {
+        w.ok("tap UI Root/Themes/" + button);
+        w.ok("frames 1");
+    }
+    // The current game is won (its completion, as its last right move would call it)
+    // and the level loader's next scene has loaded.
+    std::string win() {
+        w.ok("call _App MyLumenSingleton.UserCompletedAMiniGame");
+        w.ok("wait 3.8");
+        return w.scene();
+    }
+};
+
+bool isCycleGame(const std::string& s) {
+    return std::find(catalogue::gameScenes.begin(), catalogue::gameScenes.end(), s) !=
+           catalogue::gameScenes.end();
+}
+
+// From a tile of each theme menu: every game of the theme once, in a drawn order, each
+// leading on to the next after its celebration, then the theme's menu again, where a
+// tile begins a fresh run. The play cycle's list and counter wait untouched meanwhile.
+TEST_F(ThemeRunTest, EachThemeLeadsThroughItsGamesOnceEachAndBackToItsMenu) {
+    struct Row {
+        const char* button;
+        const char* menu;
+        size_t games; // tiles of the menu
+        const char* tile;
+    } rows[] = {
+        {"Clinic", "Menu_Clinic", 15, "SprayCast"},
+        {"WinterKitchen", "Menu_WinterKitchen", 15, "Skates"},
+        {"FairLearning", "Menu_FairLearning", 17, "Balloons"},
+    };
+    for (auto& r : rows) {
+        SCOPED_TRACE(r.menu);
+        w.startInMenu();
+        w.h.engine->prefs().set("reviewed", 1);
+        openTheme(r.button);
+        ASSERT_EQ(w.scene(), r.menu);
+        const std::vector<std::string> theme = tiles();
+        ASSERT_EQ(theme.size(), r.games);
+        const std::set<std::string> themeSet(theme.begin(), theme.end());
+        LevelLoader::levelCounter = 3;
+
+        w.ok(std::string("tap UI Root/Games/") + r.tile);
+        w.ok("frames 1");
+        std::vector<std::string> played;
+        for (size_t i = 0; i < r.games; ++i) {
+            const std::string game = w.scene();
+            ASSERT_TRUE(themeSet.count(game)) << "game " << i + 1 << ": " << game;
+            ASSERT_EQ(std::count(played.begin(), played.end(), game), 0) << game << " came twice";
+            played.push_back(game);
+            win();
+        }
+        EXPECT_EQ(played.front(), r.tile);
+        EXPECT_EQ(std::set<std::string>(played.begin(), played.end()), themeSet);
+        EXPECT_NE(played, theme) << "drawn, not in the menu's order";
+        EXPECT_EQ(w.scene(), r.menu) << "after the theme's last game";
+        EXPECT_FALSE(w.app().themeRun.on());
+        EXPECT_EQ(w.app().gamesList.size(), 16u);
+        EXPECT_EQ(LevelLoader::levelCounter, 3);
+
+        // The menu again: a tile begins a new run with every game of the theme to come.
+        w.ok(std::string("tap UI Root/Games/") + r.tile);
+        w.ok("frames 1");
+        ASSERT_EQ(w.scene(), r.tile);
+        const std::string second = win();
+        EXPECT_TRUE(themeSet.count(second) && second != r.tile) << second;
+        EXPECT_EQ(w.app().themeRun.toCome.size(), r.games - 2);
+        EXPECT_TRUE(w.errors().empty()) << ::testing::PrintToString(w.errors());
+    }
+}
+
+// A run ends where the child leaves the theme: home by the Back key, and from there
+// Play is the play cycle and another theme is that theme's run.
+TEST_F(ThemeRunTest, HomeEndsTheRunAndPlayOrAnotherThemeGoesItsOwnWay) {
+    w.startInMenu();
+    w.h.engine->prefs().set("reviewed", 1);
+    openTheme("Clinic");
+    w.ok("tap UI Root/Games/Thermometers");
+    w.ok("frames 1");
+    ASSERT_EQ(w.scene(), "Thermometers");
+    const std::string clinicGame = win();
+    ASSERT_TRUE(w.app().themeRun.on());
+    w.ok("key back");
+    w.ok("frames 1");
+    ASSERT_EQ(w.scene(), "MainMenu");
+    EXPECT_FALSE(w.app().themeRun.on());
+
+    w.ok("tap UI Root/Play");
+    w.ok("frames 1");
+    EXPECT_TRUE(isCycleGame(w.scene())) << w.scene();
+    EXPECT_TRUE(isCycleGame(win())) << w.scene();
+    EXPECT_EQ(LevelLoader::levelCounter, 2);
+
+    w.ok("key back");
+    w.ok("frames 1");
+    ASSERT_EQ(w.scene(), "MainMenu");
+    openTheme("WinterKitchen");
+    const std::vector<std::string> winter = tiles();
+    w.ok("tap UI Root/Games/Skates");
+    w.ok("frames 1");
+    const std::string next = win();
+    EXPECT_NE(std::find(winter.begin(), winter.end(), next), winter.end()) << next << " after " << clinicGame;
+    EXPECT_NE(next, "Skates");
+    EXPECT_EQ(w.app().themeRun.menu, "Menu_WinterKitchen");
+    EXPECT_TRUE(w.errors().empty()) << ::testing::PrintToString(w.errors());
+}
+
+// A theme game loaded on its own, not from its menu's tile, goes on to the play cycle.
+TEST_F(ThemeRunTest, AThemeGameLoadedOnItsOwnGoesOnToThePlayCycle) {
+    for (const char* game : {"Thermometers", "Skates", "Balloons"}) {
+        SCOPED_TRACE(game);
+        w.startInMenu();
+        w.ok(std::string("load ") + game);
+        ASSERT_EQ(w.scene(), game);
+        EXPECT_TRUE(isCycleGame(win())) << w.scene();
+        EXPECT_EQ(LevelLoader::levelCounter, 1);
+        EXPECT_FALSE(w.app().themeRun.on());
+    }
 }
 
 } // namespace

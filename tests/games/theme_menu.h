@@ -2,7 +2,8 @@
 // How a theme game is reached and how it ends, as a child sees it: the arrows of
 // its theme menu turn the pages until its tile shows, the tile opens the game,
 // which says its task; after the last right move come the dance, the
-// completion and a game of the play cycle.
+// completion and the next game: one of the play cycle for a game loaded on its
+// own (a game opened from its tile leads on to its theme, see theme_run_test).
 #include "games/blocks/cycle.h"
 
 #include <string>
@@ -34,7 +35,8 @@ template <class Game> void expectOpensAndSpeaks(const std::string& menu, const s
     EXPECT_EQ(count(g.log(), "audio _Instruction play Lines/UserMessages/" + scene), 1);
 }
 
-// The level loader draws a game of the play cycle 3.75 s after the completion line `done`.
+// For a game loaded on its own: the level loader draws a game of the play cycle
+// 3.75 s after the completion line `done`.
 inline void expectNextGameAfter(const std::vector<std::string>& log, const std::string& done) {
     using namespace blocks_test;
     std::string drawn;
@@ -50,7 +52,7 @@ inline void expectNextGameAfter(const std::vector<std::string>& log, const std::
 
 // In `log`, after the last right move at `last`: the dance `danceAfter` later,
 // once, the characters giving way to it; the completion 2.8 s after the dance;
-// and a game of the play cycle loaded 3.75 s after that.
+// and (for a game loaded on its own) a game of the play cycle 3.75 s after that.
 inline void expectDanceCompletionAndNextGame(const std::vector<std::string>& log, double last,
                                              double danceAfter) {
     using namespace blocks_test;
