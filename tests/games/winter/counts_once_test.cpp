@@ -1,12 +1,17 @@
 // A done piece counts once. A coloured lolly takes no more taps, of its own
 // colour or another; a fitted igloo piece stays on its spot and is not carried
 // again. Repeating the move that did it adds nothing: no fireworks, chime,
-// praise, try-again or picture, the score stays and no dance comes.
+// praise, try-again or picture, the score stays and no dance comes. Fish and
+// polar bear: once the right number is tapped the number buttons rest, so a
+// second tap (or a wrong one during the dance) says nothing again, and one
+// dance, one completion and one next game follow.
 #include "winter_fixture.h"
 
 using namespace winter_test;
 
 namespace {
+
+const char* kNumberSaid = "audio _GameController/Narration oneshot Lines/Numbers/";
 
 engine::Vec3 world(Game& g, const std::string& path) {
     engine::GameObject* o = g.h.engine->findPath(path);
@@ -88,6 +93,54 @@ TEST(WinterCountsOnce, ADonePieceRepeatedAddsNothingAndNoDanceComes) {
         }
         g.ok("wait 3");
         EXPECT_EQ(count(g.log(), kDance), 0) << "one piece done is not the task done";
+    }
+}
+
+struct Answer {
+    const char* scene;
+    std::vector<std::string> before; // moves before the answer
+};
+const Answer kAnswers[] = {
+    {"FishBowl", {}},
+    {"PolarBear", {"tap \"UI Root/StartButton\"", "wait 1"}},
+};
+
+TEST(WinterCountsOnce, ASecondTapOnTheRightNumberSaysNothingAgainAndOneDanceAndNextGameFollow) {
+    for (const Answer& a : kAnswers) {
+        SCOPED_TRACE(a.scene);
+        Game g(a.scene);
+        g.ok("wait 0.5");
+        for (const std::string& m : a.before)
+            g.ok(m);
+        const double at = g.now();
+        auto right = g.ok("tap \"UI Root/Number_0\"");
+        EXPECT_EQ(count(right, kNumberSaid), 1);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(g.get("UI Root/Number_" + std::to_string(i), "Button.isEnabled"), "false") << i;
+        g.ok("wait 0.3");
+        auto second = g.ok("tap \"UI Root/Number_0\"");
+        g.ok("wait 2.5"); // the dance is on
+        auto during = g.ok("tap \"UI Root/Number_0\"");
+        auto wrong = g.ok("tap \"UI Root/Number_1\"");
+        for (auto* out : {&second, &during, &wrong}) {
+            EXPECT_EQ(count(*out, kNumberSaid), 0);
+            EXPECT_EQ(count(*out, "spawn") + count(*out, "magic-chime") + count(*out, "TryAgain/"), 0);
+            EXPECT_EQ(count(*out, "the game is won"), 0) << "the controller is not asked again";
+        }
+        g.ok("wait 9");
+        const auto& log = g.log();
+        auto since = [&](const std::string& needle) {
+            long n = 0;
+            for (const std::string& l : log)
+                n += l.find(needle) != std::string::npos && stamp(l) >= at - 1e-9;
+            return n;
+        };
+        EXPECT_EQ(since(kNumberSaid), 1);
+        EXPECT_EQ(since("spawn Prefabs/Fireworks"), 1);
+        EXPECT_EQ(since(kPraise), 1);
+        EXPECT_EQ(since(kDance), 1);
+        EXPECT_EQ(since("spawn misc/myParticles"), 1);
+        EXPECT_EQ(since("] scene "), 1) << "one next game";
     }
 }
 
