@@ -41,6 +41,9 @@ void Fish_Manager::CorrectAnswerPressed() {
     fireworks();
     chime();
     danceZozezIn(1);
+    // Answered: the number buttons take no more taps.
+    for (auto& n : numberObjects)
+        n.with([](engine::GameObject& o) { games::setButton(o, false); }, "numberObjects");
 }
 
 void Fish_Manager::WrongAnswerPressed() {

@@ -1,7 +1,7 @@
 #pragma once
 // "Fish": the bowl shows two to six fish; the child taps their number among
 // four shuffled number buttons. The right number is said, praised and danced
-// by Zozez; a wrong one tries again.
+// by Zozez, and the buttons rest; a wrong one tries again.
 #include "engine/ui/widget.h"
 #include "games/shared/game_part.h"
 

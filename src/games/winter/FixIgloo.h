@@ -1,8 +1,8 @@
 #pragma once
 // "FixIgloo": the four coloured pieces of an igloo (blue, green, yellow, red)
 // go back onto their places; a matched piece jumps to its spot in the igloo and
-// can still be picked up, and every drop on its own place counts. Four counted
-// drops start the dance.
+// stays there, no longer to be picked up, so each piece counts once. Four fitted
+// pieces start the dance.
 #include "games/shared/game_part.h"
 #include "mechanics/custom_drag.h"
 
@@ -16,11 +16,18 @@ class FixIgloo_Manager : public games::GamePart {
     void EndGame();
 };
 
-// An igloo piece: on the place of its id it jumps to its spot and tells the controller.
+// An igloo piece: on the place of its id it jumps to its spot and tells the
+// controller; then the place is taken and the piece stays fitted.
 class Drag_IglooFix : public mechanics::IdMatchedDrag<Surface_Generic> {
   public:
     static void describe(engine::Describe<Drag_IglooFix>& d);
 
     void CorrectMatch();
     void CorrectMatch(std::string) override { CorrectMatch(); }
+
+  protected:
+    void OnMatched(Surface_Generic& place) override {
+        markOccupied(place);
+        switchOff();
+    }
 };

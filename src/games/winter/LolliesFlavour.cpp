@@ -29,14 +29,20 @@ void LolliesFlavour_Manager::brush(const std::string& color) {
     sound(soundfx);
 }
 
-// Only the lolly of the colour in use takes it; a coloured one stays tappable.
+// Only the lolly of the colour in use takes it; a coloured lolly takes no more
+// taps, so each lolly counts once.
 void LolliesFlavour_Manager::lolly(const std::string& color, engine::Ref<engine::Picture>& tex,
                                    const std::string& colored) {
     if (activeColor != color) {
         tryAgain();
         return;
     }
-    tex.with([&](engine::Picture& p) { p.setPicture(colored); }, "lolly picture");
+    tex.with(
+        [&](engine::Picture& p) {
+            p.setPicture(colored);
+            games::setButton(p.gameObject(), false);
+        },
+        "lolly picture");
     CheckScore();
 }
 

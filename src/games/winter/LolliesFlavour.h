@@ -2,7 +2,7 @@
 // "Lollies": four lollies, a star, a rocket, a heart and a face, each of one
 // flavour colour. The child takes a colour with a brush and taps the lolly of
 // that colour, which turns coloured; any other lolly gets a try-again. A
-// coloured lolly still takes its colour and counts again: four right taps start
+// coloured lolly is done and takes no more taps: four coloured lollies start
 // Zozez's dance.
 #include "engine/ui/widget.h"
 #include "games/shared/game_part.h"

@@ -97,6 +97,9 @@ void PolarBearManager::CorrectAnswerPressed() {
     chime();
     danceIn(1.8);
     if (engine::GameObject* b = startButton.get()) engine().destroy(b);
+    // Answered: the number buttons take no more taps.
+    for (auto& n : numberObjects)
+        n.with([](engine::GameObject& o) { games::setButton(o, false); }, "numberObjects");
 }
 
 void PolarBearManager::WrongAnswerPressed() {

@@ -1,7 +1,8 @@
 #pragma once
 // "PolarBear": the bear shows two to six of its seven teeth. The start button
 // lets it count them aloud, one every 2 s; the child taps the number among four
-// shuffled number buttons. The right number is said, praised and danced.
+// shuffled number buttons. The right number is said, praised and danced, and
+// the buttons rest.
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
 #include "games/shared/game_part.h"

@@ -3,7 +3,7 @@
 // praise 0.7 s later but no chime; a cube of a colour the tray does not know is
 // gone without a point. Ice crystals: a matched crystal is gone with the chime,
 // praise 0.7 s later. Igloo: a matched piece jumps to its spot wherever it was
-// let go, stays draggable and counts on every drop. Any other drop returns the
+// let go and stays fitted (counts_once_test). Any other drop returns the
 // piece with a try-again. A scripted child finishes all three scenes.
 #include "winter_fixture.h"
 
@@ -118,23 +118,17 @@ TEST(FixIglooGame, EachPieceJumpsToItsSpotWithChimeAndPraiseTheFourthDancesLater
     }
 }
 
-TEST(FixIglooGame, APlacedPieceCanBeCarriedAgainAndCountsOnEveryDrop) {
+TEST(FixIglooGame, APieceOfAnIdWithoutASpotCountsAndStaysWhereItWasLetGo) {
     Game g("FixIgloo");
-    const std::string blue = "UI Root/Igloo/Piece_blue";
-    g.ok(drag(blue, "UI Root/Igloo/Place_blue"));
-    g.ok("wait 1.1");
-    g.ok(dropNear(g, blue, "UI Root/Igloo/Place_blue"));
-    EXPECT_EQ(controller(g, "FixIgloo_Manager.score"), "2");
-    EXPECT_EQ(local(g, blue), (engine::Vec3{-273, 144, 0}));
-    // A piece of an id without a spot counts but stays where it was let go.
     g.ok("set \"UI Root/Igloo/Piece_red\" Drag_IglooFix.id \"purple\"");
     g.ok("set \"UI Root/Igloo/Place_red\" Surface_Generic.id \"purple\"");
-    g.ok("wait 1.1");
     g.ok(dropNear(g, "UI Root/Igloo/Piece_red", "UI Root/Igloo/Place_red"));
-    EXPECT_EQ(controller(g, "FixIgloo_Manager.score"), "3");
+    EXPECT_EQ(controller(g, "FixIgloo_Manager.score"), "1");
     const engine::Vec3 at = local(g, "UI Root/Igloo/Piece_red");
     EXPECT_NE(at, (engine::Vec3{456, 156, 0}));
     EXPECT_NE(at, local(g, "UI Root/Igloo/Place_red"));
+    // Its place is taken: no other piece fits there now.
+    EXPECT_EQ(g.get("UI Root/Igloo/Place_red", "Surface_Generic.id"), "\"alreadycontainsobject\"");
 }
 
 struct WrongDrop {

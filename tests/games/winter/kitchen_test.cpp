@@ -1,7 +1,7 @@
 // The kitchen games. Lollies: a brush sets the colour and shows it; only the
-// lolly of that colour takes it (red before any brush) and turns coloured, and
-// it stays tappable, so the fourth right tap of any lollies starts the dance
-// 0.8 s later. Blender: three different ingredients of five make the recipe;
+// lolly of that colour takes it (red before any brush) and turns coloured (a
+// coloured lolly takes no more taps: counts_once_test), and the fourth lolly
+// starts the dance 0.8 s later. Blender: three different ingredients of five make the recipe;
 // one of them dropped in the blender is gone with the chime, the whirr 0.5 s
 // and praise 1 s later, the third dances 0.7 s later; another ingredient on the
 // blender gets a try-again and goes back; anywhere else, or a name the game does
@@ -89,24 +89,6 @@ TEST(LolliesGame, ALollyOfAnotherColourOnlyGetsATryAgain) {
         EXPECT_EQ(g.get(lolly(w.shape), "Picture.picture"), before);
         EXPECT_EQ(controller(g, "LolliesFlavour_Manager.score"), "0");
     }
-}
-
-// Right taps count, not lollies: the heart alone, tapped four times with the
-// starting red, finishes the game.
-TEST(LolliesGame, AColouredLollyCountsAgainSoFourTapsOfOneLollyDance) {
-    Game g("Lollies");
-    std::vector<std::string> last;
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0) g.ok("wait 1");
-        last = g.ok("tap " + lolly("heart"));
-        EXPECT_EQ(count(last, kChime), 1);
-    }
-    EXPECT_EQ(controller(g, "LolliesFlavour_Manager.score"), "4");
-    const double fourth = stamp(lastOf(last, kChime));
-    auto later = g.ok("wait 1");
-    ASSERT_EQ(count(later, kZozezDance), 1);
-    EXPECT_TRUE(near(stamp(lastOf(later, kZozezDance)), fourth + 0.8));
-    EXPECT_EQ(count(g.log(), "spawn Prefabs/Virur_dance"), 1);
 }
 
 std::vector<std::string> recipe(Game& g) {
