@@ -86,11 +86,19 @@ void Balloon_Manager::brushPressed(const std::string& colour, engine::Ref<engine
 
 void Balloon_Manager::balloonPressed(const std::string& colour, engine::Ref<engine::Picture>& balloon,
                                      engine::Ref<engine::Animator>& animation) {
+    // A painted balloon is done: while it floats away a tap on it neither counts nor corrects.
+    if (painted_.count(colour)) return;
     if (activeColor != colour) {
         tryAgain();
         return;
     }
-    balloon.with([&](engine::Picture& p) { p.setPicture("Textures/Baloons/baloon_" + colour); }, "balloon");
+    painted_.insert(colour);
+    balloon.with(
+        [&](engine::Picture& p) {
+            p.setPicture("Textures/Baloons/baloon_" + colour);
+            games::setButton(p.gameObject(), false);
+        },
+        "balloon");
     CheckScore();
     animation.with([](engine::Animator& a) { a.setEnabled(true); }, "balloon animation");
     sayOver(narration, "Lines/Misc/" + colour);

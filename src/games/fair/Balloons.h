@@ -2,12 +2,13 @@
 // "Balloons": five paint brushes and five white balloons. Tapping a brush takes
 // its colour (red is taken at the start) and raises it out of the row; a balloon
 // tapped with its own colour is painted, goes up with fireworks and a whistle and
-// its colour is named; any other balloon gets the try-again line. Five painted
-// balloons, then the dance.
+// its colour is named; any other balloon gets the try-again line. A painted
+// balloon is done and takes no more taps. Five painted balloons, then the dance.
 #include "engine/ui/animator.h"
 #include "engine/ui/widget.h"
 #include "games/shared/game_part.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,4 +68,5 @@ class Balloon_Manager : public games::GamePart {
     std::vector<engine::Ref<engine::GameObject>*> brushes() {
         return {&redBrush, &blueBrush, &yellowBrush, &pinkBrush, &greenBrush};
     }
+    std::set<std::string> painted_; // the colours of the balloons already painted
 };

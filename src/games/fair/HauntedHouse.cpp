@@ -72,9 +72,13 @@ void HauntedHouse_Manager::ActivateUserButtons() {
 }
 
 // The right number's button goes quiet, so a second tap cannot bring a second dance.
+// A count asked for again stops here: no more flashes or numbers, and the start
+// button does not come back at its end. The light of a flash still goes out.
 void HauntedHouse_Manager::CorrectAnswerPressed() {
     const std::string said = games::numberLine(winningNumber);
     if (engine().assets().peek(said)) sayOver(narration, said);
+    cancelInvoke("NoseFlash");
+    cancelInvoke("ActivateUserButtons");
     setActive(startButton, false, "startButton");
     if (!numberObjects.empty())
         numberObjects[0].with([](engine::GameObject& o) { games::setButton(o, false); }, "numberObjects[0]");

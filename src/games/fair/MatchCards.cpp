@@ -32,6 +32,17 @@ void MatchCards_Manager::CardPressed(const std::string& letter, engine::GameObje
     choose(letter, card);
 }
 
+// A card's face follows its letter, so dealing the letters deals the faces.
+void MatchCards_Manager::deal() {
+    const std::vector<MatchCard_Properties*> table = piecesWith<MatchCard_Properties>("letter");
+    std::vector<std::string> letters;
+    for (auto* p : table)
+        letters.push_back(p->letter);
+    shuffle(letters);
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i]->letter = letters[i];
+}
+
 void MatchCards_Manager::restAll(bool) {
     for (auto& ref : cards) {
         engine::GameObject* c = ref.get();

@@ -23,6 +23,8 @@ class MatchCards_Manager : public games::PairsGame {
   private:
     // Every card still on the table face down again.
     void restAll(bool afterWrongPair) override;
+    // The letters dealt over the cards, face down.
+    void deal() override;
 };
 
 // On every card, bound to its button.

@@ -24,6 +24,30 @@ void ToyGrid_Manager::ToyPressed(const std::string& toyType, engine::GameObject&
     choose(toyType, card);
 }
 
+// A toy's kind and its picture go together: the child pairs what it sees. A toy
+// without a picture keeps its place and kind.
+void ToyGrid_Manager::deal() {
+    struct Toy {
+        ToyGrid_Properties* properties;
+        engine::Picture* look;
+    };
+    std::vector<Toy> shelves;
+    for (auto* p : piecesWith<ToyGrid_Properties>("kind")) {
+        if (auto* look = p->gameObject().getComponent<engine::Picture>())
+            shelves.push_back({p, look});
+        else
+            engine().error(typeName() + ": toy " + p->gameObject().path() + " has no picture to deal");
+    }
+    std::vector<std::pair<std::string, std::string>> kinds; // kind, picture
+    for (const Toy& t : shelves)
+        kinds.emplace_back(t.properties->toyType, t.look->picture);
+    shuffle(kinds);
+    for (size_t i = 0; i < shelves.size(); ++i) {
+        shelves[i].properties->toyType = kinds[i].first;
+        shelves[i].look->setPicture(kinds[i].second);
+    }
+}
+
 void ToyGrid_Manager::restAll(bool afterWrongPair) {
     for (auto& ref : cards) {
         engine::GameObject* c = ref.get();

@@ -4,6 +4,7 @@
 // different ones stop and stand upright again with the try-again line. While a
 // pair is shown no tap counts. Six pairs, then the dance.
 #include "engine/ui/tween.h"
+#include "engine/ui/widget.h"
 #include "games/shared/pairs_game.h"
 
 #include <string>
@@ -20,6 +21,8 @@ class ToyGrid_Manager : public games::PairsGame {
   private:
     // Every toy still on the shelves stops wobbling; after a wrong pair it stands straight too.
     void restAll(bool afterWrongPair) override;
+    // The kinds dealt over the toys, each with its picture.
+    void deal() override;
 };
 
 // On every toy, bound to its button.

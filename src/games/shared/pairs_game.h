@@ -2,7 +2,8 @@
 // The memory games' rules: pieces are chosen two by two. Two of the same kind
 // vanish with fireworks at both touches and the chime, then the praise (the
 // dance after the last pair); two different ones go back to rest with the
-// try-again line. While a pair is shown no choice counts.
+// try-again line. While a pair is shown no choice counts. The pieces are dealt
+// afresh at load, so a child who plays again has a new table to remember.
 #include "game_part.h"
 
 #include <string>
@@ -24,6 +25,9 @@ class PairsGame : public GamePart {
     engine::Ref<engine::AudioSource> narration;
     bool allowInput = true;
 
+    // Deals the table before the first tap.
+    void Start() override { deal(); }
+
     void CheckIfMatch();
     void CorrectMatch();
     void ResetCards();
@@ -38,6 +42,35 @@ class PairsGame : public GamePart {
     void choose(const std::string& kind, engine::GameObject& piece);
     // Every piece still there back at rest, after a right pair or a wrong one.
     virtual void restAll(bool afterWrongPair) = 0;
+    // Shuffles what the pieces carry (each kind as often as before) over the pieces.
+    virtual void deal() = 0;
+
+    // The component T of every listed piece, in the order of `cards`; one error
+    // line for each listed piece that is missing or has none.
+    template <class T> std::vector<T*> piecesWith(const char* what) {
+        std::vector<T*> found;
+        for (size_t i = 0; i < cards.size(); ++i) {
+            engine::GameObject* c = cards[i].get();
+            T* p = c ? c->getComponent<T>() : nullptr;
+            if (p)
+                found.push_back(p);
+            else
+                engine().error(typeName() + ": piece " + std::to_string(i) +
+                               (c ? " (" + c->path() + ")" : "") + " has no " + what + " to deal");
+        }
+        return found;
+    }
+    // A new order of `items` from the engine's seeded source: one draw for each
+    // place in turn, from 0 to (items left) - 1.
+    template <class T> void shuffle(std::vector<T>& items) {
+        std::vector<T> left = std::move(items);
+        items.clear();
+        while (!left.empty()) {
+            const auto r = size_t(engine().random().range(0, int(left.size())));
+            items.push_back(std::move(left[r]));
+            left.erase(left.begin() + long(r));
+        }
+    }
 
   private:
     Timing timing_;

@@ -19,6 +19,12 @@ std::string balloon(const std::string& c) {
     return "UI Root/Balloon_" + c;
 }
 
+// The balloon's button handler: "red" -> "RedIglooPressed".
+std::string handler(std::string c) {
+    c[0] = char(c[0] - 'a' + 'A');
+    return c + "IglooPressed";
+}
+
 struct Balloons : Game {
     Balloons() : Game("Balloons") {}
     std::string manager(const std::string& field) { return get(kController, kManager + field); }
@@ -130,14 +136,34 @@ TEST(Balloons, TheFifthPaintedBalloonEndsTheGameWithoutPraise) {
     EXPECT_EQ(g.manager("score"), "5");
 }
 
-TEST(Balloons, EveryRightTapCountsEvenOnAPaintedBalloon) {
-    Balloons g;
-    // Straight calls, as a balloon that did not float away would give them.
-    for (int i = 1; i <= 5; ++i)
-        g.ok("call " + kController + " " + kManager + "RedIglooPressed");
-    EXPECT_EQ(g.manager("score"), "5");
-    auto later = g.ok("wait 1.5");
-    EXPECT_EQ(count(later, kDance), 1);
+// A painted balloon is done: tapped again while it rises (its own brush still
+// taken, or another one), or called straight, it neither counts nor corrects,
+// and five taps on one balloon are no win.
+TEST(Balloons, APaintedBalloonIsDone) {
+    for (const Brush& b : kBrushes) {
+        const std::string c = b.colour;
+        SCOPED_TRACE(c);
+        Balloons g;
+        g.ok("tap " + brush(c));
+        g.ok("tap " + balloon(c));
+        ASSERT_EQ(g.manager("score"), "1");
+        EXPECT_EQ(g.get(balloon(c), "Button.isEnabled"), "false");
+        for (int i = 0; i < 4; ++i) {
+            auto out = g.ok("tap " + balloon(c));
+            EXPECT_EQ(count(out, kWhistle) + count(out, "spawn") + count(out, "Lines/Misc/"), 0);
+            g.ok("frames 5");
+        }
+        g.ok("tap " + brush(c == "blue" ? "green" : "blue"));
+        g.ok("wait 1.5"); // the praise for the one balloon is over
+        auto other = g.ok("tap " + balloon(c));
+        EXPECT_EQ(count(other, kMistake), 0) << "another brush on a painted balloon is no mistake";
+        g.ok("tap " + brush(c));
+        for (int i = 0; i < 5; ++i)
+            g.ok("call " + kController + " " + kManager + handler(c));
+        EXPECT_EQ(g.manager("score"), "1");
+        auto later = g.ok("wait 3");
+        EXPECT_EQ(count(later, kWhistle) + count(later, kPraise) + count(later, kDance), 0);
+    }
 }
 
 TEST(Balloons, ASceneWithoutABrushWritesOneLineAndTheGameGoesOn) {

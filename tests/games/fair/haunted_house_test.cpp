@@ -3,7 +3,8 @@
 // on every 2 s for 1 s, with the spooky sound and its number said; the last stays
 // on and the buttons (and the start button, to count again) appear 1 s after it.
 // The right number is said, fireworks and the chime at once, the dance 0.5 s
-// later, and the start button goes; the others try again.
+// later, and the start button goes, also when it comes during a count asked for
+// again: that count stops there; the others try again.
 #include "fair_fixture.h"
 #include "mechanics/shuffle.h"
 
@@ -169,6 +170,41 @@ TEST(HauntedHouse, TheRightNumberDancesTheOthersTryAgain) {
     g.ok("wait 8");
     EXPECT_EQ(count(g.log(), kDance), 1);
     EXPECT_EQ(count(g.log(), "spawn misc/myParticles"), 1);
+}
+
+// The right number tapped while the count runs again, before its first flash,
+// while a light is on or between two: the count stops at the answer (no more
+// flashes, sounds or numbers), a lit light goes out on time, and the start button
+// stays away through the whole celebration.
+TEST(HauntedHouse, TheRightNumberStopsACountAskedForAgain) {
+    struct When {
+        const char* what;
+        double after; // seconds from the second start press
+    };
+    const When whens[] = {
+        {"before the first flash", 0.3}, {"while a light is on", 2.6}, {"between two", 3.8}};
+    for (const When& w : whens) {
+        SCOPED_TRACE(w.what);
+        Game g("HauntedHouse", seedFor(3));
+        g.ok("tap UI Root/StartButton");
+        g.ok("wait 6");
+        ASSERT_TRUE(active(g, kAnswers[0]));
+        g.ok("tap UI Root/StartButton");
+        g.ok("wait " + std::to_string(w.after));
+        const bool lit = active(g, "UI Root/Light");
+        auto right = g.ok(std::string("tap ") + kAnswers[0]);
+        EXPECT_EQ(count(right, std::string(kSaid) + "3"), 1);
+        const size_t from = g.log().size();
+        g.ok("wait 6.8"); // to the completion, just before the next game
+        const std::vector<std::string> after(g.log().begin() + long(from), g.log().end());
+        EXPECT_EQ(count(after, kDance), 1);
+        EXPECT_EQ(count(after, kSaid) + count(after, kSpooky) + count(after, kLightOn), 0)
+            << testing::PrintToString(after);
+        EXPECT_EQ(count(after, "active UI Root/StartButton true"), 0);
+        EXPECT_EQ(count(after, kLightOff), lit ? 1 : 0);
+        EXPECT_FALSE(active(g, "UI Root/StartButton"));
+        EXPECT_EQ(values(g.h, "scene").at(0), "HauntedHouse");
+    }
 }
 
 } // namespace

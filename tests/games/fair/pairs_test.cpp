@@ -4,7 +4,8 @@
 // chime, and after the pair delay both go and the praise plays; anything else
 // empties the slots at once and after the reset delay the try-again line plays
 // and every piece is hidden again. While a result is shown no tap counts. The
-// last pair dances instead of the praise.
+// last pair dances instead of the praise. The table is dealt afresh at load by
+// the seed: every kind twice, a toy's picture going with its kind.
 #include "fair_fixture.h"
 
 using namespace fair_test;
@@ -33,7 +34,7 @@ const std::string kController = "_GameController";
 
 struct Table : Game {
     const Variant& v;
-    explicit Table(const Variant& v) : Game(v.scene), v(v) {}
+    explicit Table(const Variant& v, int seed = 1) : Game(v.scene, seed), v(v) {}
     bool memory() const { return std::string(v.scene) == "MatchCards"; }
 
     std::string manager(const std::string& field) { return get(kController, v.manager + field); }
@@ -76,6 +77,100 @@ struct Table : Game {
         return s.str();
     }
 };
+
+// The kinds in the order of the listed pieces, with the picture each piece shows.
+struct Board {
+    std::vector<std::string> kinds, pictures;
+    bool operator==(const Board&) const = default;
+};
+Board boardOf(Table& g) {
+    Board b;
+    for (const std::string& p : g.pieces()) {
+        b.kinds.push_back(g.kind(p));
+        b.pictures.push_back(text(g.h, p, "Picture.picture"));
+    }
+    return b;
+}
+
+TEST(Pairs, EachSeedDealsItsOwnTableWithEveryPairOnIt) {
+    for (const Variant& v : kVariants) {
+        SCOPED_TRACE(v.scene);
+        std::vector<Board> boards;
+        std::set<std::string> kindsOnce;
+        for (int seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            Table g(v, seed);
+            const Board b = boardOf(g);
+            ASSERT_EQ(b.kinds.size(), size_t(2 * v.pairs));
+            std::map<std::string, int> times;
+            std::map<std::string, std::set<std::string>> looks; // kind -> pictures it shows
+            for (size_t i = 0; i < b.kinds.size(); ++i) {
+                times[b.kinds[i]] += 1;
+                looks[b.kinds[i]].insert(b.pictures[i]);
+            }
+            EXPECT_EQ(times.size(), size_t(v.pairs));
+            for (auto& [kind, n] : times)
+                EXPECT_EQ(n, 2) << kind;
+            std::set<std::string> pictures;
+            for (auto& [kind, shown] : looks) {
+                if (g.memory()) {
+                    EXPECT_EQ(shown, std::set<std::string>{"Games/MatchCards/card_back"})
+                        << "dealt face down";
+                } else {
+                    EXPECT_EQ(shown.size(), 1u) << kind << " shows one picture";
+                    pictures.insert(*shown.begin());
+                }
+                kindsOnce.insert(kind);
+            }
+            if (!g.memory()) {
+                EXPECT_EQ(pictures.size(), size_t(v.pairs)) << "each kind its own picture";
+            }
+            boards.push_back(b);
+        }
+        EXPECT_EQ(kindsOnce.size(), size_t(v.pairs)) << "the same kinds on every table";
+        for (size_t i = 0; i < boards.size(); ++i)
+            for (size_t j = i + 1; j < boards.size(); ++j)
+                EXPECT_FALSE(boards[i] == boards[j])
+                    << "seeds " << i + 1 << " and " << j + 1 << " deal alike";
+        Table again(v, 5);
+        EXPECT_TRUE(boardOf(again) == boards[4]) << "a seed deals its table again";
+    }
+}
+
+// A listed piece that cannot be dealt is named in one line each and keeps what
+// it has; the others are dealt among themselves.
+TEST(Pairs, APieceThatCannotBeDealtIsOneErrorLineEach) {
+    testing_support::Harness h;
+    h.dir.write("manifest.json",
+                R"({"assets": {"T/ball": {"kind": "picture"}, "T/car": {"kind": "picture"}}})");
+    h.scene("S", R"({"objects": [
+        {"name": "_GameController", "tag": "GameController", "components": [
+            {"type": "ToyGrid_Manager", "cards": ["Ball", "Car", "Plain", "Bare"]}]},
+        {"name": "Ball", "components": [{"type": "Picture", "picture": "T/ball"},
+                                         {"type": "ToyGrid_Properties", "toyType": "ball"}]},
+        {"name": "Car", "components": [{"type": "Picture", "picture": "T/car"},
+                                        {"type": "ToyGrid_Properties", "toyType": "car"}]},
+        {"name": "Plain"},
+        {"name": "Bare", "components": [{"type": "ToyGrid_Properties", "toyType": "drum"}]}]})");
+    h.start(false);
+    std::vector<std::string> errors;
+    h.engine->traceLog().addSink([&](const std::string& l) {
+        if (l.find("] error ") != std::string::npos) errors.push_back(l);
+    });
+    h.ok("load S");
+    h.ok("frames 1");
+    ASSERT_EQ(errors.size(), 2u) << testing::PrintToString(errors);
+    EXPECT_NE(errors[0].find("ToyGrid_Manager: piece 2 (Plain) has no kind to deal"), std::string::npos);
+    EXPECT_NE(errors[1].find("ToyGrid_Manager: toy Bare has no picture to deal"), std::string::npos);
+    EXPECT_EQ(h.value("get Bare ToyGrid_Properties.toyType"), "\"drum\"");
+    for (const char* toy : {"Ball", "Car"}) {
+        const std::string kind = h.value(std::string("get ") + toy + " ToyGrid_Properties.toyType");
+        EXPECT_TRUE(kind == "\"ball\"" || kind == "\"car\"") << kind;
+        EXPECT_EQ(h.value(std::string("get ") + toy + " Picture.picture"),
+                  "\"T/" + kind.substr(1, kind.size() - 2) + "\"")
+            << "the picture goes with the kind";
+    }
+}
 
 TEST(Pairs, ATapShowsThePieceOnceAndFillsTheFirstSlot) {
     for (const Variant& v : kVariants) {
