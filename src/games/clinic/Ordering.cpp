@@ -8,10 +8,12 @@ void OrderingGame::Start() {
 }
 
 // Runs in the piece's release, before the grid lays the row out again: the
-// piece just dropped is judged where it was let go.
+// piece just dropped is judged where it was let go. The first right row is the
+// answer: a later one praises no more and asks for no second completion.
 void OrderingGame::CheckPositions() {
     sound(soundfx);
-    if (!inOrder()) return;
+    if (answered_ || !inOrder()) return;
+    answered_ = true;
     praise();
     endGameIn(0.5);
 }

@@ -2,8 +2,9 @@
 // The ordering games: the child lines pieces up in a row and may move them as
 // often as wanted. After every release the controller compares the pieces' x
 // positions in the order it lists them; the right order praises and completes
-// the game 0.5 s later. The tongues (longest first) and the most-full beakers
-// are right when x falls along the list, the least-full beakers when it rises.
+// the game 0.5 s later, once: after that a release only makes the drop sound.
+// The tongues (longest first) and the most-full beakers are right when x falls
+// along the list, the least-full beakers when it rises.
 #include "engine/ui/grid.h"
 #include "games/shared/game_part.h"
 #include "mechanics/fixed_target_drag.h"
@@ -42,6 +43,7 @@ class OrderingGame : public games::GamePart {
   private:
     bool inOrder();
     OrderRules rules_;
+    bool answered_ = false; // the row has stood right; the completion is on its way
 };
 
 } // namespace clinic

@@ -10,7 +10,6 @@ constexpr clinic::SprayRow kRow{.restY = -311.27f,
                                 .greenX = 137.05f,
                                 .yellowX = 285.55f,
                                 .blueX = -26.45f};
-constexpr int kCasts = 4;
 } // namespace
 
 void SprayCast_Manager::describe(engine::Describe<SprayCast_Manager>& d) {
@@ -89,7 +88,7 @@ void SprayCast_Manager::Cast_3_Pressed() {
     spray(3);
 }
 
-// The fourth right spray cures: the cure sound instead of the spray, the jump,
+// The fourth coloured cast cures: the cure sound instead of the spray, the jump,
 // and the end a second later.
 void SprayCast_Manager::CheckScore() {
     score += 1;
@@ -112,8 +111,10 @@ void SprayCast_Manager::choose(const char* colour, engine::Ref<engine::GameObjec
     kRow.hold(spray, x);
 }
 
-// A cast stays tappable once coloured: sprayed again with its colour it counts again.
+// A cast counts once, when it takes its colour: then it is done, and its button
+// goes off, so a second spray neither counts nor corrects.
 void SprayCast_Manager::spray(int k) {
+    if (coloured_[size_t(k)]) return;
     if (size_t(k) >= winningColors.size() || activeColor != winningColors[k]) {
         tryAgain();
         return;
@@ -121,8 +122,14 @@ void SprayCast_Manager::spray(int k) {
     const std::string key =
         std::string(k < 2 ? "Games/SprayCast/arm_" : "Games/SprayCast/foot_") + activeColor;
     if (size_t(k) < cast.size())
-        cast[k].with([&](engine::Picture& p) { p.setPicture(key); }, "cast");
+        cast[k].with(
+            [&](engine::Picture& p) {
+                p.setPicture(key);
+                games::setButton(p.gameObject(), false);
+            },
+            "cast");
     else
         engine().error(typeName() + ": no cast " + std::to_string(k));
+    coloured_[size_t(k)] = true;
     CheckScore();
 }

@@ -1,18 +1,21 @@
 #pragma once
 // The spray casts: a patient wears four white casts, two on the arms and two on
 // the feet, each with a colour name written next to it. The child picks a spray
-// from the row and taps a cast; a cast takes only its own colour. Four right
-// sprays finish the game with the cure sound and a jump, without a dance.
+// from the row and taps a cast; a cast takes only its own colour, and once
+// coloured it is done. Four coloured casts finish the game with the cure sound
+// and a jump, without a dance.
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
 #include "games/shared/game_part.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 class SprayCast_Manager : public games::GamePart {
   public:
     static void describe(engine::Describe<SprayCast_Manager>& d);
+    static constexpr int kCasts = 4;
 
     std::vector<std::string> colorList;
     std::vector<engine::Ref<engine::Label>> colorLabels;
@@ -40,4 +43,7 @@ class SprayCast_Manager : public games::GamePart {
   private:
     void choose(const char* colour, engine::Ref<engine::GameObject>& spray, float x);
     void spray(int k);
+
+    // Which casts have taken their colour; each counts once.
+    std::array<bool, kCasts> coloured_{};
 };

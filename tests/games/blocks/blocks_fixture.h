@@ -55,4 +55,38 @@ struct Game {
     const std::vector<std::string>& log() { return transcript(); }
 };
 
+// Where an object stands on the screen, taken before a move that may take it away.
+inline engine::Vec3 standsAt(Game& g, const std::string& path) {
+    engine::GameObject* o = g.h.engine->findPath(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->worldPosition() : engine::Vec3{};
+}
+
+inline std::string touchXY(engine::Vec3 p) {
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+// Taps on the spot where an object stands: the first one takes it, the others
+// land where it was, on it still or on what is left there.
+inline void tapThere(Game& g, const std::string& path, int times) {
+    const engine::Vec3 spot = standsAt(g, path);
+    for (int i = 0; i < times; ++i)
+        g.ok("tapat " + touchXY(spot));
+}
+
+// A piece dropped on its place, then picked up from wherever it ended, carried
+// back to where it started and onto its place again, `again` times.
+inline void placeAndPutBack(Game& g, const std::string& piece, const std::string& place, int again) {
+    const engine::Vec3 start = standsAt(g, piece), onto = standsAt(g, place);
+    g.ok(drag(piece, place));
+    for (int i = 0; i < again; ++i) {
+        engine::GameObject* left = g.h.engine->findPath(piece);
+        g.ok("press " + touchXY(left ? left->worldPosition() : onto));
+        for (engine::Vec3 p : {start, onto})
+            for (int step = 0; step < 3; ++step)
+                g.ok("move " + touchXY(p));
+        g.ok("release");
+    }
+}
+
 } // namespace blocks_test

@@ -1,7 +1,7 @@
 // The ordering games, one table: after every release the drop sound, and the
 // row judged by x in the controller's list order with the released piece where
-// it was let go; the right order praises and completes 0.5 s later, again at
-// every release that keeps it right. Then the row is laid out again by x.
+// it was let go; the first right order praises and completes 0.5 s later, and
+// a release after it only sounds. Then the row is laid out again by x.
 #include "clinic_fixture.h"
 
 using namespace clinic_test;
@@ -98,6 +98,28 @@ TEST(OrderingGames, EveryReleaseSoundsOnlyTheRightOrderPraisesAndCompletesLaterO
         EXPECT_EQ(count(out, kPraise), 0);
         g.ok("wait 1");
         EXPECT_EQ(count(g.log(), kCompletion), 1);
+    }
+}
+
+// The row that stood right is the answer: a second right release before the
+// completion praises no more and asks for no second one.
+TEST(OrderingGames, ASecondRightReleaseBeforeTheCompletionOnlySounds) {
+    for (const Ordering& o : kOrderings) {
+        SCOPED_TRACE(o.scene);
+        Game g(o.scene);
+        standAt(g, o, rightSlots(o));
+        const std::string first = path(o, 0);
+        auto out = g.ok("dragat \"" + first + "\" " + std::to_string(xOf(g, first) + 10) + " 60");
+        EXPECT_EQ(count(out, kPraise), 1);
+        const double at = stamp(firstAfter(out, kPlace, 0));
+        out = g.ok("dragat \"" + first + "\" " + std::to_string(xOf(g, first) + 10) + " 60");
+        EXPECT_LT(stamp(firstAfter(out, kPlace, 0)), at + 0.5) << "still before the completion";
+        EXPECT_EQ(count(out, kPlace), 1);
+        EXPECT_EQ(count(out, kPraise), 0);
+        g.ok("wait 1");
+        EXPECT_EQ(count(g.log(), kCompletion), 1);
+        EXPECT_TRUE(near(stamp(firstAfter(g.log(), kCompletion, at)), at + 0.5));
+        EXPECT_EQ(count(g.log(), "won already"), 0);
     }
 }
 

@@ -1,8 +1,8 @@
 // The spray casts: each cast draws a different colour name at start; choosing a
 // spray lifts it alone out of the row; a cast takes only its own colour (arm or
-// foot picture of that colour) and counts again when sprayed again; the fourth
-// right spray plays the cure sound, makes the patient jump and ends the game
-// 1 s later without a dance.
+// foot picture of that colour) and is then done, whatever spray comes again;
+// the fourth coloured cast plays the cure sound, makes the patient jump and
+// ends the game 1 s later without a dance.
 #include "clinic_fixture.h"
 
 #include <algorithm>
@@ -99,37 +99,37 @@ TEST(SprayCastGame, ACastTakesOnlyItsOwnColourAsAnArmOrFootPicture) {
         EXPECT_EQ(count(out, kSpray), 1);
         EXPECT_EQ(count(out, kMistake) + count(out, kPraise), 0);
         EXPECT_EQ(score(g), "1");
-        // Still tappable: the same colour counts again.
-        out = g.ok("tap " + cast(k));
-        EXPECT_EQ(count(out, kSpray), 1);
-        EXPECT_EQ(score(g), "2");
+        // Done: its colour again, or any other spray, neither counts nor corrects.
+        for (const SprayCase& s : kSprays) {
+            g.ok("tap " + spray(s.colour));
+            out = g.ok("tap " + cast(k));
+            EXPECT_EQ(count(out, kSpray) + count(out, kMistake) + count(out, "picture"), 0) << s.colour;
+            g.ok("wait 1.1");
+        }
+        EXPECT_EQ(score(g), "1");
+        EXPECT_EQ(text(g.h, cast(k), "Picture.picture"), picture);
     }
 }
 
-// Four right sprays end it, whether on four casts or on one cast again and again.
-TEST(SprayCastGame, TheFourthRightSprayCuresJumpsAndEndsOneSecondLater) {
-    for (bool oneCast : {false, true}) {
-        SCOPED_TRACE(oneCast ? "one cast four times" : "four casts");
-        Game g("SprayCast", 2);
-        const engine::Vec3 rest = g.h.engine->findPath("UI Root/Patient")->localPosition;
-        double last = 0;
-        for (int n = 0; n < 4; ++n) {
-            const int k = oneCast ? 0 : n;
-            g.ok("tap " + spray(tagOf(g, k)));
-            auto out = g.ok("tap " + cast(k));
-            EXPECT_EQ(count(out, kSpray), n < 3 ? 1 : 0) << n;
-            EXPECT_EQ(count(out, kCure), n < 3 ? 0 : 1) << n;
-            if (n == 3) last = stamp(lastOf(out, kCure));
-        }
-        EXPECT_EQ(score(g), "4");
-        EXPECT_EQ(g.get("UI Root/Patient", "TweenPosition.enabled"), "true");
-        g.ok("wait 0.1");
-        EXPECT_GT(g.h.engine->findPath("UI Root/Patient")->localPosition.y, rest.y) << "up in the air";
-        g.ok("wait 3");
-        EXPECT_TRUE(near(stamp(firstAfter(g.log(), kCompletion, last)), last + 1));
-        EXPECT_EQ(count(g.log(), kCompletion), 1);
-        EXPECT_EQ(count(g.log(), kDance), 0);
+TEST(SprayCastGame, TheFourthColouredCastCuresJumpsAndEndsOneSecondLater) {
+    Game g("SprayCast", 2);
+    const engine::Vec3 rest = g.h.engine->findPath("UI Root/Patient")->localPosition;
+    double last = 0;
+    for (int k = 0; k < 4; ++k) {
+        g.ok("tap " + spray(tagOf(g, k)));
+        auto out = g.ok("tap " + cast(k));
+        EXPECT_EQ(count(out, kSpray), k < 3 ? 1 : 0) << k;
+        EXPECT_EQ(count(out, kCure), k < 3 ? 0 : 1) << k;
+        if (k == 3) last = stamp(lastOf(out, kCure));
     }
+    EXPECT_EQ(score(g), "4");
+    EXPECT_EQ(g.get("UI Root/Patient", "TweenPosition.enabled"), "true");
+    g.ok("wait 0.1");
+    EXPECT_GT(g.h.engine->findPath("UI Root/Patient")->localPosition.y, rest.y) << "up in the air";
+    g.ok("wait 3");
+    EXPECT_TRUE(near(stamp(firstAfter(g.log(), kCompletion, last)), last + 1));
+    EXPECT_EQ(count(g.log(), kCompletion), 1);
+    EXPECT_EQ(count(g.log(), kDance), 0);
 }
 
 // A scene whose casts are missing: one line for the tap, and the spray still counts.
