@@ -152,11 +152,10 @@ class XServer {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
             env.push_back(*e);
-        server_ = std::make_unique<Child>(std::vector<std::string>{findTool("Xvfb"), "-displayfd",
-                                                                   std::to_string(fds[1]), "-screen", "0",
-                                                                   screen, "-nolisten", "tcp", "-fbdir",
-                                                                   fbdir_, "-noreset"},
-                                          env, true, fds[1]);
+        server_ = std::make_unique<Child>(
+            std::vector<std::string>{findTool("Xvfb"), "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                     screen, "-nolisten", "tcp", "-fbdir", fbdir_, "-noreset"},
+            env, true, fds[1]);
         ::close(fds[1]);
         // The server writes its display number once it takes clients.
         std::string number;
@@ -191,7 +190,8 @@ class XServer {
         px.assign(size_t(w) * size_t(h), 0);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const auto* p = reinterpret_cast<const uint8_t*>(d.data() + data + size_t(y) * line + size_t(x) * 4);
+                const auto* p =
+                    reinterpret_cast<const uint8_t*>(d.data() + data + size_t(y) * line + size_t(x) * 4);
                 px[size_t(y) * size_t(w) + size_t(x)] =
                     byteOrder == 0 ? uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]
                                    : uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
@@ -227,7 +227,7 @@ std::unique_ptr<Child> launch(const XServer& x, const TempDir& dir, const std::s
         const std::string v = *e;
         bool drop = false;
         for (const char* k : {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=",
-                              "XDG_CACHE_HOME=", "XDG_DATA_HOME="})
+                              "XDG_CACHE_HOME=", "XDG_DATA_HOME=", "LSAN_OPTIONS="})
             drop = drop || v.rfind(k, 0) == 0;
         if (!drop) env.push_back(v);
     }
@@ -235,6 +235,11 @@ std::unique_ptr<Child> launch(const XServer& x, const TempDir& dir, const std::s
     env.push_back("SDL_AUDIODRIVER=dummy");
     env.push_back("XDG_CACHE_HOME=" + dir.file("cache"));
     env.push_back("XDG_DATA_HOME=" + dir.file("data"));
+#ifdef KUBIKO_SANITIZED
+    // SDL on X opens the session bus, whose library keeps a buffer to the end; ours are still checked.
+    dir.write("lsan.supp", "leak:libdbus-1.so\n");
+    env.push_back("LSAN_OPTIONS=suppressions=" + dir.file("lsan.supp"));
+#endif
     std::vector<std::string> argv{KUBIKO_BINARY, "--mute", "--prefs", dir.file("prefs.json")};
     std::string word;
     for (char c : args + " ") {
@@ -255,7 +260,8 @@ struct WindowSession : ::testing::Test {
     void SetUp() override {
         // An app that has ended makes a failed send, not the end of the test run.
         std::signal(SIGPIPE, SIG_IGN);
-        if (findTool("Xvfb").empty()) GTEST_SKIP() << "no Xvfb on this machine (scripts/bootstrap installs it)";
+        if (findTool("Xvfb").empty())
+            GTEST_SKIP() << "no Xvfb on this machine (scripts/bootstrap installs it)";
         x = std::make_unique<XServer>(dir);
         ASSERT_FALSE(x->display().empty()) << "Xvfb did not start:\n" << x->serverOutput();
     }
@@ -387,8 +393,8 @@ TEST_F(WindowSession, AWindowDrawsAndTakesClicksAtTheSizeItReallyHas) {
         int resizeW, resizeH; // 0: left as it opens
         int wantW, wantH;
     } cases[] = {
-        {"full screen asked from a smaller window, no window manager", "--fullscreen --size 1280x720", 0, 0, 1920,
-         1080},
+        {"full screen asked from a smaller window, no window manager", "--fullscreen --size 1280x720", 0, 0,
+         1920, 1080},
         {"window made square", "--size 1280x720", 800, 800, 800, 800},
         {"window made wide and low", "--size 1280x720", 1500, 500, 1500, 500},
         {"window left as it opens", "--size 1024x768", 0, 0, 1024, 768},
@@ -400,8 +406,9 @@ TEST_F(WindowSession, AWindowDrawsAndTakesClicksAtTheSizeItReallyHas) {
         ASSERT_TRUE(app->waitFor("\nok\n", 30)) << app->out();
         const std::string id = windowId();
         ASSERT_FALSE(id.empty());
-        if (c.resizeW) x->tool("xdotool windowsize --sync " + id + " " + std::to_string(c.resizeW) + " " +
-                               std::to_string(c.resizeH));
+        if (c.resizeW)
+            x->tool("xdotool windowsize --sync " + id + " " + std::to_string(c.resizeW) + " " +
+                    std::to_string(c.resizeH));
         const Geometry g = geometryOf(*x, id);
         EXPECT_EQ(g.w, c.wantW);
         EXPECT_EQ(g.h, c.wantH);
@@ -449,8 +456,8 @@ TEST_F(WindowSession, AWindowDrawsAndTakesClicksAtTheSizeItReallyHas) {
                                              : 0xdeadbeef;
                     if (!near(got, s.want)) {
                         char line[160];
-                        std::snprintf(line, sizeof line, "%s at %d,%d: #%06x, wanted #%06x\n", s.what, px_x, px_y,
-                                      got, s.want);
+                        std::snprintf(line, sizeof line, "%s at %d,%d: #%06x, wanted #%06x\n", s.what, px_x,
+                                      px_y, got, s.want);
                         wrong += line;
                     }
                 }
