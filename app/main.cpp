@@ -11,6 +11,7 @@
 #include "game_types.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <iostream>
 #include <poll.h>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -33,6 +35,7 @@ namespace {
 struct Args {
     bool headless = false;
     bool fullscreen = false, mute = false, driver = false;
+    bool seedGiven = false;
     int width = 0, height = 0; // 0: the mode's default
     std::string screenshot, scene;
     double after = 1;
@@ -72,6 +75,7 @@ Args parse(int argc, char** argv) {
             const std::string v = value("a number");
             char* end = nullptr;
             a.engine.seed = std::strtoull(v.c_str(), &end, 10);
+            a.seedGiven = true;
             if (v.empty() || *end) a.error = "--seed needs a whole number";
         } else if (f == "--prefs") {
             a.engine.prefsFile = value("a file");
@@ -243,8 +247,25 @@ engine::SdlOptions sdlOptions(const Args& args) {
     return o;
 }
 
+// A child who plays twice meets a new sum at the gate and a new first game: a window plays
+// from a seed of its own unless one is given. Short, so that it is easy to type back.
+uint64_t freshSeed() {
+    uint64_t s = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    try {
+        std::random_device dev;
+        s ^= (uint64_t(dev()) << 32) | dev();
+    } catch (const std::exception&) {
+        // No entropy device: the clock alone still differs from launch to launch.
+    }
+    s ^= s >> 33;
+    s *= 0xff51afd7ed558ccdULL;
+    s ^= s >> 33;
+    return 1 + s % 999999999;
+}
+
 int runWindow(Args& args) {
     engine::SdlOptions o = sdlOptions(args);
+    if (!args.seedGiven) args.engine.seed = freshSeed();
     // A scripted session runs on the same fixed step as the headless one, shown as it goes.
     o.fixedStep = args.driver;
     o.pauseWhenAway = !args.driver;
@@ -268,6 +289,8 @@ int runWindow(Args& args) {
     loadFirstScene(eng, args.scene);
     // The load's own error lines have said why.
     if (eng.sceneName().empty() || (!args.scene.empty() && eng.sceneName() != args.scene)) return 1;
+    // Said before the first frame, so that any session can be played again with --seed.
+    eng.log("seed " + std::to_string(eng.random().seed()));
     FrameStats stats;
     StdinLines input;
     while (!eng.quitRequested() && !sdl.closed() && !(driver && driver->done())) {

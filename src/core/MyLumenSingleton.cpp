@@ -103,8 +103,9 @@ void MyLumenSingleton::Start() {
 
 void MyLumenSingleton::Update() {
     if (instance != this) return;
-    // The held state, not the press: a key still down when the menu arrives quits.
-    if (!engine().input().backHeld()) return;
+    // The press, not the held state: the menu arrives a frame after the press, and a key still
+    // down then must not quit the app as well. A new press in the menu quits.
+    if (!engine().input().backPressed()) return;
     if (engine().sceneName() == catalogue::scene::MainMenu)
         platform::quitApp();
     else

@@ -27,6 +27,8 @@ class Input {
     Vec2 mousePosition() const { return mouse_; }
     // Pressed this frame counts too: a key pressed and let go between two frames is still seen.
     bool backHeld() const { return back_ || backPressed_; }
+    // The key went down in this frame. A key held on does not press again: one press is one step.
+    bool backPressed() const { return backPressed_; }
     // The touch's begins and ends since the last frame, oldest first. A press and its release
     // between two frames are both here, though fingerDown() shows only the release.
     std::span<const Change> touchChanges() const { return {changes_, size_t(changeCount_)}; }
@@ -41,7 +43,7 @@ class Input {
     }
     void setMouse(Vec2 screen) { mouse_ = screen; }
     void setBack(bool held) {
-        backPressed_ = backPressed_ || held;
+        if (held && !back_) backPressed_ = true;
         back_ = held;
     }
     void endFrame() {

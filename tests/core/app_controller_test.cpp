@@ -253,18 +253,41 @@ TEST_F(AppControllerTest, BackKeyLeadsHomeFromAnySceneAndQuitsInTheMenu) {
     EXPECT_TRUE(w.h.engine->quitRequested());
 }
 
-TEST_F(AppControllerTest, BackKeyStillHeldWhenTheMenuArrivesQuits) {
+// A hand holds the key for several frames, and the menu arrives while it is still down:
+// one press is one step home, and only a new press in the menu quits.
+TEST_F(AppControllerTest, BackActsOnThePressNotWhileTheKeyIsHeld) {
     w.startInMenu();
     w.ok("load FeedVirur");
     w.h.engine->input().setBack(true);
-    w.ok("frames 1"); // asks for the menu
-    EXPECT_FALSE(w.h.engine->quitRequested());
+    w.ok("frames 1"); // the press asks for the menu
+    EXPECT_EQ(w.scene(), "FeedVirur");
     w.ok("frames 1"); // the menu loads with the key still down
     EXPECT_EQ(w.scene(), "MainMenu");
+    w.ok("frames 30"); // held for half a second more
+    EXPECT_EQ(w.scene(), "MainMenu");
+    EXPECT_FALSE(w.h.engine->quitRequested());
+    w.h.engine->input().setBack(true); // the platform saying "down" again is no new press
+    w.ok("frames 1");
+    EXPECT_FALSE(w.h.engine->quitRequested());
+    w.h.engine->input().setBack(false);
+    w.ok("frames 1");
+    EXPECT_FALSE(w.h.engine->quitRequested());
+    w.h.engine->input().setBack(true); // a new press in the menu
+    auto out = w.ok("frames 1");
+    EXPECT_EQ(grep(out, "] quit").size(), 1u);
     EXPECT_TRUE(w.h.engine->quitRequested());
-    auto menu = grep(w.events, "scene MainMenu"), quit = grep(w.events, "] quit");
-    ASSERT_EQ(quit.size(), 1u);
-    EXPECT_EQ(stamp(menu.back()), stamp(quit[0]));
+}
+
+// Pressed and let go between two frames: the press is still seen, once.
+TEST_F(AppControllerTest, BackPressedAndLetGoBetweenFramesGoesHomeOnce) {
+    w.startInMenu();
+    w.ok("load FeedVirur");
+    w.h.engine->input().setBack(true);
+    w.h.engine->input().setBack(false);
+    w.ok("frames 2");
+    EXPECT_EQ(w.scene(), "MainMenu");
+    w.ok("frames 5");
+    EXPECT_FALSE(w.h.engine->quitRequested());
 }
 
 TEST_F(AppControllerTest, ALaterControllerCopyLeavesTheFirstWithItsState) {

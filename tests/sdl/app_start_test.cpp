@@ -88,7 +88,12 @@ TEST(AppStart, WithNoSoundDeviceOneLineSaysSoAndTheGamePlaysOn) {
     for (auto& c : cases) {
         const Outcome r = run(tmp, c.env, "--driver " + kDemo, true);
         EXPECT_EQ(r.status, 0) << c.what;
-        EXPECT_EQ(r.out, c.said) << c.what;
+        // Besides the seed that every window says it plays from.
+        std::string out = r.out;
+        const size_t seed = out.find("[0.000] log seed ");
+        if (seed != std::string::npos) out.erase(seed, out.find('\n', seed) + 1 - seed);
+        EXPECT_EQ(out, c.said) << c.what;
+        EXPECT_NE(seed, std::string::npos) << c.what << ": no seed said";
     }
 }
 

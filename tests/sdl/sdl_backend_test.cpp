@@ -376,13 +376,22 @@ TEST_F(SdlFixture, WindowClicksReachTheUiAtTheRightPoint) {
     sdl->handleEvent(finger, *eng);
     EXPECT_FALSE(eng->input().fingerDown());
 
-    // Escape and Android's Back hold the back state.
+    // Escape and Android's Back hold the back state; the press is the frame it went down in,
+    // and the system's key repeats while it is held are no new presses.
     SDL_Event key{};
     for (SDL_Scancode sc : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) {
         key.type = SDL_KEYDOWN;
         key.key.keysym.scancode = sc;
+        key.key.repeat = 0;
         sdl->handleEvent(key, *eng);
         EXPECT_TRUE(eng->input().backHeld());
+        EXPECT_TRUE(eng->input().backPressed());
+        eng->step();
+        key.key.repeat = 1;
+        sdl->handleEvent(key, *eng);
+        EXPECT_TRUE(eng->input().backHeld());
+        EXPECT_FALSE(eng->input().backPressed());
+        key.key.repeat = 0;
         key.type = SDL_KEYUP;
         sdl->handleEvent(key, *eng);
         eng->step(); // a press still counts through the frame it was let go in

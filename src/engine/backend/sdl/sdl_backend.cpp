@@ -187,12 +187,25 @@ SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (!initVideo(opts_.offscreen, error_)) return;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (opts_.offscreen)
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    int w = std::max(opts_.width, 1), h = std::max(opts_.height, 1);
+    if (opts_.offscreen) {
         flags |= SDL_WINDOW_HIDDEN;
-    else if (opts_.fullscreen)
+    } else if (opts_.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(opts_.width, 1), std::max(opts_.height, 1), flags);
+        // Full screen is the window manager's to grant. With none (a bare X server, a kiosk)
+        // the window keeps the size it was made with while SDL reports the desktop's, and a
+        // desktop-sized frame would be cut to the window. Made the desktop's size and place,
+        // it covers the screen either way.
+        SDL_Rect desk{};
+        if (SDL_GetDisplayBounds(0, &desk) == 0 && desk.w > 0 && desk.h > 0) {
+            x = desk.x;
+            y = desk.y;
+            w = desk.w;
+            h = desk.h;
+        }
+    }
+    window_ = SDL_CreateWindow(opts_.title.c_str(), x, y, w, h, flags);
     if (!window_) {
         error_ = std::string("no window: ") + SDL_GetError();
         return;
