@@ -204,6 +204,7 @@ void warnAboutPrefs(const Args& a) {
     if (file.empty()) return;
     std::error_code ec;
     const fs::path abs = fs::absolute(file, ec);
+    if (ec) return; // no working folder: the store's own messages say what fails
     if (!a.prefsChosen && !envSet("XDG_DATA_HOME") && !envSet("HOME"))
         std::fprintf(stderr,
                      "kubiko: HOME is not set, so the preferences go to %s; give --prefs FILE to keep them "
@@ -342,11 +343,12 @@ int runWindow(Args& args) {
     registerAllTypes(registry);
     engine::Engine eng(registry, args.engine, std::move(backend));
     if (!sdl.audio() && !args.mute)
-        std::fprintf(stderr,
-                     "kubiko: no sound device (%s): playing without sound; check that the sound server "
-                     "(PipeWire or PulseAudio) runs and a speaker is connected, or try SDL_AUDIODRIVER=alsa; "
-                     "--mute plays silently without this line\n",
-                     sdl.audioError().c_str());
+        std::fprintf(
+            stderr,
+            "kubiko: no sound device (%s): playing without sound; check that the sound server "
+            "(PipeWire or PulseAudio) runs and a speaker is connected, or choose one with "
+            "SDL_AUDIODRIVER=pulseaudio, pipewire or alsa; --mute plays silently without this line\n",
+            sdl.audioError().c_str());
     eng.traceLog().setEchoToStderr(true, args.verbose);
     std::unique_ptr<engine::Driver> driver;
     if (args.driver) driver = std::make_unique<engine::Driver>(eng);
