@@ -46,6 +46,7 @@ TEST(AppStart, WithNothingToShowItSaysWhyInOneLineAndExits) {
     tmp.write("broken/scenes/Broken.json", "{\"objects\": [");
     std::filesystem::create_directories(tmp.path() / "empty");
     tmp.write("unlisted/manifest.json", "{}");
+    tmp.write("lsan.supp", "leak:libdbus-1.so\n");
     struct Case {
         const char* what;
         std::string env, args;
@@ -57,8 +58,11 @@ TEST(AppStart, WithNothingToShowItSaysWhyInOneLineAndExits) {
          {"kubiko: no display (DISPLAY is not set): run it on a desktop or under Xvfb, or use --headless\n"}},
         {"unknown scene", kDummyVideo, kDemo + " --scene NoSuchScene", {"no scene NoSuchScene", "Demo"}},
         {"unknown scene, no display either", "", kDemo + " --scene NoSuchScene", {"no scene NoSuchScene"}},
+        // SDL's X11 probe of a display that does not answer leaves a block of libdbus behind,
+        // which the sanitizer build would report after our line.
         {"a display that is not there",
-         "-u XDG_RUNTIME_DIR DISPLAY=:9999",
+         "-u XDG_RUNTIME_DIR DISPLAY=:9999 LSAN_OPTIONS=print_suppressions=0:suppressions=" +
+             tmp.file("lsan.supp"),
          kDemo,
          {"kubiko: no display (cannot open DISPLAY :9999): run it on a desktop or under Xvfb, or use "
           "--headless\n"}},
