@@ -1,7 +1,8 @@
 // kubiko: the game. With no flags it opens a window; with --headless it runs on
 // simulated time with no window and no sound card, and speaks the automation
 // protocol on standard input/output (--driver speaks it in the window too);
-// --screenshot renders a scene offscreen into a PNG.
+// --screenshot renders a scene offscreen into a PNG. Quiet unless something is wrong:
+// the game's own log lines reach stderr only with --verbose.
 #include "engine/assets.h"
 #include "engine/backend/backend.h"
 #include "engine/driver/driver.h"
@@ -10,6 +11,7 @@
 #include "engine/prefs.h"
 #include "game_types.h"
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -34,26 +36,50 @@ namespace {
 
 struct Args {
     bool headless = false;
-    bool fullscreen = false, mute = false, driver = false;
+    bool fullscreen = false, mute = false, driver = false, verbose = false;
     bool seedGiven = false;
     int width = 0, height = 0; // 0: the mode's default
     std::string screenshot, scene;
     double after = 1;
+    bool prefsChosen = false;
     engine::EngineOptions engine;
     std::string error;
 };
 
-const char* kUsage = "usage: kubiko [--fullscreen] [--size WxH] [--mute] [--driver] [--scene NAME]\n"
-                     "       kubiko --screenshot FILE.png --scene NAME [--after SECONDS] [--size WxH]\n"
-                     "       kubiko --headless\n"
-                     "  every form also takes [--seed N] [--prefs FILE] [--config FILE] [--assets DIR]\n";
+const char* kUsage =
+    "usage: kubiko [OPTION]...\n"
+    "Short games for young children. With no option it opens a window and plays.\n"
+    "  --fullscreen          play full screen\n"
+    "  --size WxH            the window's size in pixels (at most the screen's), or the screenshot's\n"
+    "  --mute                play without sound\n"
+    "  --scene NAME          start at the scene NAME instead of the first one\n"
+    "  --driver              also read driver commands on standard input in the window\n"
+    "  --headless            no window, no sound, simulated time: driver commands in, trace out\n"
+    "  --screenshot FILE.png draw a scene offscreen into FILE.png and exit (no display needed)\n"
+    "  --after SECONDS       with --screenshot: play that long before drawing (default 1)\n"
+    "  --seed N              seed the random numbers: the same seed plays the same game\n"
+    "  --prefs FILE          keep the preferences in FILE (default ~/.local/share/kubiko/prefs.json)\n"
+    "  --config FILE         read the build settings from FILE, not the assets' settings.json\n"
+    "  --assets DIR          the built asset tree (default: the one installed or built with kubiko)\n"
+    "  --verbose             also print the game's log (adverts, renderer, sound) on stderr\n"
+    "  --version             print the version and exit\n"
+    "  -h, --help            print this help and exit\n";
 
+namespace fs = std::filesystem;
+
+// The assets of an installed kubiko are found from where it is installed (PREFIX/bin/kubiko
+// -> PREFIX/share/kubiko), those of a build tree beside it (build/PRESET/app/kubiko ->
+// build/PRESET/assets); the first that holds a manifest wins.
 std::string defaultAssetRoot(const char* argv0) {
     std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = std::filesystem::absolute(argv0, ec);
-    // build/PRESET/app/kubiko -> build/PRESET/assets
-    return (exe.parent_path().parent_path() / "assets").string();
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::weakly_canonical(fs::absolute(argv0, ec), ec);
+    const fs::path installed = (exe.parent_path() / KUBIKO_DATA_FROM_BIN).lexically_normal();
+    const fs::path built = exe.parent_path().parent_path() / "assets";
+    if (fs::is_regular_file(installed / "manifest.json", ec)) return installed.string();
+    if (fs::is_regular_file(built / "manifest.json", ec)) return built.string();
+    // Neither: name the one this copy would have, for the message that there are none.
+    return (exe.parent_path().filename() == "bin" ? installed : built).string();
 }
 
 Args parse(int argc, char** argv) {
@@ -79,6 +105,7 @@ Args parse(int argc, char** argv) {
             if (v.empty() || *end) a.error = "--seed needs a whole number";
         } else if (f == "--prefs") {
             a.engine.prefsFile = value("a file");
+            a.prefsChosen = true;
         } else if (f == "--config") {
             a.engine.configFile = value("a file");
         } else if (f == "--assets") {
@@ -89,6 +116,8 @@ Args parse(int argc, char** argv) {
             a.mute = true;
         } else if (f == "--driver") {
             a.driver = true;
+        } else if (f == "--verbose") {
+            a.verbose = true;
         } else if (f == "--size") {
             const std::string v = value("WIDTHxHEIGHT");
             int w = 0, h = 0;
@@ -110,39 +139,90 @@ Args parse(int argc, char** argv) {
                 a.error = "--after needs seconds from 0 to 3600";
         } else if (f == "--help" || f == "-h") {
             a.error = "help";
+        } else if (f == "--version") {
+            a.error = "version";
         } else {
-            a.error = "unknown option " + f;
+            a.error = "unknown option " + f + " (kubiko --help lists the options)";
         }
         if (!a.error.empty()) break;
     }
-    if (a.error.empty() && !a.screenshot.empty() && a.scene.empty())
-        a.error = "--screenshot needs --scene NAME";
+    // PNG is all it writes; another name would promise another format.
+    if (a.error.empty() && !a.screenshot.empty()) {
+        std::string ext = fs::path(a.screenshot).extension().string();
+        for (char& c : ext)
+            c = char(std::tolower((unsigned char)c));
+        if (ext != ".png")
+            a.error = "--screenshot writes a PNG picture: give it a name ending in .png (got '" +
+                      a.screenshot + "')";
+    }
     if (a.error.empty() && a.headless && (!a.screenshot.empty() || a.driver || a.fullscreen))
         a.error = "--headless has no window: --screenshot, --driver and --fullscreen do not go with it";
     return a;
 }
 
-// A window or a screenshot needs a scene to show; a name that is not there is said at once,
-// before any window opens, rather than leaving an empty window up for ever.
-[[maybe_unused]] bool sceneFound(const Args& a) {
+// A window or a screenshot needs a scene to show, the headless driver at least an asset tree;
+// what is missing is said at once, before any window opens, rather than leaving an empty
+// window up for ever or answering every command of a session with an empty scene.
+bool scenesFound(const Args& a) {
     const std::string& root = a.engine.assetRoot;
     const engine::AssetStore store(root, [](const std::string&) {}); // the engine reports its faults
     std::error_code ec;
-    if (a.scene.empty() ? !store.buildList().empty()
-                        : engine::AssetStore::validKey(a.scene) &&
-                              std::filesystem::is_regular_file(store.scenePath(a.scene), ec))
-        return true;
-    if (a.scene.empty()) {
-        std::fprintf(stderr, "kubiko: no scenes in %s: give --assets the folder of a built asset tree\n",
+    const bool tree =
+        fs::is_regular_file(root + "/manifest.json", ec) || fs::is_directory(root + "/scenes", ec);
+    if (!tree) {
+        std::fprintf(stderr,
+                     "kubiko: no game assets in %s: build them in the source tree with "
+                     "'cmake --build --preset release --target kubiko_assets' (scripts/play does it), "
+                     "or give --assets the folder of a built asset tree\n",
                      root.c_str());
         return false;
     }
+    if (a.scene.empty()) {
+        if (a.headless || !store.buildList().empty()) return true;
+        std::fprintf(
+            stderr,
+            "kubiko: no scenes in %s: its scenes/build.json lists none; give --assets the folder of a "
+            "built asset tree\n",
+            root.c_str());
+        return false;
+    }
+    if (engine::AssetStore::validKey(a.scene) && fs::is_regular_file(store.scenePath(a.scene), ec))
+        return true;
     std::string names;
     for (const std::string& n : store.buildList())
         names += (names.empty() ? "" : ", ") + n;
     std::fprintf(stderr, "kubiko: no scene %s in %s: --scene takes one of %s\n", a.scene.c_str(),
                  root.c_str(), names.empty() ? "its scenes/*.json names" : names.c_str());
     return false;
+}
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// Said once at start where the preferences would not last, with the way out: a new user
+// learns it before a setting is lost, not from a save that fails later.
+void warnAboutPrefs(const Args& a) {
+    const std::string& file = a.engine.prefsFile;
+    if (file.empty()) return;
+    std::error_code ec;
+    const fs::path abs = fs::absolute(file, ec);
+    if (ec) return; // no working folder: the store's own messages say what fails
+    if (!a.prefsChosen && !envSet("XDG_DATA_HOME") && !envSet("HOME"))
+        std::fprintf(stderr,
+                     "kubiko: HOME is not set, so the preferences go to %s; give --prefs FILE to keep them "
+                     "elsewhere\n",
+                     abs.c_str());
+    // The folders that do not exist yet are made at the first save, inside the nearest one that does.
+    fs::path dir = abs.parent_path();
+    while (dir.has_relative_path() && !fs::exists(dir, ec))
+        dir = dir.parent_path();
+    if (::access(dir.c_str(), W_OK) != 0)
+        std::fprintf(stderr,
+                     "kubiko: the preferences cannot be saved in %s (%s): they last until the game "
+                     "closes; give --prefs FILE to keep them elsewhere\n",
+                     dir.c_str(), std::strerror(errno));
 }
 
 void loadFirstScene(engine::Engine& eng, const std::string& scene) {
@@ -154,6 +234,7 @@ void loadFirstScene(engine::Engine& eng, const std::string& scene) {
 }
 
 int runHeadless(Args& args) {
+    if (!scenesFound(args)) return 2;
     engine::Registry registry;
     registerAllTypes(registry);
     engine::Engine eng(registry, args.engine);
@@ -271,7 +352,7 @@ int runWindow(Args& args) {
     o.pauseWhenAway = !args.driver;
     // A scene shows at once, its pictures as they are rasterised; a backdrop is waited for.
     o.rasterInBackground = true;
-    if (!sceneFound(args)) return 2;
+    if (!scenesFound(args)) return 2;
     auto backend = std::make_unique<engine::SdlBackend>(o);
     if (!backend->ok()) {
         std::fprintf(stderr, "kubiko: %s: run it on a desktop or under Xvfb, or use --headless\n",
@@ -282,8 +363,14 @@ int runWindow(Args& args) {
     engine::Registry registry;
     registerAllTypes(registry);
     engine::Engine eng(registry, args.engine, std::move(backend));
-    if (!sdl.audio() && !args.mute) std::fputs("no sound device: playing without sound\n", stderr);
-    eng.traceLog().setEchoToStderr(true);
+    if (!sdl.audio() && !args.mute)
+        std::fprintf(
+            stderr,
+            "kubiko: no sound device (%s): playing without sound; check that the sound server "
+            "(PipeWire or PulseAudio) runs and a speaker is connected, or choose one with "
+            "SDL_AUDIODRIVER=pulseaudio, pipewire or alsa; --mute plays silently without this line\n",
+            sdl.audioError().c_str());
+    eng.traceLog().setEchoToStderr(true, args.verbose);
     std::unique_ptr<engine::Driver> driver;
     if (args.driver) driver = std::make_unique<engine::Driver>(eng);
     loadFirstScene(eng, args.scene);
@@ -320,7 +407,7 @@ int runScreenshot(Args& args) {
         o.width = 1920;
         o.height = 1080;
     }
-    if (!sceneFound(args)) return 2;
+    if (!scenesFound(args)) return 2;
     auto backend = std::make_unique<engine::SdlBackend>(o);
     if (!backend->ok()) {
         std::fprintf(stderr, "kubiko: screenshot: %s\n", backend->error().c_str());
@@ -330,7 +417,8 @@ int runScreenshot(Args& args) {
     engine::Registry registry;
     registerAllTypes(registry);
     engine::Engine eng(registry, args.engine, std::move(backend));
-    eng.traceLog().setEchoToStderr(true);
+    eng.traceLog().setEchoToStderr(true, args.verbose);
+    if (args.scene.empty()) args.scene = eng.buildList().front(); // the game as it starts
     // Boot as the app does: the start-up scene brings the app controller (voice, music, adverts)
     // that every other scene leans on; one frame lets it settle before the asked-for scene.
     if (!eng.buildList().empty() && eng.buildList().front() != args.scene) {
@@ -367,12 +455,19 @@ int runScreenshot(Args& args) {
 
 int main(int argc, char** argv) {
     Args args = parse(argc, argv);
-    if (!args.error.empty()) {
-        std::FILE* out = args.error == "help" ? stdout : stderr;
-        if (args.error != "help") std::fprintf(stderr, "kubiko: %s\n", args.error.c_str());
-        std::fputs(kUsage, out);
-        return args.error == "help" ? 0 : 2;
+    if (args.error == "version") {
+        std::printf("kubiko %s\n", KUBIKO_VERSION);
+        return 0;
     }
+    if (args.error == "help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!args.error.empty()) {
+        std::fprintf(stderr, "kubiko: %s\n", args.error.c_str());
+        return 2;
+    }
+    warnAboutPrefs(args);
     if (args.headless) return runHeadless(args);
 #if KUBIKO_HAVE_SDL
     if (!args.screenshot.empty()) return runScreenshot(args);

@@ -35,6 +35,9 @@ if(NOT KUBIKO_FONT_REGULAR OR NOT KUBIKO_FONT_BOLD)
                       "(or set KUBIKO_FONT_REGULAR / KUBIKO_FONT_BOLD)")
 endif()
 
+# The fonts go with the game, and their licence with them.
+find_file(KUBIKO_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-sil-andika NO_DEFAULT_PATH)
+
 # The voice of lines.tsv's @voice line needs its engine; the asset tool names the
 # missing package when a voice uses one that is not found.
 find_program(KUBIKO_FESTIVAL text2wave)
@@ -67,6 +70,10 @@ add_custom_command(TARGET kubiko_assets POST_BUILD
   COMMAND "${CMAKE_COMMAND}" -E copy_if_different
           "${KUBIKO_SOURCE_DIR}/assets/settings.json" "${KUBIKO_ASSET_OUT}/settings.json"
   VERBATIM)
+
+# The tool's own bookkeeping stays in the build tree.
+install(DIRECTORY "${KUBIKO_ASSET_OUT}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/kubiko"
+        PATTERN ".kubiko-assets-state.json" EXCLUDE)
 
 if(BUILD_TESTING)
   add_test(NAME kubiko_asset_pipeline

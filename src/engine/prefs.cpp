@@ -174,6 +174,12 @@ void Prefs::save() {
     std::error_code ec;
     const fs::path target(file_);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    if (ec) {
+        // The real cause (a read-only file system, no permission), not the missing folder it leaves.
+        onError_(oneLine("preferences " + file_ + " not saved: cannot make the folder " +
+                         target.parent_path().string() + " (" + ec.message() + ")"));
+        return;
+    }
     // A fresh name made exclusively: nothing planted at a fixed name is followed.
     std::string tmp = file_ + ".tmp.XXXXXX";
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);

@@ -43,12 +43,23 @@ void Trace::emit(double time, const std::string& kind, const std::string& text) 
     std::string line = stamp + kind;
     if (!text.empty()) line += " " + escaped(text);
     if (kind == "error") ++errors_;
-    if (echo_ && (kind == "log" || kind == "error")) std::fprintf(stderr, "%s\n", line.c_str());
+    if (echoes(kind)) std::fprintf(stderr, "%s\n", line.c_str());
     if (sinks_.empty() && backlog_.size() < 1000) backlog_.push_back(line);
     // A sink may add or remove sinks; work on a copy.
     auto sinks = sinks_;
     for (auto& [id, s] : sinks)
         s(line);
+}
+
+void Trace::setEchoToStderr(bool errors, bool logs) {
+    echo_ = errors;
+    echoLogs_ = logs;
+    for (const std::string& line : backlog_) {
+        // "[T] kind text"
+        const size_t from = line.find("] ") + 2, to = line.find(' ', from);
+        if (echoes(line.substr(from, to == std::string::npos ? std::string::npos : to - from)))
+            std::fprintf(stderr, "%s\n", line.c_str());
+    }
 }
 
 int Trace::addSink(Sink s) {

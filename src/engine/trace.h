@@ -19,15 +19,20 @@ class Trace {
     using Sink = std::function<void(const std::string& line)>;
     int addSink(Sink s);
     void removeSink(int id);
-    // Also echo log and error lines to stderr (the windowed app does; the driver does not).
-    void setEchoToStderr(bool on) { echo_ = on; }
+    // Also echo error lines to stderr, and with `logs` the log lines too (the windowed app
+    // does, its log lines only when asked to be verbose; the driver does not). What happened
+    // before anyone listened (the start-up) is echoed at once.
+    void setEchoToStderr(bool errors, bool logs = false);
     long errorCount() const { return errors_; }
 
   private:
+    bool echoes(const std::string& kind) const {
+        return (echo_ && kind == "error") || (echoLogs_ && kind == "log");
+    }
     std::vector<std::pair<int, Sink>> sinks_;
     std::vector<std::string> backlog_; // what happened before anyone listened (start-up)
     int nextId_ = 1;
-    bool echo_ = false;
+    bool echo_ = false, echoLogs_ = false;
     long errors_ = 0;
 };
 

@@ -80,7 +80,7 @@ TEST(HeadlessBinary, BadCommandsAnswerErrorAndTheSessionGoesOn) {
 
 TEST(HeadlessBinary, BadOptionIsOneClearLine) {
     const std::string out = runBinary("", "--frobnicate");
-    EXPECT_EQ(out.substr(0, out.find('\n')), "kubiko: unknown option --frobnicate");
+    EXPECT_EQ(out, "kubiko: unknown option --frobnicate (kubiko --help lists the options)\n");
 }
 
 } // namespace

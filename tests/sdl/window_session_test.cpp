@@ -275,7 +275,7 @@ const std::string kDemo = std::string("--assets ") + KUBIKO_FIXTURES + "/driver_
 
 // The seed a window launch says it plays from.
 long long launchSeed(const XServer& x, const TempDir& dir, const std::string& args) {
-    auto app = launch(x, dir, kDemo + " " + args);
+    auto app = launch(x, dir, kDemo + " --verbose " + args); // the log is quiet without it
     if (app->waitFor("log seed ", 10))
         EXPECT_TRUE(app->waitFor("\n", 5, app->out().find("log seed ")));
     else

@@ -48,8 +48,8 @@ class Scripts(unittest.TestCase):
 
     def test_bootstrap_says_it_cannot_install_before_it_says_it_installs(self):
         # Not root, every package missing: (sudo there, exit code, what it says, what it must not say)
-        for with_sudo, code, says, never in ((False, 1, "need root or sudo", "installing"),
-                                             (True, 0, "installing", "need root or sudo")):
+        for with_sudo, code, says, never in ((False, 1, "as root, run:\n  apt-get install ", "installing"),
+                                             (True, 0, "installing", "as root, run")):
             with self.subTest(with_sudo=with_sudo):
                 self.tearDown()
                 self.setUp()
@@ -66,6 +66,32 @@ class Scripts(unittest.TestCase):
                 self.assertNotIn(never, out)
                 self.assertEqual(bool(self.calls("apt-get")), with_sudo)
                 self.assertEqual(bool(self.calls("sudo")), with_sudo)
+                if not with_sudo:
+                    # The line to run is one line, naming every missing package.
+                    line = next(l for l in r.stderr.splitlines() if "apt-get install" in l).split()
+                    self.assertIn("libsdl2-dev", line)
+                    self.assertIn("appstream", line)
+
+    def test_bootstrap_installs_only_what_is_missing_and_upgrades_nothing(self):
+        # As root; two packages missing, and apt's sources out of reach or not.
+        installed = 'case "$3" in sox|appstream) exit 1;; esac; printf "install ok installed"'
+        unreachable = ('[ "$1" = update ] && { echo "W: Failed to fetch http://mirror.example/dists/x/InRelease" >&2; '
+                       'echo "W: Some index files failed to download. They have been ignored." >&2; }; exit 0')
+        for apt, warned in (("exit 0", False), (unreachable, True)):
+            with self.subTest(sources_reachable=not warned):
+                self.tearDown()
+                self.setUp()
+                self.stub("id", "echo 0")
+                self.stub("dpkg-query", installed)
+                self.stub("apt-get", apt)
+                r = self.run_script("bootstrap")
+                self.assertEqual(r.returncode, 0, r.stderr)
+                installs = [c for c in self.calls("apt-get") if c[0] == "install"]
+                self.assertEqual(len(installs), 1, self.calls("apt-get"))
+                self.assertIn("--no-upgrade", installs[0])
+                self.assertEqual([a for a in installs[0] if not a.startswith("-")], ["install", "sox", "appstream"])
+                self.assertIn("installing sox appstream", r.stdout)
+                self.assertEqual("cannot reach its package sources" in r.stderr, warned, r.stderr)
 
     def test_play_builds_only_the_game_and_its_assets_and_says_so(self):
         self.stub("dpkg-query", ALL_INSTALLED)

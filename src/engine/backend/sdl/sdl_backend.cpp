@@ -66,8 +66,29 @@ bool initVideo(bool offscreen, std::string& why) {
         return false;
     }
 #endif
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Wayland needs XDG_RUNTIME_DIR for its socket (unless WAYLAND_DISPLAY names one by its full
+    // path), and its client library says so on stderr when probed without: outside a Wayland
+    // session only X11 is tried, so that what the user reads is our line alone.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool waylandPossible =
+        envSet("WAYLAND_DISPLAY") && (envSet("XDG_RUNTIME_DIR") || wayland[0] == '/');
+    const bool onlyX11 = !offscreen && !chosen && !waylandPossible;
+    if (onlyX11 && !envSet("DISPLAY")) {
+        why = "no display (WAYLAND_DISPLAY is set but XDG_RUNTIME_DIR is not)";
+        return false;
+    }
+    if (onlyX11) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
+    const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (onlyX11) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+#endif
+    if (failed != 0) {
         why = std::string("no display (") + SDL_GetError() + ")";
+#if defined(__linux__) && !defined(__ANDROID__)
+        if (onlyX11) why = std::string("no display (cannot open DISPLAY ") + std::getenv("DISPLAY") + ")";
+#endif
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -186,6 +207,7 @@ SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (!initVideo(opts_.offscreen, error_)) return;
+    fitToScreen();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     int w = std::max(opts_.width, 1), h = std::max(opts_.height, 1);
@@ -264,18 +286,33 @@ SdlBackend::~SdlBackend() {
     SDL_Quit();
 }
 
+// A window larger than the screen shows only part of the game and costs memory for pixels
+// nobody sees (16384x16384 is a gigabyte): it is made no larger than the screen's usable area.
+void SdlBackend::fitToScreen() {
+    if (opts_.offscreen || opts_.fullscreen) return;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    if (opts_.width <= usable.w && opts_.height <= usable.h) return;
+    fitted_ = std::to_string(opts_.width) + "x" + std::to_string(opts_.height) +
+              " is larger than the screen (" + std::to_string(usable.w) + "x" + std::to_string(usable.h) +
+              ")";
+    opts_.width = std::min(opts_.width, usable.w);
+    opts_.height = std::min(opts_.height, usable.h);
+}
+
 void SdlBackend::attach(Engine& e) {
     engine_ = &e;
     if (!ok()) return;
     updateSizes(e);
     setIcon(e);
     if (!opts_.offscreen) e.log("renderer: " + rendererChoice_);
+    if (!fitted_.empty())
+        e.log("window " + fitted_ + ": made " + std::to_string(winW_) + "x" + std::to_string(winH_));
     if (opts_.mute) {
         e.log("sound off (--mute)");
     } else {
-        std::string why;
-        audio_ = SdlAudio::open([&e](const std::string& m) { e.error(m); }, why);
-        if (!audio_) e.log("no sound device (" + why + "): playing without sound");
+        audio_ = SdlAudio::open([&e](const std::string& m) { e.error(m); }, audioError_);
+        if (!audio_) e.log("no sound device (" + audioError_ + "): playing without sound");
     }
 }
 

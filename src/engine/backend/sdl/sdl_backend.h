@@ -50,6 +50,8 @@ class SdlBackend : public Backend {
     // False when no window could be made; error() says why.
     bool ok() const { return renderer_ != nullptr; }
     const std::string& error() const { return error_; }
+    // Why there is no sound, when the device could not be opened.
+    const std::string& audioError() const { return audioError_; }
 
     void attach(Engine& e) override;
     double frameSeconds(double fixedStep) override;
@@ -105,6 +107,7 @@ class SdlBackend : public Backend {
     void updateSizes(Engine& e);
     void applyPausing(Engine& e);
     void setIcon(Engine& e);
+    void fitToScreen();
 
     SdlOptions opts_;
     std::string error_;
@@ -112,6 +115,8 @@ class SdlBackend : public Backend {
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDraw> draw_;
     std::unique_ptr<SdlAudio> audio_;
+    std::string audioError_;
+    std::string fitted_; // how the asked-for window size was cut to the screen, if it was
     bool audioTried_ = false;
     Engine* engine_ = nullptr;
 
