@@ -25,8 +25,10 @@ const char* kScene = R"({"objects": [
   {"name": "Target", "components": [{"type": "Probe", "label": "target"}]},
   {"name": "Button", "position": [300, 200, 0],
    "components": [{"type": "Picture", "size": [200, 200], "catchTouches": true},
-                  {"type": "Button", "onClick": [{"target": "Target", "op": "Ping"}]}]}
+                  {"type": "Button", "onClick": [{"target": "Target", "op": "Ping"}]}]},
+  {"name": "Text", "components": [{"type": "Label", "text": "", "size": [400, 200]}]}
 ]})";
+constexpr const char* kFont = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
 void writeFile(const std::string& path, const std::string& text) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -63,8 +65,13 @@ struct HostileSdl : ::testing::Test {
         writeFile(root + "/pictures/red.svg",
                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
                   R"(<rect width="100" height="100" fill="#ff0000"/></svg>)");
-        writeFile(root + "/manifest.json", R"({"assets": {"Test/shown": {"kind": "picture", "file": ")" +
-                                               shown + R"(", "width": 100, "height": 100}}})");
+        std::filesystem::create_directories(root + "/fonts");
+        std::filesystem::copy_file(kFont, root + "/fonts/regular.ttf",
+                                   std::filesystem::copy_options::overwrite_existing);
+        writeFile(root + "/manifest.json",
+                  R"({"assets": {"Test/shown": {"kind": "picture", "file": ")" + shown +
+                      R"(", "width": 100, "height": 100}},)"
+                      R"("fonts": {"regular": "fonts/regular.ttf", "bold": "fonts/regular.ttf"}})");
         writeFile(root + "/scenes/Fixture.json", kScene);
         engine::SdlOptions o;
         o.offscreen = o.fixedStep = o.mute = true;
@@ -189,6 +196,62 @@ TEST_F(HostileSdl, PicturesFarPastAnyScreenDrawAtOnceFromABoundedRaster) {
         SDL_FreeSurface(s);
         EXPECT_EQ((middle & 0xffffff) == 0xff0000, c.covers) << std::hex << middle;
     }
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+}
+
+// Turned text far past a thousand pixels once crashed SDL's own triangle fill: it is blended as
+// turned pictures are, about the label's own centre.
+TEST_F(HostileSdl, TurnedTextOfAnySizeDrawsAboutItsCentre) {
+    start();
+    engine::GameObject* text = eng->find("Text");
+    auto* label = text->getComponent<engine::Label>();
+    ASSERT_NE(label, nullptr);
+    eng->find("Shown")->setActive(false);
+    eng->find("Button")->setActive(false);
+    struct Case {
+        const char* what;
+        std::string text;
+        float fontSize, turn;
+    } kCases[] = {
+        // clang-format off
+        {"a line at 400, turned 30", "Hello there, friends", 400, 30},
+        {"W at 1000, turned 30", "W", 1000, 30},
+        {"W at 2000, turned 30", "W", 2000, 30},
+        {"a line at 8000, turned 45", "Hello there", 8000, 45},
+        {"a line at 1000, turned 170", "Hello there", 1000, 170},
+        // clang-format on
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        label->text = c.text;
+        label->fontSize = c.fontSize;
+        text->localRotation = {0, 0, c.turn};
+        sdl->render(*eng);
+        SDL_Surface* s = sdl->readPixels();
+        ASSERT_NE(s, nullptr);
+        SDL_FreeSurface(s);
+    }
+    // Left-aligned text turned half a turn lands on the other side of the label's centre.
+    label->text = "W";
+    label->fontSize = 200;
+    label->alignment = "left";
+    auto inkLeftOfCentre = [&](float turn) {
+        text->localRotation = {0, 0, turn};
+        sdl->render(*eng);
+        SDL_Surface* s = sdl->readPixels();
+        EXPECT_NE(s, nullptr);
+        if (!s) return 0;
+        int left = 0, right = 0;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                if ((static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xffffff) == 0xffffff)
+                    ++(x < s->w / 2 ? left : right);
+        SDL_FreeSurface(s);
+        EXPECT_GT(left + right, 100) << "the text is drawn";
+        return left > right ? 1 : -1;
+    };
+    EXPECT_EQ(inkLeftOfCentre(0), 1);
+    EXPECT_EQ(inkLeftOfCentre(180), -1);
     EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }
 

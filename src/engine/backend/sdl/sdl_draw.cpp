@@ -25,6 +25,8 @@ constexpr uint64_t kUnusedFrames = 180;
 constexpr uint64_t kKeepRasterFrames = 900;
 constexpr int kMaxRaster = 4096;
 constexpr float kMaxTurnedRaster = 2048;
+// The longest side SDL's software triangle fill is given (it has crashed on text 1000 px wide).
+constexpr float kMaxSoftwareTriangle = 768;
 // Scaled, turned or mirrored copies are kept for pictures up to this many pixels.
 constexpr size_t kMaxCopyPixels = size_t(640) * 640;
 constexpr int kMaxFontPx = 400;
@@ -562,7 +564,9 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SD
         return;
     }
     // Turned or mirrored: two textured triangles. The software renderer's own turn
-    // builds a new surface each call, many times slower.
+    // builds a new surface each call, many times slower. Its triangle fill crashes on triangles
+    // a thousand pixels across: in software only smaller ones get this far.
+    if (software_ && std::max(at.rect.w, at.rect.h) > kMaxSoftwareTriangle) return;
     verts_.clear();
     indices_.clear();
     addQuad(at, c, centre);
@@ -979,11 +983,19 @@ void SdlDraw::drawLabel(Engine& e, const Label& l) {
         y0 = std::round(y0);
     }
     Placement t{{x0, y0, w, h}, -l.gameObject().worldRotationZ(), SDL_FLIP_NONE};
-    const SDL_FPoint pivot{centre.x - x0, centre.y - y0};
+    if (t.angle != 0) {
+        // Turned about the label's centre, which is the text's own only when centred: the same
+        // as the text's centre carried round it and the text turned about that, which is how
+        // pictures are blended (SDL's own triangle fill crashes on text a thousand pixels wide).
+        const double rad = double(t.angle) * 3.14159265358979 / 180, cs = std::cos(rad), sn = std::sin(rad);
+        const double dx = double(x0) + w / 2.0 - centre.x, dy = double(y0) + h / 2.0 - centre.y;
+        t.rect.x = float(centre.x + dx * cs - dy * sn - w / 2.0);
+        t.rect.y = float(centre.y + dx * sn + dy * cs - h / 2.0);
+    }
     Color tint = c;
     SDL_Texture* drawn = tinted(tx.tex, tint);
     SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
-    drawTexture(drawn, t, tint, t.angle == 0 ? nullptr : &pivot, true);
+    drawTexture(drawn, t, tint, nullptr, true);
 }
 
 bool SdlDraw::lockPixels(SDL_Texture* t, Texels& px) const {
