@@ -255,6 +255,53 @@ TEST_F(HostileSdl, TurnedTextOfAnySizeDrawsAboutItsCentre) {
     EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }
 
+// A page of text in one label is cut to what a label may hold, and its raster kept small: drawn
+// whole it took SDL_ttf two minutes and 678 MB in one frame.
+TEST_F(HostileSdl, ALabelsTextAndRasterAreBounded) {
+    start();
+    engine::GameObject* text = eng->find("Text");
+    auto* label = text->getComponent<engine::Label>();
+    eng->find("Shown")->setActive(false);
+    engine::SdlDraw draw(sdl->renderer(), {}, false, engine::SdlOptions().pictureBudget);
+    std::string words;
+    while (words.size() < 100000)
+        words += "hello ";
+    std::string lines;
+    for (int i = 0; i < 3000; ++i)
+        lines += "a\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        float fontSize, width;
+        bool cut; // past what a label holds: one error line says so
+    } kCases[] = {
+        // clang-format off
+        {"100,000 characters on one line", std::string(100000, 'W'), 64, 400, true},
+        {"100,000 characters of words, wrapped", words, 64, 400, true},
+        {"the same at 400 in a wide box", words, 400, 100000, true},
+        {"3,000 new lines", lines, 64, 400, true},
+        {"1,900 characters at 400", std::string(1900, 'W'), 400, 400, false},
+        {"cut inside a character", std::string(1999, 'W') + "\xc3\xa9\xc3\xa9", 64, 400, true},
+        // clang-format on
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        draw.dropAll();
+        label->text = c.text;
+        label->fontSize = c.fontSize;
+        label->size = {c.width, 200};
+        draw.draw(*eng);
+        EXPECT_GT(draw.cachedTextures(), 0u) << "the text is drawn";
+        EXPECT_LE(draw.cachedBytes(), size_t(2048) * 2048 * 4 * 2);
+        EXPECT_EQ(errors.size(), c.cut ? 1u : 0u) << testing::PrintToString(errors);
+        if (c.cut && !errors.empty()) {
+            EXPECT_NE(errors[0].find("label Text: "), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("only the first"), std::string::npos) << errors[0];
+        }
+    }
+}
+
 TEST_F(HostileSdl, QuitAndBackNeverWaitBehindQueuedClicks) {
     start();
     eng->step();

@@ -30,6 +30,9 @@ constexpr float kMaxSoftwareTriangle = 768;
 // Scaled, turned or mirrored copies are kept for pictures up to this many pixels.
 constexpr size_t kMaxCopyPixels = size_t(640) * 640;
 constexpr int kMaxFontPx = 400;
+// A label's text past this is not drawn; its raster at most this many pixels.
+constexpr size_t kMaxLabelBytes = 2000;
+constexpr double kMaxTextPixels = 2048.0 * 2048;
 // Our largest picture file is a few tens of kilobytes; a file far past that is not a picture.
 constexpr uintmax_t kMaxPictureBytes = uintmax_t(16) << 20;
 
@@ -256,6 +259,7 @@ void SdlDraw::dropAll() {
     texts_.clear();
     svgData_.clear();
     measures_.clear();
+    shortTexts_.clear();
     settle_.clear();
     unreadable_.clear();
     asked_.clear();
@@ -930,35 +934,57 @@ void SdlDraw::drawLabel(Engine& e, const Label& l) {
     const Vec3 s = l.gameObject().worldScale();
     const float exact = l.fontSize * ppu * std::fabs(s.y);
     if (!(exact >= 2)) return;
-    const int px = textBucket(exact);
-    const float k = exact / float(px);
-    const float rectW = l.worldSize().x * ppu;
+    // Only so much text is laid out: a page of it takes SDL_ttf minutes and gigabytes in one frame.
+    const std::string& text = l.text.size() <= kMaxLabelBytes ? l.text : shortened(e, l);
+    int px = textBucket(exact);
+    const float rectW = std::min(l.worldSize().x * ppu, 1e6f);
     const int align = alignOf(l.alignment);
     TTF_Font* f = font(e, l.bold, px);
     if (!f) return;
+    auto measure = [&]() -> Measure& {
+        auto m = measures_.find({text, px, l.bold});
+        if (m == measures_.end()) {
+            int tw = 0, th = 0;
+            TTF_SizeUTF8(f, text.c_str(), &tw, &th);
+            m = measures_.emplace(std::make_tuple(text, px, l.bold), Measure{tw, frame_}).first;
+        }
+        m->second.used = frame_;
+        return m->second;
+    };
+    // The raster stays within bounds: its area is about the text's length on one line times a line
+    // (more for new lines, each up to the wrap width), and no side longer than a raster may be. Past
+    // that the font is made smaller and the texture drawn larger.
+    {
+        const double lines = 1.0 + double(std::count(text.begin(), text.end(), '\n'));
+        const double width = double(measure().width), skip = double(std::max(TTF_FontLineSkip(f), 1));
+        const double wrapPx = rectW >= 1 ? double(rectW) * px / exact : width;
+        const double area = (width + (lines - 1) * std::min(wrapPx, width)) * skip;
+        const double shrink = std::min({1.0, std::sqrt(kMaxTextPixels / std::max(area, 1.0)),
+                                        double(kMaxRaster) / std::max(width, 1.0),
+                                        double(kMaxRaster) / std::max(lines * skip, 1.0)});
+        if (shrink < 1) {
+            px = std::max(1, int(double(px) * shrink));
+            if (!(f = font(e, l.bold, px))) return;
+        }
+    }
+    const float k = exact / float(px);
 
     // Too wide for its rectangle: wrapped at the rectangle's width; new lines always break.
     int wrap = -1;
-    if (l.text.find('\n') != std::string::npos) wrap = 0;
-    int tw = 0, th = 0;
-    auto measured = measures_.find({l.text, px, l.bold});
-    if (measured == measures_.end()) {
-        TTF_SizeUTF8(f, l.text.c_str(), &tw, &th);
-        measured = measures_.emplace(std::make_tuple(l.text, px, l.bold), Measure{tw, frame_}).first;
-    }
-    measured->second.used = frame_;
-    if (float(measured->second.width) * k > rectW + 1 && rectW >= 1) wrap = std::max(1, int(rectW / k));
+    if (text.find('\n') != std::string::npos) wrap = 0;
+    if (float(measure().width) * k > rectW + 1 && rectW >= 1)
+        wrap = int(std::clamp(rectW / k, 1.f, float(kMaxRaster)));
 
-    const auto key = std::make_tuple(l.text, px, l.bold, wrap, wrap >= 0 ? align : 0);
+    const auto key = std::make_tuple(text, px, l.bold, wrap, wrap >= 0 ? align : 0);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         const SDL_Color white{255, 255, 255, 255};
         SDL_Surface* surf = nullptr;
         if (wrap >= 0) {
             TTF_SetFontWrappedAlign(f, align);
-            surf = TTF_RenderUTF8_Blended_Wrapped(f, l.text.c_str(), white, Uint32(wrap));
+            surf = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, Uint32(wrap));
         } else {
-            surf = TTF_RenderUTF8_Blended(f, l.text.c_str(), white);
+            surf = TTF_RenderUTF8_Blended(f, text.c_str(), white);
         }
         if (!surf) return;
         SDL_Texture* t = lendable(surf);
@@ -996,6 +1022,20 @@ void SdlDraw::drawLabel(Engine& e, const Label& l) {
     SDL_Texture* drawn = tinted(tx.tex, tint);
     SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
     drawTexture(drawn, t, tint, nullptr, true);
+}
+
+const std::string& SdlDraw::shortened(Engine& e, const Label& l) {
+    if (shortTexts_.size() > 64) shortTexts_.clear();
+    auto& cut = shortTexts_[l.text];
+    if (cut.empty()) {
+        size_t n = kMaxLabelBytes;
+        while (n > 0 && (static_cast<unsigned char>(l.text[n]) & 0xc0) == 0x80) // whole characters only
+            --n;
+        cut = l.text.substr(0, n);
+        e.error("label " + l.gameObject().path() + ": " + std::to_string(l.text.size()) +
+                " bytes of text, only the first " + std::to_string(n) + " are drawn");
+    }
+    return cut;
 }
 
 bool SdlDraw::lockPixels(SDL_Texture* t, Texels& px) const {

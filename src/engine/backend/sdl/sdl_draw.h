@@ -111,6 +111,9 @@ class SdlDraw {
                     bool flipY) const;
     void drawPicture(Engine& e, const Picture& p);
     void drawLabel(Engine& e, const Label& l);
+    // The first part of a label's text too long to draw whole (said once per text).
+    const std::string& shortened(Engine& e, const Label& l);
+    std::map<std::string, std::string> shortTexts_;
     // With `copies`, a picture or text drawn scaled, turned or mirrored may be drawn from a cached copy.
     void drawTexture(SDL_Texture* t, const Placement& at, Color c, const SDL_FPoint* centre = nullptr,
                      bool copies = false);
