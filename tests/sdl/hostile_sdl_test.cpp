@@ -7,6 +7,8 @@
 #include "engine/ui/widget.h"
 #include "support.h"
 
+#include <SDL_image.h>
+
 #include <sys/stat.h>
 
 #include <cmath>
@@ -35,6 +37,29 @@ void writeFile(const std::string& path, const std::string& text) {
 }
 
 constexpr int kButtonX = 630, kButtonY = 170, kAwayX = 180, kAwayY = 470;
+
+uint32_t crc32(const std::string& bytes) {
+    uint32_t c = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+std::string be32(uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+// A PNG of a few dozen bytes that claims w x h pixels: a well-formed header, and no pixels.
+void writePngHeader(const std::string& path, uint32_t w, uint32_t h, char depth, char colourType,
+                    size_t keep = std::string::npos) {
+    const std::string ihdr = "IHDR" + be32(w) + be32(h) + depth + colourType + std::string(3, '\0');
+    std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(crc32(ihdr)) + be32(0) +
+                      "IEND" + be32(crc32("IEND"));
+    writeFile(path, png.substr(0, keep));
+}
 
 struct HostileSdl : ::testing::Test {
     TempDir dir;
@@ -143,6 +168,21 @@ TEST_F(HostileSdl, UnreadablePictureIsThePlaceholderWithOneErrorLine) {
              ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
          },
          "not a regular file"},
+        // The decoder makes the whole surface before it reads a row: each of these cost gigabytes.
+        {"a PNG of 30000x30000", "pictures/huge.png",
+         [](const std::string& p) { writePngHeader(p, 30000, 30000, 8, 6); },
+         "30000x30000 pixels, more than the 16777216"},
+        {"a 1-bit PNG of 15000x15000", "pictures/bits.png",
+         [](const std::string& p) { writePngHeader(p, 15000, 15000, 1, 0); },
+         "15000x15000 pixels, more than the 16777216"},
+        {"a PNG one row past the budget", "pictures/tall.png",
+         [](const std::string& p) { writePngHeader(p, 4096, 4097, 8, 6); }, "4096x4097 pixels"},
+        {"a PNG wider than any raster", "pictures/wide.png",
+         [](const std::string& p) { writePngHeader(p, 8193, 1, 8, 6); }, "8193x1 pixels"},
+        {"a PNG cut inside its header", "pictures/cut.png",
+         [](const std::string& p) { writePngHeader(p, 30000, 30000, 8, 6, 20); }, "not a PNG picture"},
+        {"a GIF named .png", "pictures/gif.png", [](const std::string& p) { writeFile(p, "GIF89a\x10\x00"); },
+         "not a PNG picture"},
     };
     int n = 0;
     for (const Case& c : kCases) {
@@ -164,6 +204,18 @@ TEST_F(HostileSdl, UnreadablePictureIsThePlaceholderWithOneErrorLine) {
              {std::string("picture Test/shown"), dir.file(tree + "/" + c.file), std::string(c.why)})
             EXPECT_NE(errors[0].find(part), std::string::npos) << part << " in " << errors[0];
     }
+}
+
+TEST_F(HostileSdl, APngWithinTheBudgetIsDrawn) {
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(red, nullptr);
+    SDL_FillRect(red, nullptr, 0xffff0000u);
+    std::filesystem::create_directories(dir.file("png/pictures"));
+    ASSERT_EQ(IMG_SavePNG(red, dir.file("png/pictures/red.png").c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(red);
+    start("pictures/red.png", "png");
+    EXPECT_EQ(colourAt(-300, 200), 0xff0000u);
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }
 
 TEST_F(HostileSdl, PicturesFarPastAnyScreenDrawAtOnceFromABoundedRaster) {

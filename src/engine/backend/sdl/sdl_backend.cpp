@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -275,7 +276,7 @@ void SdlBackend::setIcon(Engine& e) {
     if (!readPictureFile(e.assets().fullPath(*a), bytes, why)) return;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return;
-    SDL_Surface* s = IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, 128, 128) : IMG_Load_RW(rw, 0);
+    SDL_Surface* s = IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, 128, 128) : decodeBitmap(bytes, why);
     SDL_RWclose(rw);
     if (!s) return;
     SDL_SetWindowIcon(window_, s);
@@ -598,12 +599,11 @@ bool SdlBackend::pictureSize(const std::string& file, int& w, int& h) {
     std::vector<uint8_t> bytes;
     std::string why;
     if (!readPictureFile(file, bytes, why)) return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!s) return false;
-    w = s->w;
-    h = s->h;
-    SDL_FreeSurface(s);
+    uint32_t pw = 0, ph = 0;
+    if (!pngSize(bytes, pw, ph) || pw == 0 || ph == 0 || pw > uint32_t(INT_MAX) || ph > uint32_t(INT_MAX))
+        return false;
+    w = int(pw);
+    h = int(ph);
     return true;
 }
 

@@ -35,6 +35,8 @@ constexpr size_t kMaxLabelBytes = 2000;
 constexpr double kMaxTextPixels = 2048.0 * 2048;
 // Our largest picture file is a few tens of kilobytes; a file far past that is not a picture.
 constexpr uintmax_t kMaxPictureBytes = uintmax_t(16) << 20;
+// A bitmap picture decodes to four bytes a pixel: 64 MB at most.
+constexpr uint64_t kMaxBitmapPixels = uint64_t(4096) * 4096;
 
 bool isSvg(const std::string& file) {
     if (file.size() < 4) return false;
@@ -124,6 +126,41 @@ bool readPictureFile(const std::string& file, std::vector<uint8_t>& bytes, std::
         return false;
     }
     return true;
+}
+
+bool pngSize(const std::vector<uint8_t>& bytes, uint32_t& w, uint32_t& h) {
+    // The signature, then the IHDR chunk: its length (13), its name, then width and height.
+    static const uint8_t kHead[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                      0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kHead, sizeof kHead) != 0) return false;
+    auto be32 = [&](size_t at) {
+        return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 |
+               bytes[at + 3];
+    };
+    w = be32(16);
+    h = be32(20);
+    return true;
+}
+
+SDL_Surface* decodeBitmap(const std::vector<uint8_t>& bytes, std::string& why) {
+    // The decoder makes the whole surface before it reads a row: a small file may claim billions
+    // of pixels, so the claim is weighed first.
+    uint32_t w = 0, h = 0;
+    if (!pngSize(bytes, w, h)) {
+        why = "not a PNG picture";
+        return nullptr;
+    }
+    if (w == 0 || h == 0 || w > uint32_t(RasterRuns::kMaxSide) || h > uint32_t(RasterRuns::kMaxSide) ||
+        uint64_t(w) * h > kMaxBitmapPixels) {
+        why = std::to_string(w) + "x" + std::to_string(h) + " pixels, more than the " +
+              std::to_string(kMaxBitmapPixels) + " (at most " + std::to_string(RasterRuns::kMaxSide) +
+              " a side) a picture may have";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
+    if (!s) why = IMG_GetError();
+    return s;
 }
 
 SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background, size_t budget)
@@ -750,10 +787,8 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         std::vector<uint8_t> bytes;
         std::string why;
         if (!readPictureFile(path, bytes, why)) return fail(why);
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-        const std::string ext = path.substr(path.find_last_of("./") + 1); // as IMG_Load tells TGA
-        SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, ext.c_str()) : nullptr;
-        if (!s) return fail(IMG_GetError());
+        SDL_Surface* s = decodeBitmap(bytes, why);
+        if (!s) return fail(why);
         const RasterRuns raster = RasterRuns::pack(s);
         SDL_FreeSurface(s);
         return raster.empty() ? fail("out of memory") : keep(k, raster);
