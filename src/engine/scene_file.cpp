@@ -90,6 +90,15 @@ class Builder {
     }
 
     std::unique_ptr<GameObject> object(const json& j, const std::string& parentPath, int nth, Scope& scope) {
+        // Templates that instance each other twice over make a number of objects that doubles with
+        // each level: the depth alone does not bound it.
+        if (++built_ > SceneFile::kMaxObjects) {
+            if (built_ == SceneFile::kMaxObjects + 1)
+                fail(scope, parentPath.empty() ? "(root)" : parentPath,
+                     "more than " + std::to_string(SceneFile::kMaxObjects) +
+                         " objects: a file may build no more, with its templates");
+            return nullptr;
+        }
         if (!j.is_object()) {
             fail(scope, parentPath.empty() ? "(root)" : parentPath,
                  "an object must be a JSON object, got " + j.dump());
@@ -331,6 +340,7 @@ class Builder {
     std::deque<FileResolver> scopes_; // the file's own first; stable addresses for deferred fixes
     Scope file_;
     std::vector<std::string> stack_; // templates being instanced, outermost first
+    size_t built_ = 0;               // objects begun so far
 };
 
 } // namespace

@@ -43,6 +43,16 @@ TEST(HostileFiles, EachIsRefusedWithOneErrorAndTheLoadGoesOn) {
         {"a FIFO in place of the scene",
          [](Harness& h) { ASSERT_EQ(::mkfifo(h.dir.file("scenes/Bad.json").c_str(), 0600), 0); },
          "Bad.json: not a regular file"},
+        {"templates instancing the next twice over, 31 deep: two billion objects",
+         [](Harness& h) {
+             for (int i = 0; i < 31; ++i)
+                 h.templ("T" + std::to_string(i), R"({"object": {"name": "N", "children": [{"template": "T)" +
+                                                      std::to_string(i + 1) + R"("}, {"template": "T)" +
+                                                      std::to_string(i + 1) + R"("}]}})");
+             h.templ("T31", R"({"object": {"name": "Leaf"}})");
+             h.scene("Bad", R"({"objects": [{"template": "T0"}]})");
+         },
+         "more than 10000 objects: a file may build no more"},
         {"a scene past its size",
          [](Harness& h) { h.scene("Bad", R"({"objects": []})" + std::string(5u << 20, ' ')); },
          "more than the 4194304 a file of this kind may hold"},
