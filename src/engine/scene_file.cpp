@@ -268,7 +268,8 @@ class Builder {
             }
             if (auto it = j.find("scale"); it != j.end()) {
                 if (it->is_number()) {
-                    float s = it->get<float>();
+                    float s;
+                    Codec<float>::read(*it, s, r);
                     o.localScale = {s, s, s};
                 } else {
                     Codec<Vec3>::read(*it, o.localScale, r);
@@ -276,10 +277,13 @@ class Builder {
                 }
             }
             if (auto it = j.find("rotation"); it != j.end()) {
-                if (it->is_number())
-                    o.localRotation = {0, 0, it->get<float>()};
-                else
+                if (it->is_number()) {
+                    float z;
+                    Codec<float>::read(*it, z, r);
+                    o.localRotation = {0, 0, z};
+                } else {
                     Codec<Vec3>::read(*it, o.localRotation, r);
+                }
             }
         } catch (const ValueError& e) {
             fail(scope, path, e.what());

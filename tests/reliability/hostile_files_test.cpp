@@ -71,6 +71,57 @@ TEST(HostileFiles, EachIsRefusedWithOneErrorAndTheLoadGoesOn) {
     }
 }
 
+// A number the game will turn into pixels, times or counts is refused when no real value comes
+// near it, whether it stands alone or in a vector, in a file or from the driver.
+TEST(HostileFiles, NumbersPastAnyRealValueAreRefused) {
+    struct Case {
+        const char* what;
+        std::string object; // the refused object of a scene
+        const char* error;
+    } kCases[] = {
+        {"a scale past the largest float", R"({"name": "A", "scale": 1e39})",
+         "A: a number must lie within +-100000"},
+        {"a scale of a trillion", R"({"name": "A", "scale": 1e12})", "A: a number must lie within +-100000"},
+        {"a turn past the largest float", R"({"name": "A", "rotation": -1e39})",
+         "A: a number must lie within"},
+        {"a font size past the largest float",
+         R"({"name": "A", "components": [{"type": "Label", "fontSize": 1e39}]})",
+         "A: Label.fontSize: a number must lie within +-100000, got 1e+39"},
+        {"a particle speed of 1e30",
+         R"({"name": "A", "components": [{"type": "ParticleBurst", "speedMax": 1e30}]})",
+         "A: ParticleBurst.speedMax: a number must lie within"},
+        {"a tween of -1e30 seconds",
+         R"({"name": "A", "components": [{"type": "TweenScale", "duration": -1e30}]})",
+         "A: TweenScale.duration: a number must lie within"},
+        {"a depth past a whole number's range",
+         R"({"name": "A", "components": [{"type": "Picture", "depth": 10000000000}]})",
+         "A: Picture.depth: expected a whole number from -2147483648 to 2147483647, got 10000000000"},
+        {"a count below it",
+         R"({"name": "A", "components": [{"type": "ParticleBurst", "count": -9999999999}]})",
+         "A: ParticleBurst.count: expected a whole number from"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.scene("Good", R"({"objects": [{"name": "Keeper", "components": [{"type": "Label"}]}]})");
+        h.buildList({"Good"});
+        h.scene("Bad", R"({"objects": [)" + c.object + "]}");
+        h.start();
+        auto out = h.run("load Bad");
+        EXPECT_EQ(out.back(), "error: scene not loaded");
+        EXPECT_EQ(grep(out, c.error).size(), 1u) << testing::PrintToString(out);
+        EXPECT_EQ(h.value("scene"), "Good");
+    }
+    // The driver reads its values the same way.
+    Harness h;
+    h.scene("Good", R"({"objects": [{"name": "Keeper", "components": [{"type": "Label"}]}]})");
+    h.buildList({"Good"});
+    h.start();
+    EXPECT_EQ(h.run("set Keeper Label.fontSize 1e39").back(),
+              "error: a number must lie within +-100000, got 1e+39");
+    EXPECT_EQ(h.value("get Keeper Label.fontSize"), "64");
+}
+
 TEST(HostileFiles, AWrongTypedManifestEntryCostsOnlyItself) {
     Harness h;
     h.dir.write("manifest.json", R"({"assets": {

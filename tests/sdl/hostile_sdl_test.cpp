@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/sdl/sdl_draw.h"
 #include "engine/probe.h"
+#include "engine/ui/particles.h"
 #include "engine/ui/widget.h"
 #include "support.h"
 
@@ -13,6 +14,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 
 using namespace testing_support;
 
@@ -28,7 +31,8 @@ const char* kScene = R"({"objects": [
   {"name": "Button", "position": [300, 200, 0],
    "components": [{"type": "Picture", "size": [200, 200], "catchTouches": true},
                   {"type": "Button", "onClick": [{"target": "Target", "op": "Ping"}]}]},
-  {"name": "Text", "components": [{"type": "Label", "text": "", "size": [400, 200]}]}
+  {"name": "Text", "components": [{"type": "Label", "text": "", "size": [400, 200]}]},
+  {"name": "Sparks", "components": [{"type": "ParticleBurst", "count": 0, "picture": "Test/shown"}]}
 ]})";
 constexpr const char* kFont = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
 void writeFile(const std::string& path, const std::string& text) {
@@ -351,6 +355,63 @@ TEST_F(HostileSdl, ALabelsTextAndRasterAreBounded) {
             EXPECT_NE(errors[0].find("label Text: "), std::string::npos) << errors[0];
             EXPECT_NE(errors[0].find("only the first"), std::string::npos) << errors[0];
         }
+    }
+}
+
+// Numbers the game sets in code are not checked as a file's are: whatever they are, every one the
+// drawing turns into pixels is bounded first (a float made an int out of range is undefined).
+TEST_F(HostileSdl, NumbersFarPastTheScreenDrawWithoutFault) {
+    const float kInf = std::numeric_limits<float>::infinity(), kNan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void(engine::Engine&)> set;
+    } kCases[] = {
+        {"a picture scaled 1e30",
+         [](engine::Engine& e) {
+             e.find("Shown")->localScale = {1e30f, 1e30f, 1};
+         }},
+        {"a picture at 1e30",
+         [](engine::Engine& e) {
+             e.find("Shown")->localPosition = {1e30f, -1e30f, 0};
+         }},
+        {"a picture turned 1e30 degrees",
+         [](engine::Engine& e) {
+             e.find("Shown")->localRotation = {0, 0, 1e30f};
+         }},
+        {"a picture at infinity",
+         [=](engine::Engine& e) {
+             e.find("Shown")->localPosition = {kInf, kNan, 0};
+         }},
+        {"a label of size 1e30",
+         [](engine::Engine& e) {
+             auto* l = e.find("Text")->getComponent<engine::Label>();
+             l->text = "Hello";
+             l->fontSize = 1e30f;
+         }},
+        {"a label scaled 1e30, turned",
+         [](engine::Engine& e) {
+             auto* l = e.find("Text")->getComponent<engine::Label>();
+             l->text = "Hello there";
+             l->size = {1e30f, 1e30f};
+             e.find("Text")->localScale = {1e30f, 1e30f, 1};
+             e.find("Text")->localRotation = {0, 0, 30};
+         }},
+        {"sparks a hundred times the largest speed",
+         [](engine::Engine& e) {
+             auto* b = e.find("Sparks")->getComponent<engine::ParticleBurst>();
+             b->count = 50;
+             b->speedMin = b->speedMax = 1e30f;
+             b->sizeStart = b->sizeEnd = 1e30f;
+             b->emit();
+         }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        start();
+        c.set(*eng);
+        for (int i = 0; i < 12; ++i) // past the settle frames, each drawn and planned as a window does
+            eng->step();
+        sdl->render(*eng);
     }
 }
 

@@ -453,8 +453,9 @@ const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Placement& at) {
     if (!software_) return nullptr;
     if (!(at.rect.w >= 0.5f && at.rect.h >= 0.5f && at.rect.w <= kMaxRaster && at.rect.h <= kMaxRaster))
         return nullptr;
+    if (!std::isfinite(at.angle)) return nullptr;
     const int w = int(std::lround(at.rect.w)), h = int(std::lround(at.rect.h));
-    int deg = int(std::lround(at.angle)) % 360;
+    int deg = int(std::lround(std::fmod(at.angle, 360.f))) % 360;
     if (deg < 0) deg += 360;
     const auto key = std::make_tuple(t, deg, int(at.flip), w, h);
     if (auto it = turns_.find(key); it != turns_.end()) {
@@ -555,10 +556,11 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SD
                      b = std::min(double(at.rect.y) + at.rect.h, double(screenH_));
         if (!(r > l && b > top) || tw < 1 || th < 1) return;
         const double kx = tw / double(at.rect.w), ky = th / double(at.rect.h);
-        const int sx = std::clamp(int(std::floor((l - at.rect.x) * kx)), 0, tw - 1),
-                  sy = std::clamp(int(std::floor((top - at.rect.y) * ky)), 0, th - 1);
-        const int ex = std::clamp(int(std::ceil((r - at.rect.x) * kx)), sx + 1, tw),
-                  ey = std::clamp(int(std::ceil((b - at.rect.y) * ky)), sy + 1, th);
+        // Clamped while still doubles, then made ints.
+        const int sx = int(std::clamp(std::floor((l - at.rect.x) * kx), 0.0, double(tw - 1))),
+                  sy = int(std::clamp(std::floor((top - at.rect.y) * ky), 0.0, double(th - 1)));
+        const int ex = int(std::clamp(std::ceil((r - at.rect.x) * kx), double(sx + 1), double(tw))),
+                  ey = int(std::clamp(std::ceil((b - at.rect.y) * ky), double(sy + 1), double(th)));
         const SDL_Rect src{sx, sy, ex - sx, ey - sy};
         const SDL_FRect dst{float(l), float(top), float(r - l), float(b - top)};
         SDL_SetTextureColorMod(t, colourByte(c.r), colourByte(c.g), colourByte(c.b));
@@ -1154,7 +1156,8 @@ bool SdlDraw::blendDirect(SDL_Texture* t, const SDL_FRect& rect, Color c) {
                       colourByte(c.b) == 255 && colourByte(c.a) == 255;
     if (!copy && (mode != SDL_BLENDMODE_BLEND || format != SDL_PIXELFORMAT_ARGB8888)) return false;
     // Where the software renderer puts a copy: each float truncated to an int.
-    if (!(std::fabs(rect.x) < 1e8f && std::fabs(rect.y) < 1e8f) || int(rect.w) != tw || int(rect.h) != th)
+    if (!(std::fabs(rect.x) < 1e8f && std::fabs(rect.y) < 1e8f && rect.w < 1e8f && rect.h < 1e8f) ||
+        int(rect.w) != tw || int(rect.h) != th)
         return false;
     SDL_Rect clip{0, 0, 0, 0};
     SDL_Surface* screen = directTarget(clip);
@@ -1391,10 +1394,13 @@ void SdlDraw::mark(const Placement& at, const SDL_FPoint* centre) {
 namespace {
 
 SDL_Rect onScreen(const SDL_FRect& r, int w, int h) {
-    const int x0 = std::clamp(int(std::floor(r.x)), 0, w), y0 = std::clamp(int(std::floor(r.y)), 0, h);
-    const int x1 = std::clamp(int(std::ceil(r.x + r.w)), 0, w),
-              y1 = std::clamp(int(std::ceil(r.y + r.h)), 0, h);
-    return {x0, y0, x1 - x0, y1 - y0};
+    // Clamped while still floating point: a box far past the screen has no int.
+    auto within = [](double v, int most) {
+        return std::isnan(v) ? 0 : int(std::clamp(v, 0.0, double(most)));
+    };
+    const int x0 = within(std::floor(double(r.x)), w), y0 = within(std::floor(double(r.y)), h);
+    const int x1 = within(std::ceil(double(r.x) + r.w), w), y1 = within(std::ceil(double(r.y) + r.h), h);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
 bool meets(const SDL_Rect& a, const SDL_Rect& b, int gap = 0) {
