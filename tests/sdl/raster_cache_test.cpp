@@ -65,6 +65,35 @@ TEST(RasterCache, GivesBackTheSamePixelsForTheSameFileAndSizeOnly) {
         << "runs are packed";
     SDL_FreeSurface(raster);
     SDL_FreeSurface(small);
+    // A picture rasterised at a size is read back at that size, whatever its proportions.
+    for (const char* box : {"0 0 180 300", "0 0 300 180", "0 0 7 3"}) {
+        const std::string text = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=")") + box +
+                                 R"("><rect width="400" height="400" fill="#3366ff"/></svg>)";
+        const std::vector<uint8_t> picture(text.begin(), text.end());
+        for (int px : {333, 1000, 2401}) {
+            std::string why;
+            const engine::RasterRuns made = engine::rasteriseSvg(picture, px, why, &cache);
+            ASSERT_FALSE(made.empty()) << why;
+            EXPECT_EQ(cache.load(picture, px).width(), made.width()) << box << " at " << px;
+        }
+    }
+}
+
+// A raster of w x h pixels all green: one run, the checksum made as the cache makes it.
+std::string wellFormed(uint32_t w, uint32_t h) {
+    std::string b = "KBRAST02";
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b += char(uint8_t(v >> (8 * i)));
+    };
+    put32(w);
+    put32(h);
+    put32(w * h);
+    put32(0xff00ff00u);
+    const uint64_t sum = engine::fnv1a(reinterpret_cast<const uint8_t*>(b.data()), b.size());
+    put32(uint32_t(sum));
+    put32(uint32_t(sum >> 32));
+    return b;
 }
 
 TEST(RasterCache, ADamagedFileIsAMissAndIsRemoved) {
@@ -83,6 +112,10 @@ TEST(RasterCache, ADamagedFileIsAMissAndIsRemoved) {
              for (int i = 0; i < 8; ++i)
                  b[b.size() - 8 + size_t(i)] = char(uint8_t(sum >> (8 * i)));
          }},
+        // Whole and well-formed, but of another size than the one its name asks for.
+        {"8192x8192 in 32 bytes", [](std::string& b) { b = wellFormed(8192, 8192); }},
+        {"a pixel short", [](std::string& b) { b = wellFormed(599, 599); }},
+        {"two pixels long", [](std::string& b) { b = wellFormed(602, 300); }},
     };
     const std::vector<uint8_t> svg = {'<', 's', 'v', 'g', '>'};
     SDL_Surface* surface = sample(600);
@@ -105,6 +138,15 @@ TEST(RasterCache, ADamagedFileIsAMissAndIsRemoved) {
         cache.store(svg, 600, raster);
         EXPECT_TRUE(samePixels(surface, cache.load(svg, 600))) << "made again after the miss";
     }
+    // Junk far past any raster of the side asked for is never read: a file with holes, so the
+    // test writes next to nothing.
+    TempDir d;
+    const engine::RasterCache cache((d.path() / "rasters").string());
+    cache.store(svg, 600, raster);
+    const fs::path file = files(d.path() / "rasters").at(0);
+    fs::resize_file(file, uintmax_t(500) << 20);
+    EXPECT_TRUE(cache.load(svg, 600).empty());
+    EXPECT_FALSE(fs::exists(file));
     SDL_FreeSurface(surface);
 }
 
