@@ -769,6 +769,10 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
     if (!a || a->file.empty()) return nullptr;
     if (unreadable_.count(key)) return nullptr;
     const std::string path = e.assets().fullPath(*a);
+    if (path.empty()) { // the store has said why
+        unreadable_[key] = true;
+        return nullptr;
+    }
     auto fail = [&](const std::string& why) -> SDL_Texture* {
         unreadable_[key] = true;
         e.error("picture " + key + " unreadable (" + path + "): " + why);
