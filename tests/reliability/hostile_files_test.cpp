@@ -150,4 +150,102 @@ TEST(HostileFiles, NoTextForgesALineOfTheProtocol) {
     EXPECT_EQ(lines[0], "[0.000] log unit\\nok\\n= forged\\rerror: forged\\x01");
 }
 
+// Object names are data too: the answers that list them escape them as trace lines are.
+TEST(HostileFiles, NoObjectNameForgesALineOfAnAnswer) {
+    Harness h;
+    h.scene("S", R"({"objects": [{"name": "nl\nok\n= forged", "tag": "T",
+                                  "components": [{"type": "Label"}]}]})");
+    h.buildList({"S"});
+    h.start();
+    h.ok("frames 0");
+    const std::string name = "= nl\\nok\\n= forged";
+    struct Case {
+        const char* command;
+        std::string answer;
+    } kCases[] = {
+        {"tree", name + " [Label]"},
+        {"find Label", name},
+        {"findtag T", name},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(h.run(c.command), (std::vector<std::string>{c.answer, "ok"}));
+    }
+    // And an error naming what it could not find.
+    EXPECT_EQ(h.run("get a\tb\x01 Label.text").back().find('\x01'), std::string::npos);
+}
+
+// A link inside the asset folder that leads out of it is not followed: whatever the file, one
+// error line names it and where it leads. Links within the folder, and a folder that is itself
+// a link, are followed as ever.
+TEST(HostileFiles, ALinkOutOfTheAssetFolderIsRefused) {
+    TempDir outside;
+    outside.write("secret.svg", "<svg/>");
+    outside.write("Bad.json", R"({"objects": [{"name": "Outside"}]})");
+    fs::create_directories(outside.path() / "art");
+    struct Case {
+        const char* what;
+        std::string link, target; // the link made inside the folder, and where it leads
+        bool refused;
+    } kCases[] = {
+        {"a picture linked out", "pictures/a.svg", outside.file("secret.svg"), true},
+        {"a folder linked out", "pictures", outside.file("art"), true},
+        {"a link up and out", "pictures/a.svg", "../../" + outside.path().filename().string() + "/secret.svg",
+         true},
+        {"a link within the folder", "pictures/a.svg", "../real/a.svg", false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TempDir d;
+        d.write("real/a.svg", "<svg/>");
+        fs::create_directories((d.path() / c.link).parent_path());
+        fs::create_symlink(c.target, d.path() / c.link);
+        std::vector<std::string> errs;
+        engine::AssetStore store(d.path().string(), [&](const std::string& e) { errs.push_back(e); });
+        engine::AssetInfo picture;
+        picture.kind = "picture";
+        picture.file = "pictures/a.svg";
+        const std::string path = store.fullPath(picture);
+        EXPECT_EQ(path.empty(), c.refused) << path;
+        EXPECT_EQ(store.fullPath(picture), path) << "asked again, the same answer";
+        ASSERT_EQ(errs.size(), c.refused ? 1u : 0u) << testing::PrintToString(errs);
+        if (c.refused) {
+            EXPECT_NE(errs[0].find("pictures/a.svg refused: it leads outside the asset folder, to " +
+                                   fs::weakly_canonical(outside.path()).string()),
+                      std::string::npos)
+                << errs[0];
+        }
+    }
+    // A scene or a template linked out of the folder is not loaded.
+    Harness h;
+    h.scene("Good", R"({"objects": [{"name": "Keeper"}]})");
+    h.scene("Uses", R"({"objects": [{"template": "Linked"}]})");
+    h.buildList({"Good"});
+    fs::create_symlink(outside.file("Bad.json"), h.dir.path() / "scenes/Bad.json");
+    fs::create_directories(h.dir.path() / "templates");
+    fs::create_symlink(outside.file("Bad.json"), h.dir.path() / "templates/Linked.json");
+    h.start();
+    for (const char* scene : {"Bad", "Uses"}) {
+        SCOPED_TRACE(scene);
+        auto out = h.run(std::string("load ") + scene);
+        EXPECT_EQ(out.back(), "error: scene not loaded");
+        EXPECT_EQ(grep(out, "it leads outside the asset folder, to " +
+                                fs::weakly_canonical(outside.path()).string())
+                      .size(),
+                  1u)
+            << testing::PrintToString(out);
+        EXPECT_EQ(h.value("scene"), "Good");
+    }
+    // The folder itself may be a link.
+    TempDir holder;
+    fs::create_symlink(h.dir.path(), holder.path() / "assets");
+    std::vector<std::string> errs;
+    engine::AssetStore linked((holder.path() / "assets").string(),
+                              [&](const std::string& e) { errs.push_back(e); });
+    engine::AssetInfo scene;
+    scene.file = "scenes/Good.json";
+    EXPECT_FALSE(linked.fullPath(scene).empty());
+    EXPECT_TRUE(errs.empty()) << testing::PrintToString(errs);
+}
+
 } // namespace
