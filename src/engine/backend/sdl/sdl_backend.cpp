@@ -9,8 +9,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -563,9 +566,18 @@ bool SdlBackend::savePng(const std::string& file, std::string& why) {
         why = SDL_GetError();
         return false;
     }
-    const bool saved = IMG_SavePNG(rgb, file.c_str()) == 0;
-    if (!saved) why = IMG_GetError();
+    // The file is closed here, not by the encoder: a write that fails only when the last of it is
+    // flushed (a full disk, a file size limit) is a failure too, and leaves no half picture.
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "wb");
+    bool saved = rw && IMG_SavePNG_RW(rgb, rw, 0) == 0;
+    if (!saved) why = rw ? IMG_GetError() : SDL_GetError();
+    errno = 0;
+    if (rw && SDL_RWclose(rw) != 0 && saved) {
+        saved = false;
+        why = errno ? std::strerror(errno) : SDL_GetError();
+    }
     SDL_FreeSurface(rgb);
+    if (!saved && rw) std::remove(file.c_str());
     return saved;
 }
 
