@@ -34,6 +34,9 @@ class Child {
             ::dup2(out[1], 2);
             for (int fd : {in[0], in[1], out[0], out[1]})
                 ::close(fd);
+            // Only the display and drivers the case gives: other tests of this process set their own.
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"})
+                ::unsetenv(name);
             for (const std::string& e : env)
                 ::putenv(const_cast<char*>(e.c_str()));
             if (fileSizeLimit >= 0) {
@@ -204,7 +207,7 @@ TEST(QuitSignal, QuitsTheWindowWhateverIsOnScreen) {
             if (*c.command) app.send(c.command);
             for (int i = 0; i < 100 && c.childShown && !app.hasChild(); ++i) // the box is a child process
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            EXPECT_EQ(app.hasChild(), c.childShown);
+            EXPECT_EQ(app.hasChild(), c.childShown) << app.output();
             ::kill(app.pid(), sig);
             // 0: the loop itself ended, not the fallback that ends the process after a few seconds.
             EXPECT_EQ(app.exitWithin(20), 0) << app.output();
