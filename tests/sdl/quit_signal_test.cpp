@@ -215,8 +215,8 @@ TEST(QuitSignal, QuitsTheWindowWhateverIsOnScreen) {
     }
 }
 
-// Past a file size limit a write fails (EFBIG) and says so in one line; the game goes on, and
-// what it could not write over is as it was.
+// Past a file size limit a write fails (EFBIG) and says so in one line (the raster cache, a
+// cache, says nothing); the game goes on, and what it could not write over is as it was.
 TEST(QuitSignal, AFileSizeLimitFailsAWriteWithOneLine) {
     TempDir d;
     writeTree(d, "Hi", kSquare);
@@ -245,6 +245,10 @@ TEST(QuitSignal, AFileSizeLimitFailsAWriteWithOneLine) {
             << shot.output();
     }
     EXPECT_FALSE(fs::exists(d.file("shot.png"))) << "no half picture is left";
+    // Nor is a half written raster left in the disk cache.
+    std::error_code ec;
+    for (auto& e : fs::recursive_directory_iterator(d.file("cache"), ec))
+        EXPECT_TRUE(!e.is_regular_file() || e.path().extension() == ".raster") << e.path();
 }
 
 } // namespace

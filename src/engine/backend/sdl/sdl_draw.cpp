@@ -183,7 +183,7 @@ SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background, siz
 }
 
 SdlDraw::~SdlDraw() {
-    pool_.reset(); // its threads are done before anything they read goes
+    pool_.reset(); // first: a job its workers still have holds what it reads itself
     for (auto& [k, c] : turns_)
         SDL_DestroyTexture(c.tex);
     for (auto& [k, c] : tints_)
