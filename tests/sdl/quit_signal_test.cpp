@@ -198,10 +198,12 @@ TEST(QuitSignal, QuitsTheWindowWhateverIsOnScreen) {
             SCOPED_TRACE(std::string(c.what) + (sig == SIGTERM ? ", SIGTERM" : ", SIGINT"));
             TempDir d;
             writeTree(d, c.label, c.picture);
-            Child app(
-                {KUBIKO_BINARY, "--driver", "--mute", "--assets", d.file("assets"), "--prefs",
-                 d.file("prefs.json")},
-                {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", "XDG_CACHE_HOME=" + d.file("cache")});
+            // On a real display SDL's session bus client leaves a block at exit, which is not ours.
+            d.write("lsan.supp", "leak:libdbus-1.so\n");
+            Child app({KUBIKO_BINARY, "--driver", "--mute", "--assets", d.file("assets"), "--prefs",
+                       d.file("prefs.json")},
+                      {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", "XDG_CACHE_HOME=" + d.file("cache"),
+                       "LSAN_OPTIONS=suppressions=" + d.file("lsan.supp")});
             app.send("frames 2");
             ASSERT_TRUE(app.waitFor("\nok\n", 30)) << app.output();
             if (*c.command) app.send(c.command);
