@@ -237,6 +237,24 @@ TEST(Prefs, WritesNeverFollowAPlantedLinkAndLeaveNoTemporaries) {
     EXPECT_TRUE(errs.empty());
 }
 
+// A link in the store's place (kept with a user's other settings, say) stays a link: the file it
+// leads to is read and replaced.
+TEST(Prefs, ALinkToTheStoreStaysALink) {
+    TempDir d;
+    d.write("elsewhere/prefs.json", R"({"reviewed":1})");
+    const std::string file = d.file("prefs.json");
+    fs::create_symlink(d.file("elsewhere/prefs.json"), file);
+    std::vector<std::string> errs;
+    {
+        engine::Prefs p(file, [&](const std::string& e) { errs.push_back(e); });
+        EXPECT_EQ(p.get("reviewed"), 1);
+        p.set("soundOn", 0);
+    }
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(readAll(d.file("elsewhere/prefs.json")), "{\"reviewed\":1,\"soundOn\":0}\n");
+    EXPECT_TRUE(errs.empty()) << testing::PrintToString(errs);
+}
+
 // Two instances of the game on one store: each write reads the file again under the store's
 // lock and puts only its own changes over it, so neither loses the other's keys.
 TEST(Prefs, TwoInstancesKeepEachOthersKeys) {
