@@ -15,15 +15,19 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <poll.h>
 #include <random>
+#include <signal.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -267,6 +271,63 @@ int runHeadless(Args& args) {
 
 #if KUBIKO_HAVE_SDL
 
+// A quit signal (SIGTERM, SIGINT) ends the windowed game whatever is on screen. The handler only
+// notes it in a pipe; a thread of its own then asks the window to close, as its close button
+// would, and ends any child process: a message box is one SDL waits for, and would hold the
+// loop until someone pressed OK. Should the loop still not end within a few seconds, the process
+// ends there: every file it writes is replaced whole, so nothing is lost.
+namespace quitting {
+
+constexpr int kGraceSeconds = 3;
+int notes[2] = {-1, -1};
+
+void onSignal(int sig) {
+    const char c = char(sig);
+    const int saved = errno;
+    [[maybe_unused]] const ssize_t n = ::write(notes[1], &c, 1);
+    errno = saved;
+}
+
+void endChildren() {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it("/proc/self/task", ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::ifstream list(it->path() / "children");
+        for (long pid = 0; list >> pid;)
+            if (pid > 0) ::kill(pid_t(pid), SIGKILL);
+    }
+}
+
+void watch() {
+    char sig = 0;
+    while (::read(notes[0], &sig, 1) != 1)
+        if (errno != EINTR) return;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    for (int tenth = 0; tenth < kGraceSeconds * 10; ++tenth) {
+        if (tenth == 0 || tenth % 5 == 0) {
+            SDL_PushEvent(&quit); // from any thread; before the window exists it is simply lost
+            endChildren();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ::_exit(128 + sig);
+}
+
+void install() {
+    if (::pipe2(notes, O_CLOEXEC) != 0) return;
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    // Set before SDL starts: it then leaves these to us.
+    for (int sig : {SIGTERM, SIGINT})
+        ::sigaction(sig, &sa, nullptr);
+    std::thread(watch).detach();
+}
+
+} // namespace quitting
+
 // Benchmarks ask for per-frame timings through KUBIKO_FRAME_STATS=FILE.
 class FrameStats {
   public:
@@ -454,6 +515,8 @@ int runScreenshot(Args& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past a file size limit a write fails (EFBIG), and says so, rather than killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     Args args = parse(argc, argv);
     if (args.error == "version") {
         std::printf("kubiko %s\n", KUBIKO_VERSION);
@@ -470,6 +533,7 @@ int main(int argc, char** argv) {
     warnAboutPrefs(args);
     if (args.headless) return runHeadless(args);
 #if KUBIKO_HAVE_SDL
+    quitting::install();
     if (!args.screenshot.empty()) return runScreenshot(args);
     return runWindow(args);
 #else

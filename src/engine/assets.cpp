@@ -11,7 +11,22 @@ namespace fs = std::filesystem;
 
 AssetStore::AssetStore(std::string root, ErrorFn onError)
     : root_(std::move(root)), onError_(std::move(onError)) {
+    std::error_code ec;
+    if (!root_.empty()) realRoot_ = fs::weakly_canonical(root_, ec).string();
+    if (ec) realRoot_.clear();
     if (!root_.empty()) loadManifest();
+}
+
+bool AssetStore::inside(const std::string& path, std::string& why) const {
+    if (realRoot_.empty()) return true; // no root to keep to (a test's store without files)
+    std::error_code ec;
+    const std::string real = fs::weakly_canonical(path, ec).string();
+    if (ec) return true; // cannot be looked at: opening it says why
+    if (real.size() > realRoot_.size() && real.compare(0, realRoot_.size(), realRoot_) == 0 &&
+        (real[realRoot_.size()] == '/' || realRoot_.back() == '/'))
+        return true;
+    why = "it leads outside the asset folder, to " + real;
+    return false;
 }
 
 bool AssetStore::validKey(std::string_view key, std::string* why) {
@@ -41,8 +56,10 @@ void AssetStore::loadManifest() {
     // A fixture tree may work from folders alone, without a manifest. A path that cannot even be
     // looked at (a loop of links, no permission) is a manifest that cannot be read, not a throw.
     std::error_code ec;
-    json m = fs::exists(file, ec) || ec ? SceneFile::parseFile(file, err, SceneFile::kMaxManifestBytes)
-                                        : json::object();
+    std::string why;
+    json m = !inside(file, why)           ? (err = file + ": " + why, json())
+             : fs::exists(file, ec) || ec ? SceneFile::parseFile(file, err, SceneFile::kMaxManifestBytes)
+                                          : json::object();
     if (m.is_null()) onError_("asset manifest unreadable: " + err);
     if (m.is_object()) try {
             // Read in place: the manifest holds every asset of the game, and copying it costs start-up.
@@ -88,7 +105,7 @@ void AssetStore::loadManifest() {
     const std::string build = root_ + "/scenes/build.json";
     if (fs::exists(build, ec)) {
         err.clear();
-        json b = SceneFile::parseFile(build, err);
+        json b = inside(build, why) ? SceneFile::parseFile(build, err) : (err = build + ": " + why, json());
         if (b.is_array()) {
             for (auto& s : b)
                 if (s.is_string()) buildList_.push_back(s.get<std::string>());
@@ -119,7 +136,12 @@ const AssetInfo* AssetStore::get(const std::string& key, const char* kind) {
 }
 
 std::string AssetStore::fullPath(const AssetInfo& a) const {
-    return a.file.empty() ? "" : root_ + "/" + a.file;
+    if (a.file.empty()) return "";
+    const std::string path = root_ + "/" + a.file;
+    std::string why;
+    if (inside(path, why)) return path;
+    if (reported_.insert(path).second) onError_("asset file " + path + " refused: " + why);
+    return "";
 }
 
 double AssetStore::clipLength(const std::string& key) {
@@ -144,6 +166,10 @@ const json* AssetStore::templateData(const std::string& key, std::string& err) {
         }
         file = fullPath(*a);
     }
+    if (std::string why; !inside(file, why)) {
+        err = file + ": " + why;
+        return nullptr;
+    }
     json doc = SceneFile::parseFile(file, err, SceneFile::kMaxTemplateBytes);
     if (doc.is_null()) return nullptr;
     return &(templates_[key] = std::move(doc));
@@ -156,7 +182,10 @@ std::string AssetStore::scenePath(const std::string& name) const {
 
 std::string AssetStore::fontPath(const std::string& which) const {
     auto it = fonts_.find(which);
-    return it == fonts_.end() ? "" : root_ + "/" + it->second;
+    if (it == fonts_.end()) return "";
+    AssetInfo font;
+    font.file = it->second;
+    return fullPath(font);
 }
 
 } // namespace engine

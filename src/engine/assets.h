@@ -32,7 +32,12 @@ class AssetStore {
     // The asset under key, or nullptr (one error line per missing key).
     const AssetInfo* get(const std::string& key, const char* kind);
     const AssetInfo* peek(const std::string& key) const;
+    // The asset's file under the root, or empty (with one error line per file) when it leads
+    // outside the root: a link inside the asset folder to elsewhere is not followed out of it.
     std::string fullPath(const AssetInfo& a) const;
+    // Whether the file at `path` lies inside the root once every link is followed; why says where
+    // it leads when not.
+    bool inside(const std::string& path, std::string& why) const;
 
     double clipLength(const std::string& key);
     // Fixes a clip's length, so a test does not depend on generated audio.
@@ -54,7 +59,8 @@ class AssetStore {
     std::map<std::string, std::string> scenes_, fonts_;
     std::vector<std::string> buildList_;
     std::map<std::string, json> templates_;
-    std::set<std::string> reported_;
+    mutable std::set<std::string> reported_;
+    std::string realRoot_; // the root with its links followed
 };
 
 } // namespace engine

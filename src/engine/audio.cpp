@@ -96,7 +96,8 @@ void AudioSource::Play() {
     startedAt_ = e.time();
     length_ = a ? a->length : 0;
     if (out && a && !a->file.empty() && !AudioMix::muted(AudioMix::groupOf(group)))
-        voice_ = out->play(e.assets().fullPath(*a), loop, outVolume());
+        if (const std::string path = e.assets().fullPath(*a); !path.empty())
+            voice_ = out->play(path, loop, outVolume());
 }
 
 void AudioSource::PlayOneShot(const std::string& key) {
@@ -106,7 +107,8 @@ void AudioSource::PlayOneShot(const std::string& key) {
     if (a) oneShotUntil_ = std::max(oneShotUntil_, e.time() + a->length);
     if (AudioOut* out = e.backend().audio();
         out && a && !a->file.empty() && !AudioMix::muted(AudioMix::groupOf(group)))
-        out->play(e.assets().fullPath(*a), false, outVolume());
+        if (const std::string path = e.assets().fullPath(*a); !path.empty())
+            out->play(path, false, outVolume());
 }
 
 void AudioSource::Stop() {

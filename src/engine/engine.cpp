@@ -138,6 +138,10 @@ void Engine::performSceneLoad() {
         return;
     }
     const std::string file = assets_->scenePath(name);
+    if (std::string why; !assets_->inside(file, why)) {
+        error("scene " + name + " not loaded: " + file + ": " + why);
+        return;
+    }
     json doc = SceneFile::parseFile(file, err);
     if (doc.is_null()) {
         error("scene " + name + " not loaded: " + err);

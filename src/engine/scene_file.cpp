@@ -90,6 +90,15 @@ class Builder {
     }
 
     std::unique_ptr<GameObject> object(const json& j, const std::string& parentPath, int nth, Scope& scope) {
+        // Templates that instance each other twice over make a number of objects that doubles with
+        // each level: the depth alone does not bound it.
+        if (++built_ > SceneFile::kMaxObjects) {
+            if (built_ == SceneFile::kMaxObjects + 1)
+                fail(scope, parentPath.empty() ? "(root)" : parentPath,
+                     "more than " + std::to_string(SceneFile::kMaxObjects) +
+                         " objects: a file may build no more, with its templates");
+            return nullptr;
+        }
         if (!j.is_object()) {
             fail(scope, parentPath.empty() ? "(root)" : parentPath,
                  "an object must be a JSON object, got " + j.dump());
@@ -259,7 +268,8 @@ class Builder {
             }
             if (auto it = j.find("scale"); it != j.end()) {
                 if (it->is_number()) {
-                    float s = it->get<float>();
+                    float s;
+                    Codec<float>::read(*it, s, r);
                     o.localScale = {s, s, s};
                 } else {
                     Codec<Vec3>::read(*it, o.localScale, r);
@@ -267,10 +277,13 @@ class Builder {
                 }
             }
             if (auto it = j.find("rotation"); it != j.end()) {
-                if (it->is_number())
-                    o.localRotation = {0, 0, it->get<float>()};
-                else
+                if (it->is_number()) {
+                    float z;
+                    Codec<float>::read(*it, z, r);
+                    o.localRotation = {0, 0, z};
+                } else {
                     Codec<Vec3>::read(*it, o.localRotation, r);
+                }
             }
         } catch (const ValueError& e) {
             fail(scope, path, e.what());
@@ -331,6 +344,7 @@ class Builder {
     std::deque<FileResolver> scopes_; // the file's own first; stable addresses for deferred fixes
     Scope file_;
     std::vector<std::string> stack_; // templates being instanced, outermost first
+    size_t built_ = 0;               // objects begun so far
 };
 
 } // namespace

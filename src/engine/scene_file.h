@@ -47,6 +47,8 @@ class SceneFile {
                             kMaxManifestBytes = 8u << 20, kMaxSettingsBytes = 1u << 20;
     // Deeper nesting than this is refused before it is parsed (no real file comes near).
     static constexpr int kMaxDepth = 256;
+    // Objects one file may build, counting those of its templates (a scene holds a few dozen).
+    static constexpr size_t kMaxObjects = 10000;
 
     // Reads a JSON file: a regular file (not a FIFO or a device) of at most maxBytes.
     // On failure returns null with err "FILE:LINE:COL: ..." or "FILE: ...".

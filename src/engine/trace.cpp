@@ -8,8 +8,6 @@
 
 namespace engine {
 
-namespace {
-
 // One event is one line: a newline, a carriage return or another control
 // character in a text (a setting, a failure message) is written as \n, \r or
 // \xHH, so no text can forge a line of the protocol. (Label texts arrive as
@@ -34,8 +32,6 @@ std::string escaped(const std::string& text) {
     }
     return out;
 }
-
-} // namespace
 
 void Trace::emit(double time, const std::string& kind, const std::string& text) {
     char stamp[48];

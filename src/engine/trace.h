@@ -37,6 +37,8 @@ class Trace {
 };
 
 std::string quoted(const std::string& s); // JSON string literal
-std::string formatNumber(double v);       // shortest decimal that reads back the same float
+// The text on one line: control characters written as \n, \r or \xHH, as trace lines are.
+std::string escaped(const std::string& text);
+std::string formatNumber(double v); // shortest decimal that reads back the same float
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "value.h"
 
 #include "registry.h"
+#include "trace.h"
 
 #include <cmath>
 #include <cstdio>
@@ -35,6 +36,21 @@ std::string describeArg(const Arg& a) {
         std::string operator()(GameObject* o) const { return o ? o->path() : "null"; }
     };
     return std::visit(V{}, a);
+}
+
+void checkNumber(const json& j, double lo, double hi, bool whole) {
+    if (!j.is_number()) throw ValueError("expected a number, got " + j.dump());
+    if (whole && !j.is_number_integer()) throw ValueError("expected a whole number, got " + j.dump());
+    // Compared as the JSON holds it: a 64-bit whole number is exact, a double may be inf.
+    const bool in = j.is_number_unsigned() ? double(j.get<uint64_t>()) <= hi
+                    : j.is_number_integer()
+                        ? double(j.get<int64_t>()) >= lo && double(j.get<int64_t>()) <= hi
+                        : std::isfinite(j.get<double>()) && j.get<double>() >= lo && j.get<double>() <= hi;
+    if (!in)
+        throw ValueError(whole
+                             ? "expected a whole number from " + formatNumber(lo) + " to " +
+                                   formatNumber(hi) + ", got " + j.dump()
+                             : "a number must lie within +-" + std::to_string(int(hi)) + ", got " + j.dump());
 }
 
 void readFloats(const json& j, float* out, int n, const char* what) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -40,12 +41,19 @@ class RefResolver {
 
 template <class T, class = void> struct Codec;
 
+// Vectors from data: finite, and within a hundred canvases of the centre.
+inline constexpr double kMaxCoordinate = 100000;
+// A number from data: a whole number within its type, or a finite one within +-kMaxCoordinate
+// (sizes, speeds, times and angles alike: nothing real comes near).
+void checkNumber(const json& j, double lo, double hi, bool whole);
+
 template <class T> struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void read(const json& j, T& out, RefResolver&) {
-        if (!j.is_number()) throw ValueError("expected a number, got " + j.dump());
-        if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) throw ValueError("expected a whole number, got " + j.dump());
-        }
+        if constexpr (std::is_integral_v<T>)
+            checkNumber(j, double(std::numeric_limits<T>::lowest()), double(std::numeric_limits<T>::max()),
+                        true);
+        else
+            checkNumber(j, -kMaxCoordinate, kMaxCoordinate, false);
         out = j.get<T>();
     }
     static json write(const T& v) { return v; }
@@ -65,8 +73,6 @@ template <> struct Codec<std::string> {
     static json write(const std::string& v) { return v; }
 };
 
-// Vectors from data: finite, and within a hundred canvases of the centre.
-inline constexpr double kMaxCoordinate = 100000;
 void readFloats(const json& j, float* out, int n, const char* what);
 template <> struct Codec<Vec2> {
     static void read(const json& j, Vec2& v, RefResolver&) { readFloats(j, &v.x, 2, "[x, y]"); }

@@ -1,5 +1,6 @@
 #include "platform/build_settings.h"
 
+#include "engine/assets.h"
 #include "engine/scene_file.h"
 
 #include <algorithm>
@@ -126,7 +127,10 @@ const BuildSettings& buildSettings() {
         std::error_code ec;
         if (!given.empty())
             cached = std::make_unique<BuildSettings>(readBuildSettings(e, given));
-        else if (std::filesystem::exists(shipped, ec))
+        else if (std::string why; std::filesystem::exists(shipped, ec) && !e.assets().inside(shipped, why)) {
+            e.error("build settings " + shipped + " refused: " + why + "; the defaults are kept");
+            cached = std::make_unique<BuildSettings>();
+        } else if (std::filesystem::exists(shipped, ec))
             cached = std::make_unique<BuildSettings>(readBuildSettings(e, shipped));
         else
             cached = std::make_unique<BuildSettings>();

@@ -3,8 +3,15 @@
 #include "engine/probe.h"
 #include "support.h"
 
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <map>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace testing_support;
@@ -50,7 +57,7 @@ std::string readAll(const std::string& file) {
 // An unreadable store starts empty with one error line, and the first write keeps
 // what the file held as prefs.json.bad (replacing an older one) instead of losing it.
 TEST(Prefs, AnUnreadableFileGivesOneErrorLineAndIsKeptAsBadBeforeTheNextWrite) {
-    enum class Make { Text, Folder, NoAccess };
+    enum class Make { Text, NoAccess };
     struct Case {
         const char* name;
         Make make;
@@ -63,7 +70,6 @@ TEST(Prefs, AnUnreadableFileGivesOneErrorLineAndIsKeptAsBadBeforeTheNextWrite) {
         {"not an object", Make::Text, "[1, 2]", true, "not a JSON object"},
         {"binary", Make::Text, "\x01\x02garbage", false, "parse error"},
         {"empty", Make::Text, "", true, "parse error"},
-        {"a folder", Make::Folder, "", true, "Is a directory"},
         {"no read permission", Make::NoAccess, "{\"reviewed\": 2}", false, "Permission denied"},
     };
     for (const Case& c : cases) {
@@ -72,12 +78,8 @@ TEST(Prefs, AnUnreadableFileGivesOneErrorLineAndIsKeptAsBadBeforeTheNextWrite) {
         TempDir d;
         const std::string file = d.file("prefs.json"), bad = file + ".bad";
         if (c.olderBad) d.write("prefs.json.bad", "an older bad file");
-        if (c.make == Make::Folder) {
-            fs::create_directories(d.path() / "prefs.json" / "inside");
-        } else {
-            d.write("prefs.json", c.text);
-            if (c.make == Make::NoAccess) fs::permissions(file, fs::perms::none);
-        }
+        d.write("prefs.json", c.text);
+        if (c.make == Make::NoAccess) fs::permissions(file, fs::perms::none);
         std::vector<std::string> errs;
         engine::Prefs p(file, [&](const std::string& e) { errs.push_back(e); });
         ASSERT_EQ(errs.size(), 1u);
@@ -88,14 +90,10 @@ TEST(Prefs, AnUnreadableFileGivesOneErrorLineAndIsKeptAsBadBeforeTheNextWrite) {
         EXPECT_FALSE(p.has("reviewed"));
 
         p.set("reviewed", 1);
-        if (c.make == Make::Folder) {
-            EXPECT_TRUE(fs::is_directory(fs::path(bad) / "inside"));
-        } else {
-            std::error_code ec;
-            fs::permissions(bad, fs::perms::owner_read, fs::perm_options::add, ec);
-            EXPECT_FALSE(ec) << bad;
-            EXPECT_EQ(readAll(bad), c.text);
-        }
+        std::error_code ec;
+        fs::permissions(bad, fs::perms::owner_read, fs::perm_options::add, ec);
+        EXPECT_FALSE(ec) << bad;
+        EXPECT_EQ(readAll(bad), c.text);
         engine::Prefs again(file, [&](const std::string& e) { errs.push_back(e); });
         EXPECT_EQ(again.get("reviewed"), 1);
         EXPECT_EQ(errs.size(), 1u);
@@ -155,17 +153,20 @@ TEST(Prefs, AValueThatIsNotAWholeNumberInRangeIsDroppedAlone) {
     }
 }
 
-// A FIFO would block start-up and a device never ends: only a regular file of a
-// sane size is read, and the error says which it was.
-TEST(Prefs, OnlyARegularFileOfASaneSizeIsRead) {
-    enum class Make { Fifo, LinkToZero, Huge };
+// A FIFO would block start-up and a device never ends: only a regular file of a sane size is
+// read, and the error says which it was. What is not a regular file is never moved, replaced or
+// written either (as root, --prefs /dev/zero once renamed the device and wrote JSON in its place):
+// the store is kept in memory.
+TEST(Prefs, OnlyARegularFileOfASaneSizeIsReadAndOnlyARegularFileWritten) {
+    enum class Make { Fifo, LinkToZero, Folder, Huge };
     const struct {
         const char* name;
         Make make;
         const char* why;
     } cases[] = {
-        {"a FIFO", Make::Fifo, "not a regular file"},
-        {"a link to /dev/zero", Make::LinkToZero, "not a regular file"},
+        {"a FIFO", Make::Fifo, "is not a regular file: it is neither read nor written"},
+        {"a link to /dev/zero", Make::LinkToZero, "is not a regular file"},
+        {"a folder", Make::Folder, "is not a regular file"},
         {"huge", Make::Huge, "larger than 65536 bytes"},
     };
     for (const auto& c : cases) {
@@ -176,6 +177,7 @@ TEST(Prefs, OnlyARegularFileOfASaneSizeIsRead) {
             ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
         }
         if (c.make == Make::LinkToZero) fs::create_symlink("/dev/zero", file);
+        if (c.make == Make::Folder) fs::create_directories(d.path() / "prefs.json" / "inside");
         if (c.make == Make::Huge) d.write("prefs.json", "{\"reviewed\": 1" + std::string(70000, ' ') + "}");
         std::vector<std::string> errs;
         engine::Prefs p(file, [&](const std::string& e) { errs.push_back(e); });
@@ -183,8 +185,23 @@ TEST(Prefs, OnlyARegularFileOfASaneSizeIsRead) {
         EXPECT_NE(errs[0].find(c.why), std::string::npos) << errs[0];
         EXPECT_FALSE(p.has("reviewed"));
         p.set("reviewed", 2);
-        EXPECT_EQ(engine::Prefs(file, [&](const std::string& e) { errs.push_back(e); }).get("reviewed"), 2);
-        EXPECT_EQ(errs.size(), 1u);
+        EXPECT_EQ(p.get("reviewed"), 2);
+        EXPECT_EQ(errs.size(), 1u) << testing::PrintToString(errs);
+        const bool regular = c.make == Make::Huge; // kept aside as .bad, then written anew
+        EXPECT_EQ(engine::Prefs(file, [&](const std::string& e) { errs.push_back(e); }).get("reviewed"),
+                  regular ? 2 : 0);
+        EXPECT_TRUE(c.make != Make::Fifo || fs::is_fifo(file));
+        EXPECT_TRUE(c.make != Make::LinkToZero || fs::read_symlink(file) == "/dev/zero");
+        EXPECT_TRUE(c.make != Make::Folder || fs::is_directory(d.path() / "prefs.json" / "inside"));
+        EXPECT_TRUE(regular || !fs::exists(file + ".bad"));
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(d.path()))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        const std::vector<std::string> left =
+            regular ? std::vector<std::string>{"prefs.json", "prefs.json.bad", "prefs.json.lock"}
+                    : std::vector<std::string>{"prefs.json"};
+        EXPECT_EQ(names, left);
     }
 }
 
@@ -213,10 +230,174 @@ TEST(Prefs, WritesNeverFollowAPlantedLinkAndLeaveNoTemporaries) {
     }
     EXPECT_EQ(temporaries(), 2); // the planted link and the unfinished write
     engine::Prefs after(file, onError);
-    EXPECT_EQ(temporaries(), 0);
+    EXPECT_EQ(temporaries(), 1) << "the unfinished write goes; the link, not of the store's making, stays";
+    EXPECT_TRUE(fs::is_symlink(file + ".tmp"));
     EXPECT_EQ(after.get("reviewed"), 1);
     EXPECT_EQ(readAll(victim), "keep me");
     EXPECT_TRUE(errs.empty());
+}
+
+// A link in the store's place (kept with a user's other settings, say) stays a link: the file it
+// leads to is read and replaced.
+TEST(Prefs, ALinkToTheStoreStaysALink) {
+    TempDir d;
+    d.write("elsewhere/prefs.json", R"({"reviewed":1})");
+    const std::string file = d.file("prefs.json");
+    fs::create_symlink(d.file("elsewhere/prefs.json"), file);
+    std::vector<std::string> errs;
+    {
+        engine::Prefs p(file, [&](const std::string& e) { errs.push_back(e); });
+        EXPECT_EQ(p.get("reviewed"), 1);
+        p.set("soundOn", 0);
+    }
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(readAll(d.file("elsewhere/prefs.json")), "{\"reviewed\":1,\"soundOn\":0}\n");
+    EXPECT_TRUE(errs.empty()) << testing::PrintToString(errs);
+}
+
+// Two instances of the game on one store: each write reads the file again under the store's
+// lock and puts only its own changes over it, so neither loses the other's keys.
+TEST(Prefs, TwoInstancesKeepEachOthersKeys) {
+    TempDir d;
+    const std::string file = d.file("prefs.json");
+    std::vector<std::string> errs;
+    auto onError = [&](const std::string& e) { errs.push_back(e); };
+    {
+        engine::Prefs b(file, onError), a(file, onError); // B starts first
+        a.set("reviewed", 1);
+        b.set("soundOn", 0);
+        EXPECT_EQ(b.get("reviewed"), 1) << "B sees what A wrote once it writes";
+        a.remove("reviewed");
+        b.set("musicOn", 0);
+        EXPECT_FALSE(b.has("reviewed")) << "nor does B put back what A removed";
+    }
+    engine::Prefs after(file, onError);
+    EXPECT_FALSE(after.has("reviewed"));
+    EXPECT_EQ(after.get("soundOn", 1), 0);
+    EXPECT_EQ(after.get("musicOn", 1), 0);
+    // Writing at once, many times over.
+    {
+        engine::Prefs a(file, onError), b(file, onError);
+        std::thread other([&] {
+            for (int i = 0; i < 25; ++i)
+                b.set("b" + std::to_string(i), i);
+        });
+        for (int i = 0; i < 25; ++i)
+            a.set("a" + std::to_string(i), i);
+        other.join();
+    }
+    engine::Prefs both(file, onError);
+    for (int i = 0; i < 25; ++i) {
+        EXPECT_EQ(both.get("a" + std::to_string(i), -1), i);
+        EXPECT_EQ(both.get("b" + std::to_string(i), -1), i);
+    }
+    EXPECT_TRUE(errs.empty()) << testing::PrintToString(errs);
+}
+
+// The start-up sweep takes only temporaries of the store's own making, and none while another
+// instance is writing (whose temporary it would be).
+TEST(Prefs, TheStartUpSweepTakesOnlyTheStoresOwnTemporaries) {
+    const struct {
+        const char* name;
+        bool swept;
+    } cases[] = {
+        {"prefs.json.tmp.Ab3dE9", true},      {"prefs.json.tmpl", false},
+        {"prefs.json.tmp-backup", false},     {"prefs.json.tmp.Ab3", false},
+        {"prefs.json.tmp.Ab3dE9.old", false}, {"prefs.json.tmp.Ab3dE!", false},
+        {"other.json.tmp.Ab3dE9", false},     {"prefs.json.tmp", false},
+    };
+    for (bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "another instance writing" : "nobody writing");
+        TempDir d;
+        const std::string file = d.file("prefs.json");
+        for (const auto& c : cases)
+            d.write(c.name, "a user's own file");
+        const int held = ::open(d.file("prefs.json.lock").c_str(), O_RDWR | O_CREAT, 0600);
+        ASSERT_GE(held, 0);
+        ASSERT_TRUE(!busy || ::flock(held, LOCK_EX) == 0);
+        std::vector<std::string> errs;
+        engine::Prefs p(file, [&](const std::string& e) { errs.push_back(e); });
+        ::close(held);
+        for (const auto& c : cases)
+            EXPECT_EQ(fs::exists(d.file(c.name)), !(c.swept && !busy)) << c.name;
+        EXPECT_TRUE(errs.empty()) << testing::PrintToString(errs);
+    }
+}
+
+// The store never writes what it would refuse to read: it is written without spaces, and past
+// the limit keys the game has not used go first, so a store padded by hand keeps the game's own.
+TEST(Prefs, NothingIsWrittenThatWouldNotBeReadBack) {
+    const struct {
+        const char* name;
+        int padding; // keys of "junk_NNNN": 0
+        bool dropped;
+    } cases[] = {
+        {"4,000 keys, as a start read them", 4000, false},
+        {"as many as fit, and the game's keys added", 4679, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        const std::string file = d.file("prefs.json");
+        std::string text = "{\"reviewed\":1";
+        for (int i = 0; i < c.padding; ++i) {
+            char key[32];
+            std::snprintf(key, sizeof key, ",\"junk_%04d\":0", i);
+            text += key;
+        }
+        d.write("prefs.json", text + "}");
+        ASSERT_LE(fs::file_size(file), size_t(engine::Prefs::kMaxBytes));
+        std::vector<std::string> errs;
+        {
+            engine::Prefs p(file, [&](const std::string& e) { errs.push_back(e); });
+            EXPECT_TRUE(errs.empty()) << testing::PrintToString(errs);
+            EXPECT_TRUE(p.has("reviewed"));
+            for (const char* key : {"soundOn", "musicOn", "aLongerKeyOfTheGamesOwn"})
+                p.set(key, 0);
+        }
+        EXPECT_LE(fs::file_size(file), size_t(engine::Prefs::kMaxBytes));
+        EXPECT_EQ(!errs.empty(), c.dropped) << testing::PrintToString(errs);
+        for (const std::string& e : errs) // one line for each write that made room
+            EXPECT_NE(e.find("keys the game does not use dropped, to stay within 65536 bytes"),
+                      std::string::npos);
+        const size_t said = errs.size();
+        engine::Prefs again(file, [&](const std::string& e) { errs.push_back(e); });
+        EXPECT_EQ(again.get("reviewed"), 1);
+        EXPECT_TRUE(again.has("soundOn") && again.has("musicOn") && again.has("aLongerKeyOfTheGamesOwn"));
+        EXPECT_EQ(again.has("junk_0000"), true) << "the first of them are kept";
+        EXPECT_EQ(errs.size(), said) << "read back whole: " << testing::PrintToString(errs);
+    }
+}
+
+// A write that fails says why in one line and leaves the file as it was, the change still to be
+// written; a file size limit is such a failure, not the end of the process.
+TEST(Prefs, AFailedWriteSaysWhyAndLosesNothing) {
+    TempDir d;
+    const std::string file = d.file("prefs.json");
+    std::vector<std::string> errs;
+    auto onError = [&](const std::string& e) { errs.push_back(e); };
+    engine::Prefs p(file, onError);
+    p.set("reviewed", 1);
+    const std::string before = readAll(file);
+    // As the app runs: SIGXFSZ ignored, so a write past the limit is EFBIG.
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 4;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    p.set("soundOn", 0);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_EQ(errs.size(), 1u);
+    EXPECT_EQ(errs[0],
+              "preferences " + file + " not saved: write failed (File too large); the file is as it was");
+    EXPECT_EQ(readAll(file), before);
+    p.set("musicOn", 0); // the next write carries the one that failed
+    engine::Prefs after(file, onError);
+    EXPECT_EQ(after.get("soundOn", 1), 0);
+    EXPECT_EQ(after.get("reviewed"), 1);
+    EXPECT_EQ(errs.size(), 1u);
 }
 
 TEST(Prefs, ChangesShowInTheTrace) {

@@ -5,8 +5,11 @@
 #include "engine/backend/sdl/raster_pool.h"
 #include "support.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <map>
+#include <thread>
 
 using namespace testing_support;
 
@@ -62,6 +65,35 @@ TEST(RasterCache, GivesBackTheSamePixelsForTheSameFileAndSizeOnly) {
         << "runs are packed";
     SDL_FreeSurface(raster);
     SDL_FreeSurface(small);
+    // A picture rasterised at a size is read back at that size, whatever its proportions.
+    for (const char* box : {"0 0 180 300", "0 0 300 180", "0 0 7 3"}) {
+        const std::string text = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=")") + box +
+                                 R"("><rect width="400" height="400" fill="#3366ff"/></svg>)";
+        const std::vector<uint8_t> picture(text.begin(), text.end());
+        for (int px : {333, 1000, 2401}) {
+            std::string why;
+            const engine::RasterRuns made = engine::rasteriseSvg(picture, px, why, &cache);
+            ASSERT_FALSE(made.empty()) << why;
+            EXPECT_EQ(cache.load(picture, px).width(), made.width()) << box << " at " << px;
+        }
+    }
+}
+
+// A raster of w x h pixels all green: one run, the checksum made as the cache makes it.
+std::string wellFormed(uint32_t w, uint32_t h) {
+    std::string b = "KBRAST02";
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b += char(uint8_t(v >> (8 * i)));
+    };
+    put32(w);
+    put32(h);
+    put32(w * h);
+    put32(0xff00ff00u);
+    const uint64_t sum = engine::fnv1a(reinterpret_cast<const uint8_t*>(b.data()), b.size());
+    put32(uint32_t(sum));
+    put32(uint32_t(sum >> 32));
+    return b;
 }
 
 TEST(RasterCache, ADamagedFileIsAMissAndIsRemoved) {
@@ -80,6 +112,10 @@ TEST(RasterCache, ADamagedFileIsAMissAndIsRemoved) {
              for (int i = 0; i < 8; ++i)
                  b[b.size() - 8 + size_t(i)] = char(uint8_t(sum >> (8 * i)));
          }},
+        // Whole and well-formed, but of another size than the one its name asks for.
+        {"8192x8192 in 32 bytes", [](std::string& b) { b = wellFormed(8192, 8192); }},
+        {"a pixel short", [](std::string& b) { b = wellFormed(599, 599); }},
+        {"two pixels long", [](std::string& b) { b = wellFormed(602, 300); }},
     };
     const std::vector<uint8_t> svg = {'<', 's', 'v', 'g', '>'};
     SDL_Surface* surface = sample(600);
@@ -102,6 +138,15 @@ TEST(RasterCache, ADamagedFileIsAMissAndIsRemoved) {
         cache.store(svg, 600, raster);
         EXPECT_TRUE(samePixels(surface, cache.load(svg, 600))) << "made again after the miss";
     }
+    // Junk far past any raster of the side asked for is never read: a file with holes, so the
+    // test writes next to nothing.
+    TempDir d;
+    const engine::RasterCache cache((d.path() / "rasters").string());
+    cache.store(svg, 600, raster);
+    const fs::path file = files(d.path() / "rasters").at(0);
+    fs::resize_file(file, uintmax_t(500) << 20);
+    EXPECT_TRUE(cache.load(svg, 600).empty());
+    EXPECT_FALSE(fs::exists(file));
     SDL_FreeSurface(surface);
 }
 
@@ -183,6 +228,79 @@ TEST(RasterPool, EveryJobComesBackWhenBigOnesWaitTheirTurn) {
         }
         EXPECT_EQ(back, asked);
     }
+}
+
+// Dashes finer than a fraction of a pixel would be drawn one by one for ever: such a picture is
+// refused before it reaches the rasteriser, at the size it is asked for.
+TEST(RasterPool, DashesFinerThanAPixelAreRefused) {
+    auto svg = [](const std::string& inside, const std::string& root = R"(viewBox="0 0 100 100")") {
+        const std::string s = R"(<svg xmlns="http://www.w3.org/2000/svg" )" + root + ">" + inside + "</svg>";
+        return std::vector<uint8_t>(s.begin(), s.end());
+    };
+    const std::string line = R"(<path d="M0 50 L100 50" stroke="#000" stroke-width="4" )";
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> source;
+        int px;
+        bool refused;
+    } kCases[] = {
+        // clang-format off
+        {"a millionth of a unit", svg(line + R"(stroke-dasharray="0.000001 0.000001"/>)"), 100, true},
+        {"in a style", svg(line + R"(style="stroke-dasharray: 0.001, 0.001"/>)"), 100, true},
+        {"in a style sheet", svg("<style>path { stroke-dasharray: 0.01 0.01 }</style>" + line + "/>"), 100, true},
+        {"a unit, shrunk by a transform",
+         svg(R"x(<g transform="scale(0.0001)">)x" + line + R"(stroke-dasharray="1 1"/></g>)"), 100, true},
+        {"a thousandth of a percent", svg(line + R"(stroke-dasharray="0.001%"/>)"), 100, true},
+        {"a tenth of a unit drawn at 20 px", svg(line + R"(stroke-dasharray="0.1 0.1"/>)"), 20, true},
+        {"the same drawn at 1000 px", svg(line + R"(stroke-dasharray="0.1 0.1"/>)"), 1000, false},
+        {"our own dashes at the smallest size", svg(line + R"(stroke-dasharray="18 12"/>)"), 8, false},
+        {"no pattern at all", svg(line + R"(stroke-dasharray="0 0"/>)"), 100, false},
+        {"sized by width and height",
+         svg(line + R"(stroke-dasharray="0.01 0.01"/>)", R"(width="100" height="100")"), 100, true},
+        // clang-format on
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string why = engine::tooFineDashes(c.source, c.px);
+        EXPECT_EQ(!why.empty(), c.refused) << why;
+        if (why.empty()) continue; // drawn, it would hang the test
+        EXPECT_NE(why.find("finer than the 0.1 a picture may have"), std::string::npos) << why;
+        std::string err;
+        EXPECT_TRUE(engine::rasteriseSvg(c.source, c.px, err).empty());
+        EXPECT_EQ(err, why);
+    }
+}
+
+// A worker whose picture never finishes does not hold up the pool's end: it is let go, frees
+// what it holds once done, and its raster is thrown away.
+std::atomic<bool> jobStarted{false}, jobReleased{false};
+engine::RasterRuns slowRaster(const std::vector<uint8_t>&, int, std::string& why,
+                              const engine::RasterCache*) {
+    jobStarted = true;
+    for (int i = 0; i < 1000 && !jobReleased; ++i) // ten seconds at most, then the test fails
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    why = "slow";
+    return {};
+}
+
+TEST(RasterPool, QuittingNeverWaitsForAWorker) {
+    const auto svg = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{'<', 's', 'v', 'g'});
+    const engine::RasterCache cache("");
+    {
+        engine::RasterPool pool(cache, 2, slowRaster);
+        pool.ask("slow", 64, 64, svg, 1);
+        pool.ask("queued", 64, 64, svg, 1);
+        pool.ask("queued too", 64, 64, svg, 1);
+        while (!jobStarted)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(jobReleased) << "the pool's end waited for the worker";
+    EXPECT_GE(engine::RasterPool::strays(), 1);
+    jobReleased = true;
+    for (int i = 0; i < 500 && engine::RasterPool::strays() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(engine::RasterPool::strays(), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the last one lets go of the state
 }
 
 } // namespace

@@ -206,14 +206,15 @@ std::vector<std::string> Driver::run(const std::string& rawLine) {
         const std::string rest = sp == std::string::npos ? "" : trim(line.substr(sp));
         dispatch(cmd, rest, values);
     } catch (const Failure& f) {
-        status = std::string("error: ") + f.what();
+        status = "error: " + escaped(f.what());
     } catch (const ValueError& f) {
-        status = std::string("error: ") + f.what();
+        status = "error: " + escaped(f.what());
     }
     std::vector<std::string> out = std::move(events_);
     events_.clear();
+    // Answers hold object names and texts as they are: escaped as trace lines are, none forges a line.
     for (auto& v : values)
-        out.push_back("= " + v);
+        out.push_back("= " + escaped(v));
     out.push_back(status);
     return out;
 }

@@ -30,15 +30,21 @@ RasterRuns RasterCache::load(const std::vector<uint8_t>& source, int side) const
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return {};
     const uintmax_t size = fs::file_size(file, ec);
-    const uintmax_t most = uintmax_t(RasterRuns::kMaxSide) * RasterRuns::kMaxSide * 8 + 64;
-    if (ec || size > most) return {};
+    // A raster of this side is at most a run a pixel: a file past that is not one, whatever it says.
+    const uintmax_t most = RasterRuns::mostBytes(side + 1, side + 1);
+    auto drop = [&]() -> RasterRuns {
+        fs::remove(file, ec); // damaged or foreign: made again and kept anew
+        return {};
+    };
+    if (ec) return {};
+    if (size > most) return drop();
+    std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return {};
-    }
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return {};
     RasterRuns r = RasterRuns::fromBytes(std::move(bytes));
-    if (r.empty()) fs::remove(file, ec); // damaged or foreign: made again and kept anew
+    // Its longest side is the one asked for (the rasteriser may round up by one).
+    const int longest = std::max(r.width(), r.height());
+    if (r.empty() || longest < side || longest > side + 1) return drop();
     return r;
 }
 

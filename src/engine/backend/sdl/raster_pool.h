@@ -18,11 +18,25 @@
 
 namespace engine {
 
+// `source` rasterised with its longest side `px` pixels, or empty with why set. With a cache, a
+// raster kept there is read back, and a new one is kept there.
+RasterRuns rasteriseSvg(const std::vector<uint8_t>& source, int px, std::string& why,
+                        const RasterCache* cache = nullptr);
+
+// Why `source` is not to be rasterised at `px` pixels for its dashes (a pattern finer than
+// kMinDashPixels, which the rasteriser would draw dash by dash for ever), or empty.
+inline constexpr double kMinDashPixels = 0.1;
+std::string tooFineDashes(const std::vector<uint8_t>& source, int px);
+
 class RasterPool {
   public:
-    // workers 0: as many as the machine spares, at most a few.
-    explicit RasterPool(const RasterCache& cache, int workers = 0);
-    // Waits for the jobs under way (queued ones are dropped) and frees what nobody took.
+    using Rasterise = RasterRuns (*)(const std::vector<uint8_t>& source, int px, std::string& why,
+                                     const RasterCache* cache);
+    // workers 0: as many as the machine spares, at most a few. `rasterise` makes each raster.
+    explicit RasterPool(const RasterCache& cache, int workers = 0, Rasterise rasterise = rasteriseSvg);
+    // Queued jobs are dropped and jobs under way are waited for a moment only: a picture that takes
+    // long to rasterise never holds up quitting. A worker still busy then is let go; it frees what
+    // it holds once its job is done, and the result is thrown away.
     ~RasterPool();
     RasterPool(const RasterPool&) = delete;
     RasterPool& operator=(const RasterPool&) = delete;
@@ -42,6 +56,10 @@ class RasterPool {
     // Blocks until no job is queued or under way.
     void waitIdle();
     size_t busy() const;
+    // Workers let go of by a pool that is gone, still on their last job.
+    static int strays();
+
+    static constexpr int kQuitWaitMs = 100;
 
   private:
     struct Job {
@@ -51,29 +69,32 @@ class RasterPool {
         uint64_t batch;
         bool notOnDisk = false; // a big one found missing from the disk cache, waiting its turn
     };
-    void work();
+    // What the workers share, kept alive by each of them: a worker let go of outlives the pool.
+    struct State {
+        explicit State(const RasterCache& c, Rasterise r) : cache(c), rasterise(r) {}
+        ~State();
+        // The first queued job a worker may take now, or the end of the queue.
+        std::deque<Job>::iterator next();
+        RasterCache cache;
+        Rasterise rasterise;
+        std::mutex m;
+        std::condition_variable wake, idle;
+        std::deque<Job> queue;
+        std::vector<Done> done;
+        int running = 0, bigRunning = 0;
+        bool stop = false;
+        bool letGo = false; // the pool went with jobs under way
+        std::vector<SDL_PixelFormat*> formats;
+    };
+    static void work(const std::shared_ptr<State>& s);
     // One full-screen raster is made at a time: it is ten megabytes while it is made, beside
     // the textures of the scene before. One read back from the disk cache needs no such
     // buffer, so it goes ahead at once; so do smaller pictures.
     static constexpr int kBigSide = 2048, kMostBigAtOnce = 1;
     static bool big(const Job& j) { return j.px >= kBigSide; }
-    // The first queued job a worker may take now, or the end of the queue.
-    std::deque<Job>::iterator next();
 
-    const RasterCache& cache_;
-    mutable std::mutex m_;
-    std::condition_variable wake_, idle_;
-    std::deque<Job> queue_;
-    std::vector<Done> done_;
-    int running_ = 0, bigRunning_ = 0;
-    bool stop_ = false;
-    std::vector<SDL_PixelFormat*> formats_;
+    std::shared_ptr<State> state_;
     std::vector<std::thread> threads_;
 };
-
-// `source` rasterised with its longest side `px` pixels, or empty with why set. With a cache, a
-// raster kept there is read back, and a new one is kept there.
-RasterRuns rasteriseSvg(const std::vector<uint8_t>& source, int px, std::string& why,
-                        const RasterCache* cache = nullptr);
 
 } // namespace engine

@@ -28,6 +28,8 @@ class RasterRuns {
     void unpack(void* pixels, int pitch) const;
 
     static constexpr int kMaxSide = 8192;
+    // The most bytes the runs of a w x h raster take: a run for every pixel.
+    static uint64_t mostBytes(int w, int h) { return uint64_t(w) * uint64_t(h) * 8 + 32; }
 
   private:
     std::vector<uint8_t> bytes_;

@@ -9,7 +9,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -325,7 +329,7 @@ void SdlBackend::setIcon(Engine& e) {
     if (!readPictureFile(e.assets().fullPath(*a), bytes, why)) return;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return;
-    SDL_Surface* s = IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, 128, 128) : IMG_Load_RW(rw, 0);
+    SDL_Surface* s = IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, 128, 128) : decodeBitmap(bytes, why);
     SDL_RWclose(rw);
     if (!s) return;
     SDL_SetWindowIcon(window_, s);
@@ -612,9 +616,18 @@ bool SdlBackend::savePng(const std::string& file, std::string& why) {
         why = SDL_GetError();
         return false;
     }
-    const bool saved = IMG_SavePNG(rgb, file.c_str()) == 0;
-    if (!saved) why = IMG_GetError();
+    // The file is closed here, not by the encoder: a write that fails only when the last of it is
+    // flushed (a full disk, a file size limit) is a failure too, and leaves no half picture.
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "wb");
+    bool saved = rw && IMG_SavePNG_RW(rgb, rw, 0) == 0;
+    if (!saved) why = rw ? IMG_GetError() : SDL_GetError();
+    errno = 0;
+    if (rw && SDL_RWclose(rw) != 0 && saved) {
+        saved = false;
+        why = errno ? std::strerror(errno) : SDL_GetError();
+    }
     SDL_FreeSurface(rgb);
+    if (!saved && rw) std::remove(file.c_str());
     return saved;
 }
 
@@ -648,12 +661,11 @@ bool SdlBackend::pictureSize(const std::string& file, int& w, int& h) {
     std::vector<uint8_t> bytes;
     std::string why;
     if (!readPictureFile(file, bytes, why)) return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!s) return false;
-    w = s->w;
-    h = s->h;
-    SDL_FreeSurface(s);
+    uint32_t pw = 0, ph = 0;
+    if (!pngSize(bytes, pw, ph) || pw == 0 || ph == 0 || pw > uint32_t(INT_MAX) || ph > uint32_t(INT_MAX))
+        return false;
+    w = int(pw);
+    h = int(ph);
     return true;
 }
 

@@ -25,11 +25,18 @@ constexpr uint64_t kUnusedFrames = 180;
 constexpr uint64_t kKeepRasterFrames = 900;
 constexpr int kMaxRaster = 4096;
 constexpr float kMaxTurnedRaster = 2048;
+// The longest side SDL's software triangle fill is given (it has crashed on text 1000 px wide).
+constexpr float kMaxSoftwareTriangle = 768;
 // Scaled, turned or mirrored copies are kept for pictures up to this many pixels.
 constexpr size_t kMaxCopyPixels = size_t(640) * 640;
 constexpr int kMaxFontPx = 400;
+// A label's text past this is not drawn; its raster at most this many pixels.
+constexpr size_t kMaxLabelBytes = 2000;
+constexpr double kMaxTextPixels = 2048.0 * 2048;
 // Our largest picture file is a few tens of kilobytes; a file far past that is not a picture.
 constexpr uintmax_t kMaxPictureBytes = uintmax_t(16) << 20;
+// A bitmap picture decodes to four bytes a pixel: 64 MB at most.
+constexpr uint64_t kMaxBitmapPixels = uint64_t(4096) * 4096;
 
 bool isSvg(const std::string& file) {
     if (file.size() < 4) return false;
@@ -121,6 +128,41 @@ bool readPictureFile(const std::string& file, std::vector<uint8_t>& bytes, std::
     return true;
 }
 
+bool pngSize(const std::vector<uint8_t>& bytes, uint32_t& w, uint32_t& h) {
+    // The signature, then the IHDR chunk: its length (13), its name, then width and height.
+    static const uint8_t kHead[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                      0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kHead, sizeof kHead) != 0) return false;
+    auto be32 = [&](size_t at) {
+        return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 |
+               bytes[at + 3];
+    };
+    w = be32(16);
+    h = be32(20);
+    return true;
+}
+
+SDL_Surface* decodeBitmap(const std::vector<uint8_t>& bytes, std::string& why) {
+    // The decoder makes the whole surface before it reads a row: a small file may claim billions
+    // of pixels, so the claim is weighed first.
+    uint32_t w = 0, h = 0;
+    if (!pngSize(bytes, w, h)) {
+        why = "not a PNG picture";
+        return nullptr;
+    }
+    if (w == 0 || h == 0 || w > uint32_t(RasterRuns::kMaxSide) || h > uint32_t(RasterRuns::kMaxSide) ||
+        uint64_t(w) * h > kMaxBitmapPixels) {
+        why = std::to_string(w) + "x" + std::to_string(h) + " pixels, more than the " +
+              std::to_string(kMaxBitmapPixels) + " (at most " + std::to_string(RasterRuns::kMaxSide) +
+              " a side) a picture may have";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
+    if (!s) why = IMG_GetError();
+    return s;
+}
+
 SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background, size_t budget)
     : r_(r), rasters_(std::move(rasterFolder)), budget_(budget) {
     white_ = makeTexture(r_, 1, 1, {0xffffffffu});
@@ -141,7 +183,7 @@ SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background, siz
 }
 
 SdlDraw::~SdlDraw() {
-    pool_.reset(); // its threads are done before anything they read goes
+    pool_.reset(); // first: a job its workers still have holds what it reads itself
     for (auto& [k, c] : turns_)
         SDL_DestroyTexture(c.tex);
     for (auto& [k, c] : tints_)
@@ -254,6 +296,7 @@ void SdlDraw::dropAll() {
     texts_.clear();
     svgData_.clear();
     measures_.clear();
+    shortTexts_.clear();
     settle_.clear();
     unreadable_.clear();
     asked_.clear();
@@ -410,8 +453,9 @@ const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Placement& at) {
     if (!software_) return nullptr;
     if (!(at.rect.w >= 0.5f && at.rect.h >= 0.5f && at.rect.w <= kMaxRaster && at.rect.h <= kMaxRaster))
         return nullptr;
+    if (!std::isfinite(at.angle)) return nullptr;
     const int w = int(std::lround(at.rect.w)), h = int(std::lround(at.rect.h));
-    int deg = int(std::lround(at.angle)) % 360;
+    int deg = int(std::lround(std::fmod(at.angle, 360.f))) % 360;
     if (deg < 0) deg += 360;
     const auto key = std::make_tuple(t, deg, int(at.flip), w, h);
     if (auto it = turns_.find(key); it != turns_.end()) {
@@ -512,10 +556,11 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SD
                      b = std::min(double(at.rect.y) + at.rect.h, double(screenH_));
         if (!(r > l && b > top) || tw < 1 || th < 1) return;
         const double kx = tw / double(at.rect.w), ky = th / double(at.rect.h);
-        const int sx = std::clamp(int(std::floor((l - at.rect.x) * kx)), 0, tw - 1),
-                  sy = std::clamp(int(std::floor((top - at.rect.y) * ky)), 0, th - 1);
-        const int ex = std::clamp(int(std::ceil((r - at.rect.x) * kx)), sx + 1, tw),
-                  ey = std::clamp(int(std::ceil((b - at.rect.y) * ky)), sy + 1, th);
+        // Clamped while still doubles, then made ints.
+        const int sx = int(std::clamp(std::floor((l - at.rect.x) * kx), 0.0, double(tw - 1))),
+                  sy = int(std::clamp(std::floor((top - at.rect.y) * ky), 0.0, double(th - 1)));
+        const int ex = int(std::clamp(std::ceil((r - at.rect.x) * kx), double(sx + 1), double(tw))),
+                  ey = int(std::clamp(std::ceil((b - at.rect.y) * ky), double(sy + 1), double(th)));
         const SDL_Rect src{sx, sy, ex - sx, ey - sy};
         const SDL_FRect dst{float(l), float(top), float(r - l), float(b - top)};
         SDL_SetTextureColorMod(t, colourByte(c.r), colourByte(c.g), colourByte(c.b));
@@ -562,7 +607,9 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SD
         return;
     }
     // Turned or mirrored: two textured triangles. The software renderer's own turn
-    // builds a new surface each call, many times slower.
+    // builds a new surface each call, many times slower. Its triangle fill crashes on triangles
+    // a thousand pixels across: in software only smaller ones get this far.
+    if (software_ && std::max(at.rect.w, at.rect.h) > kMaxSoftwareTriangle) return;
     verts_.clear();
     indices_.clear();
     addQuad(at, c, centre);
@@ -722,6 +769,10 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
     if (!a || a->file.empty()) return nullptr;
     if (unreadable_.count(key)) return nullptr;
     const std::string path = e.assets().fullPath(*a);
+    if (path.empty()) { // the store has said why
+        unreadable_[key] = true;
+        return nullptr;
+    }
     auto fail = [&](const std::string& why) -> SDL_Texture* {
         unreadable_[key] = true;
         e.error("picture " + key + " unreadable (" + path + "): " + why);
@@ -742,10 +793,8 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         std::vector<uint8_t> bytes;
         std::string why;
         if (!readPictureFile(path, bytes, why)) return fail(why);
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-        const std::string ext = path.substr(path.find_last_of("./") + 1); // as IMG_Load tells TGA
-        SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, ext.c_str()) : nullptr;
-        if (!s) return fail(IMG_GetError());
+        SDL_Surface* s = decodeBitmap(bytes, why);
+        if (!s) return fail(why);
         const RasterRuns raster = RasterRuns::pack(s);
         SDL_FreeSurface(s);
         return raster.empty() ? fail("out of memory") : keep(k, raster);
@@ -926,35 +975,57 @@ void SdlDraw::drawLabel(Engine& e, const Label& l) {
     const Vec3 s = l.gameObject().worldScale();
     const float exact = l.fontSize * ppu * std::fabs(s.y);
     if (!(exact >= 2)) return;
-    const int px = textBucket(exact);
-    const float k = exact / float(px);
-    const float rectW = l.worldSize().x * ppu;
+    // Only so much text is laid out: a page of it takes SDL_ttf minutes and gigabytes in one frame.
+    const std::string& text = l.text.size() <= kMaxLabelBytes ? l.text : shortened(e, l);
+    int px = textBucket(exact);
+    const float rectW = std::min(l.worldSize().x * ppu, 1e6f);
     const int align = alignOf(l.alignment);
     TTF_Font* f = font(e, l.bold, px);
     if (!f) return;
+    auto measure = [&]() -> Measure& {
+        auto m = measures_.find({text, px, l.bold});
+        if (m == measures_.end()) {
+            int tw = 0, th = 0;
+            TTF_SizeUTF8(f, text.c_str(), &tw, &th);
+            m = measures_.emplace(std::make_tuple(text, px, l.bold), Measure{tw, frame_}).first;
+        }
+        m->second.used = frame_;
+        return m->second;
+    };
+    // The raster stays within bounds: its area is about the text's length on one line times a line
+    // (more for new lines, each up to the wrap width), and no side longer than a raster may be. Past
+    // that the font is made smaller and the texture drawn larger.
+    {
+        const double lines = 1.0 + double(std::count(text.begin(), text.end(), '\n'));
+        const double width = double(measure().width), skip = double(std::max(TTF_FontLineSkip(f), 1));
+        const double wrapPx = rectW >= 1 ? double(rectW) * px / exact : width;
+        const double area = (width + (lines - 1) * std::min(wrapPx, width)) * skip;
+        const double shrink = std::min({1.0, std::sqrt(kMaxTextPixels / std::max(area, 1.0)),
+                                        double(kMaxRaster) / std::max(width, 1.0),
+                                        double(kMaxRaster) / std::max(lines * skip, 1.0)});
+        if (shrink < 1) {
+            px = std::max(1, int(double(px) * shrink));
+            if (!(f = font(e, l.bold, px))) return;
+        }
+    }
+    const float k = exact / float(px);
 
     // Too wide for its rectangle: wrapped at the rectangle's width; new lines always break.
     int wrap = -1;
-    if (l.text.find('\n') != std::string::npos) wrap = 0;
-    int tw = 0, th = 0;
-    auto measured = measures_.find({l.text, px, l.bold});
-    if (measured == measures_.end()) {
-        TTF_SizeUTF8(f, l.text.c_str(), &tw, &th);
-        measured = measures_.emplace(std::make_tuple(l.text, px, l.bold), Measure{tw, frame_}).first;
-    }
-    measured->second.used = frame_;
-    if (float(measured->second.width) * k > rectW + 1 && rectW >= 1) wrap = std::max(1, int(rectW / k));
+    if (text.find('\n') != std::string::npos) wrap = 0;
+    if (float(measure().width) * k > rectW + 1 && rectW >= 1)
+        wrap = int(std::clamp(rectW / k, 1.f, float(kMaxRaster)));
 
-    const auto key = std::make_tuple(l.text, px, l.bold, wrap, wrap >= 0 ? align : 0);
+    const auto key = std::make_tuple(text, px, l.bold, wrap, wrap >= 0 ? align : 0);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         const SDL_Color white{255, 255, 255, 255};
         SDL_Surface* surf = nullptr;
         if (wrap >= 0) {
             TTF_SetFontWrappedAlign(f, align);
-            surf = TTF_RenderUTF8_Blended_Wrapped(f, l.text.c_str(), white, Uint32(wrap));
+            surf = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, Uint32(wrap));
         } else {
-            surf = TTF_RenderUTF8_Blended(f, l.text.c_str(), white);
+            surf = TTF_RenderUTF8_Blended(f, text.c_str(), white);
         }
         if (!surf) return;
         SDL_Texture* t = lendable(surf);
@@ -979,11 +1050,33 @@ void SdlDraw::drawLabel(Engine& e, const Label& l) {
         y0 = std::round(y0);
     }
     Placement t{{x0, y0, w, h}, -l.gameObject().worldRotationZ(), SDL_FLIP_NONE};
-    const SDL_FPoint pivot{centre.x - x0, centre.y - y0};
+    if (t.angle != 0) {
+        // Turned about the label's centre, which is the text's own only when centred: the same
+        // as the text's centre carried round it and the text turned about that, which is how
+        // pictures are blended (SDL's own triangle fill crashes on text a thousand pixels wide).
+        const double rad = double(t.angle) * 3.14159265358979 / 180, cs = std::cos(rad), sn = std::sin(rad);
+        const double dx = double(x0) + w / 2.0 - centre.x, dy = double(y0) + h / 2.0 - centre.y;
+        t.rect.x = float(centre.x + dx * cs - dy * sn - w / 2.0);
+        t.rect.y = float(centre.y + dx * sn + dy * cs - h / 2.0);
+    }
     Color tint = c;
     SDL_Texture* drawn = tinted(tx.tex, tint);
     SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
-    drawTexture(drawn, t, tint, t.angle == 0 ? nullptr : &pivot, true);
+    drawTexture(drawn, t, tint, nullptr, true);
+}
+
+const std::string& SdlDraw::shortened(Engine& e, const Label& l) {
+    if (shortTexts_.size() > 64) shortTexts_.clear();
+    auto& cut = shortTexts_[l.text];
+    if (cut.empty()) {
+        size_t n = kMaxLabelBytes;
+        while (n > 0 && (static_cast<unsigned char>(l.text[n]) & 0xc0) == 0x80) // whole characters only
+            --n;
+        cut = l.text.substr(0, n);
+        e.error("label " + l.gameObject().path() + ": " + std::to_string(l.text.size()) +
+                " bytes of text, only the first " + std::to_string(n) + " are drawn");
+    }
+    return cut;
 }
 
 bool SdlDraw::lockPixels(SDL_Texture* t, Texels& px) const {
@@ -1067,7 +1160,8 @@ bool SdlDraw::blendDirect(SDL_Texture* t, const SDL_FRect& rect, Color c) {
                       colourByte(c.b) == 255 && colourByte(c.a) == 255;
     if (!copy && (mode != SDL_BLENDMODE_BLEND || format != SDL_PIXELFORMAT_ARGB8888)) return false;
     // Where the software renderer puts a copy: each float truncated to an int.
-    if (!(std::fabs(rect.x) < 1e8f && std::fabs(rect.y) < 1e8f) || int(rect.w) != tw || int(rect.h) != th)
+    if (!(std::fabs(rect.x) < 1e8f && std::fabs(rect.y) < 1e8f && rect.w < 1e8f && rect.h < 1e8f) ||
+        int(rect.w) != tw || int(rect.h) != th)
         return false;
     SDL_Rect clip{0, 0, 0, 0};
     SDL_Surface* screen = directTarget(clip);
@@ -1304,10 +1398,13 @@ void SdlDraw::mark(const Placement& at, const SDL_FPoint* centre) {
 namespace {
 
 SDL_Rect onScreen(const SDL_FRect& r, int w, int h) {
-    const int x0 = std::clamp(int(std::floor(r.x)), 0, w), y0 = std::clamp(int(std::floor(r.y)), 0, h);
-    const int x1 = std::clamp(int(std::ceil(r.x + r.w)), 0, w),
-              y1 = std::clamp(int(std::ceil(r.y + r.h)), 0, h);
-    return {x0, y0, x1 - x0, y1 - y0};
+    // Clamped while still floating point: a box far past the screen has no int.
+    auto within = [](double v, int most) {
+        return std::isnan(v) ? 0 : int(std::clamp(v, 0.0, double(most)));
+    };
+    const int x0 = within(std::floor(double(r.x)), w), y0 = within(std::floor(double(r.y)), h);
+    const int x1 = within(std::ceil(double(r.x) + r.w), w), y1 = within(std::ceil(double(r.y) + r.h), h);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
 bool meets(const SDL_Rect& a, const SDL_Rect& b, int gap = 0) {

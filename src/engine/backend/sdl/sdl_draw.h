@@ -27,6 +27,11 @@ class ParticleBurst;
 // Reads a picture file whole; false, with why set, for what is not a readable regular file of
 // a picture's size.
 bool readPictureFile(const std::string& file, std::vector<uint8_t>& bytes, std::string& why);
+// A PNG's width and height from its header; false for what does not start as a PNG.
+bool pngSize(const std::vector<uint8_t>& bytes, uint32_t& w, uint32_t& h);
+// A bitmap picture (PNG) decoded, or nullptr with why set; one whose header claims more pixels
+// than a picture may have is refused before anything is decoded.
+SDL_Surface* decodeBitmap(const std::vector<uint8_t>& bytes, std::string& why);
 
 class SdlDraw {
   public:
@@ -111,6 +116,9 @@ class SdlDraw {
                     bool flipY) const;
     void drawPicture(Engine& e, const Picture& p);
     void drawLabel(Engine& e, const Label& l);
+    // The first part of a label's text too long to draw whole (said once per text).
+    const std::string& shortened(Engine& e, const Label& l);
+    std::map<std::string, std::string> shortTexts_;
     // With `copies`, a picture or text drawn scaled, turned or mirrored may be drawn from a cached copy.
     void drawTexture(SDL_Texture* t, const Placement& at, Color c, const SDL_FPoint* centre = nullptr,
                      bool copies = false);
