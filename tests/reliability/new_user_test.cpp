@@ -1,13 +1,11 @@
 // The headless binary as a new user first meets it, with a home that is not what the game
 // expects or no assets at all: each time one line that says the real cause and what to do.
+#include "sdl/child_process.h"
 #include "support.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <sys/wait.h>
 
 using namespace testing_support;
 
@@ -20,15 +18,8 @@ struct Outcome {
 
 // `cmd` through the shell, its standard error kept apart from its standard output.
 Outcome shell(const TempDir& tmp, const std::string& cmd) {
-    Outcome r;
-    if (FILE* p = popen((cmd + " 2>" + tmp.file("stderr.txt")).c_str(), "r")) {
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-            r.out.append(buf.data(), n);
-        const int st = pclose(p);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
+    const ShellRun run = runShell(cmd + " 2>" + tmp.file("stderr.txt"));
+    Outcome r{run.status, run.out, {}};
     std::ifstream in(tmp.file("stderr.txt"));
     r.err.assign(std::istreambuf_iterator<char>(in), {});
     return r;

@@ -1,20 +1,14 @@
 // The windowed binary when what it needs is missing: with no display or no scene to show
 // it says so in one line and exits; with no sound device it says so in one line and plays on.
 #if KUBIKO_HAVE_SDL
+#include "sdl/child_process.h"
 #include "support.h"
-
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
 
 using namespace testing_support;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
+using Outcome = ShellRun;
 
 // The binary with a clean video and sound environment plus `env`; a run that never ends is
 // stopped (status 124). With `stderrOnly` the driver's answers on stdout are left out.
@@ -25,16 +19,7 @@ Outcome run(const TempDir& tmp, const std::string& env, const std::string& args,
                             " timeout -k 5 20 " + KUBIKO_BINARY + " --prefs " + tmp.file("prefs.json") + " " +
                             args + " < " + tmp.file("input.txt") +
                             (stderrOnly ? " 2>&1 >/dev/null" : " 2>&1");
-    Outcome r{-1, {}};
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-            r.out.append(buf.data(), n);
-        const int st = pclose(p);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-    return r;
+    return runShell(cmd);
 }
 
 const std::string kDemo = std::string("--assets ") + KUBIKO_FIXTURES + "/driver_demo";

@@ -4,45 +4,20 @@
 #if KUBIKO_HAVE_SDL
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/probe.h"
+#include "sdl/fit_scene.h"
 #include "support.h"
-
-#include <cstdlib>
 
 using namespace testing_support;
 
 namespace {
 
-std::string squareSvg(const char* fill) {
-    return std::string(
-               R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)") +
-           R"(<rect x="0" y="0" width="100" height="100" fill=")" + fill + R"("/></svg>)";
-}
-
-// A green backdrop the size of the game's own, red markers in three corners of the 4:3
-// middle (1440x1080) and a yellow button in the fourth.
-const char* kScene = R"({"objects": [
-  {"name": "Backdrop", "components": [{"type": "Picture", "picture": "Test/green", "size": [2400, 1080],
-                                       "depth": -100}]},
-  {"name": "TopRight", "position": [680, 500, 0],
-   "components": [{"type": "Picture", "picture": "Test/red", "size": [60, 60]}]},
-  {"name": "BottomLeft", "position": [-680, -500, 0],
-   "components": [{"type": "Picture", "picture": "Test/red", "size": [60, 60]}]},
-  {"name": "BottomRight", "position": [680, -500, 0],
-   "components": [{"type": "Picture", "picture": "Test/red", "size": [60, 60]}]},
-  {"name": "Target", "components": [{"type": "Probe", "label": "target"}]},
+// The backdrop and markers, with a button in the fourth corner made yellow by its tint.
+const std::string kScene =
+    fitScene(R"(  {"name": "Target", "components": [{"type": "Probe", "label": "target"}]},
   {"name": "Button", "position": [-680, 500, 0],
    "components": [{"type": "Picture", "picture": "Test/white", "size": [60, 60], "catchTouches": true,
                    "color": "#ffff00"},
-                  {"type": "Button", "onClick": [{"target": "Target", "op": "Ping"}]}]}
-]})";
-
-constexpr uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kYellow = 0xffff00;
-
-bool near(uint32_t got, uint32_t want) {
-    for (int sh : {16, 8, 0})
-        if (std::abs(int((got >> sh) & 0xff) - int((want >> sh) & 0xff)) > 8) return false;
-    return true;
-}
+                  {"type": "Button", "onClick": [{"target": "Target", "op": "Ping"}]}]})");
 
 struct WindowFit : ::testing::TestWithParam<std::pair<int, int>> {
     TempDir dir;

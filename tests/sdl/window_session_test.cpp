@@ -5,21 +5,16 @@
 // - full screen and a resized window draw and take clicks at the size that is really shown.
 #if KUBIKO_HAVE_SDL
 #include "engine/input.h"
+#include "sdl/child_process.h"
+#include "sdl/fit_scene.h"
 #include "support.h"
 
-#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-
-extern char** environ;
 
 using namespace testing_support;
 
@@ -27,214 +22,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-Clock::time_point deadline(double seconds) {
-    return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-}
-
-// The full path of a program on PATH, or "".
-std::string findTool(const std::string& tool) {
-    const char* path = std::getenv("PATH");
-    const std::string dirs = path ? path : "/usr/bin:/bin";
-    size_t from = 0;
-    while (from < dirs.size()) {
-        const size_t to = std::min(dirs.find(':', from), dirs.size());
-        const std::string f = dirs.substr(from, to - from) + "/" + tool;
-        if (to > from && ::access(f.c_str(), X_OK) == 0) return f;
-        from = to + 1;
-    }
-    return "";
-}
-
-// A program with its standard output and error merged into one pipe, read as it goes.
-class Child {
-  public:
-    Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, bool keepFd = false,
-          int fd = -1) {
-        int in[2], out[2];
-        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
-        std::vector<char*> args, vars;
-        for (auto& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        for (auto& v : env)
-            vars.push_back(const_cast<char*>(v.c_str()));
-        vars.push_back(nullptr);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(in[0], 0);
-            ::dup2(out[1], 1);
-            ::dup2(out[1], 2);
-            if (keepFd) ::fcntl(fd, F_SETFD, 0);
-            // A test run that dies leaves no X server or window behind.
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            ::execve(args[0], args.data(), vars.data());
-            ::_exit(127);
-        }
-        ::close(in[0]);
-        ::close(out[1]);
-        in_ = in[1];
-        out_ = out[0];
-    }
-    ~Child() {
-        if (in_ >= 0) ::close(in_);
-        // Asked to end first, so that an X server takes its lock and socket with it.
-        if (pid_ > 0 && status_ < 0) {
-            ::kill(pid_, SIGTERM);
-            if (wait(5) < 0) {
-                ::kill(pid_, SIGKILL);
-                ::waitpid(pid_, nullptr, 0);
-            }
-        }
-        if (out_ >= 0) ::close(out_);
-    }
-    bool started() const { return pid_ > 0; }
-    void send(const std::string& line) {
-        const std::string l = line + "\n";
-        if (::write(in_, l.data(), l.size()) != ssize_t(l.size())) ADD_FAILURE() << "cannot send " << line;
-    }
-    void signal(int sig) { ::kill(pid_, sig); }
-    // Reads until `want` has been printed since `from` (a position in out()); false after `seconds`.
-    bool waitFor(const std::string& want, double seconds, size_t from = 0) {
-        const Clock::time_point end = deadline(seconds);
-        while (out_text_.find(want, from) == std::string::npos) {
-            if (Clock::now() >= end || !readSome(end)) return false;
-        }
-        return true;
-    }
-    // The exit status, or -1 if it still runs after `seconds`.
-    int wait(double seconds) {
-        const Clock::time_point end = deadline(seconds);
-        while (status_ < 0) {
-            int st = 0;
-            const pid_t r = ::waitpid(pid_, &st, WNOHANG);
-            if (r == pid_) {
-                status_ = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-                break;
-            }
-            if (Clock::now() >= end) return -1;
-            readSome(Clock::now() + std::chrono::milliseconds(20));
-        }
-        while (readSome(Clock::now() + std::chrono::milliseconds(50))) {
-        }
-        return status_;
-    }
-    bool running() {
-        int st = 0;
-        return status_ < 0 && ::waitpid(pid_, &st, WNOHANG) == 0;
-    }
-    const std::string& out() const { return out_text_; }
-
-  private:
-    bool readSome(Clock::time_point until) {
-        const int ms = int(std::max<long>(
-            0, std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count()));
-        pollfd p{out_, POLLIN, 0};
-        if (::poll(&p, 1, ms) <= 0) return false;
-        char buf[8192];
-        const ssize_t n = ::read(out_, buf, sizeof buf);
-        if (n <= 0) return false;
-        out_text_.append(buf, size_t(n));
-        return true;
-    }
-    pid_t pid_ = -1;
-    int in_ = -1, out_ = -1, status_ = -1;
-    std::string out_text_;
-};
-
-// A bare X server of its own (no window manager), whose screen image lies in a file.
-class XServer {
-  public:
-    explicit XServer(const TempDir& dir, const char* screen = "1920x1080x24") {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0) return;
-        fbdir_ = dir.file("fb");
-        std::filesystem::create_directories(fbdir_);
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e)
-            env.push_back(*e);
-        server_ = std::make_unique<Child>(
-            std::vector<std::string>{findTool("Xvfb"), "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                     screen, "-nolisten", "tcp", "-fbdir", fbdir_, "-noreset"},
-            env, true, fds[1]);
-        ::close(fds[1]);
-        // The server writes its display number once it takes clients.
-        std::string number;
-        const auto end = Clock::now() + std::chrono::seconds(15);
-        char c = 0;
-        pollfd p{fds[0], POLLIN, 0};
-        while (Clock::now() < end && ::poll(&p, 1, 100) >= 0) {
-            if (!(p.revents & (POLLIN | POLLHUP))) continue;
-            if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
-            number += c;
-        }
-        ::close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    const std::string& display() const { return display_; }
-    std::string serverOutput() const { return server_ ? server_->out() : ""; }
-
-    // The screen as the server holds it: 0xRRGGBB per pixel; false while it cannot be read.
-    bool grab(std::vector<uint32_t>& px, int& w, int& h) const {
-        std::ifstream f(fbdir_ + "/Xvfb_screen0", std::ios::binary);
-        std::string d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        if (d.size() < 100) return false;
-        auto u32 = [&](size_t at) {
-            return uint32_t(uint8_t(d[at])) << 24 | uint32_t(uint8_t(d[at + 1])) << 16 |
-                   uint32_t(uint8_t(d[at + 2])) << 8 | uint32_t(uint8_t(d[at + 3]));
-        };
-        const uint32_t header = u32(0), byteOrder = u32(28), bpp = u32(44), line = u32(48), colours = u32(76);
-        w = int(u32(16));
-        h = int(u32(20));
-        const size_t data = header + size_t(colours) * 12;
-        if (bpp != 32 || d.size() < data + size_t(line) * size_t(h)) return false;
-        px.assign(size_t(w) * size_t(h), 0);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const auto* p =
-                    reinterpret_cast<const uint8_t*>(d.data() + data + size_t(y) * line + size_t(x) * 4);
-                px[size_t(y) * size_t(w) + size_t(x)] =
-                    byteOrder == 0 ? uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]
-                                   : uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-            }
-        return true;
-    }
-
-    // Runs an X client (xdotool) on this server; its output, trimmed.
-    std::string tool(const std::string& args) const {
-        std::string out;
-        const std::string cmd = "DISPLAY=" + display_ + " timeout 10 " + args + " 2>&1";
-        if (FILE* p = popen(cmd.c_str(), "r")) {
-            char buf[512];
-            size_t n;
-            while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-                out.append(buf, n);
-            pclose(p);
-        }
-        while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
-            out.pop_back();
-        return out;
-    }
-
-  private:
-    std::string fbdir_, display_;
-    std::unique_ptr<Child> server_;
-};
-
 // The game's binary on that server, with its own prefs and caches and a silent sound driver.
 std::unique_ptr<Child> launch(const XServer& x, const TempDir& dir, const std::string& args) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string v = *e;
-        bool drop = false;
-        for (const char* k : {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=",
-                              "XDG_CACHE_HOME=", "XDG_DATA_HOME=", "LSAN_OPTIONS="})
-            drop = drop || v.rfind(k, 0) == 0;
-        if (!drop) env.push_back(v);
-    }
-    env.push_back("DISPLAY=" + x.display());
-    env.push_back("SDL_AUDIODRIVER=dummy");
-    env.push_back("XDG_CACHE_HOME=" + dir.file("cache"));
-    env.push_back("XDG_DATA_HOME=" + dir.file("data"));
+    std::vector<std::string> env =
+        environment({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_CACHE_HOME",
+                     "XDG_DATA_HOME", "LSAN_OPTIONS"},
+                    {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", "XDG_CACHE_HOME=" + dir.file("cache"),
+                     "XDG_DATA_HOME=" + dir.file("data")});
 #ifdef KUBIKO_SANITIZED
     // SDL on X opens the session bus, whose library keeps a buffer to the end; ours are still checked.
     dir.write("lsan.supp", "leak:libdbus-1.so\n");
@@ -260,9 +54,8 @@ struct WindowSession : ::testing::Test {
     void SetUp() override {
         // An app that has ended makes a failed send, not the end of the test run.
         std::signal(SIGPIPE, SIG_IGN);
-        if (findTool("Xvfb").empty())
-            GTEST_SKIP() << "no Xvfb on this machine (scripts/bootstrap installs it)";
-        x = std::make_unique<XServer>(dir);
+        if (!XServer::available()) GTEST_SKIP() << "no Xvfb on this machine (scripts/bootstrap installs it)";
+        x = std::make_unique<XServer>("1920x1080x24", dir.file("fb"));
         ASSERT_FALSE(x->display().empty()) << "Xvfb did not start:\n" << x->serverOutput();
     }
     // Real presses and clicks come through xdotool.
@@ -277,13 +70,13 @@ const std::string kDemo = std::string("--assets ") + KUBIKO_FIXTURES + "/driver_
 long long launchSeed(const XServer& x, const TempDir& dir, const std::string& args) {
     auto app = launch(x, dir, kDemo + " --verbose " + args); // the log is quiet without it
     if (app->waitFor("log seed ", 10))
-        EXPECT_TRUE(app->waitFor("\n", 5, app->out().find("log seed ")));
+        EXPECT_TRUE(app->waitFor("\n", 5, app->output().find("log seed ")));
     else
-        ADD_FAILURE() << "no seed said:\n" << app->out();
+        ADD_FAILURE() << "no seed said:\n" << app->output();
     app->signal(SIGTERM); // as a desktop closes it
-    EXPECT_EQ(app->wait(20), 0) << app->out();
-    const size_t at = app->out().find("log seed ");
-    return at == std::string::npos ? -1 : std::atoll(app->out().c_str() + at + 9);
+    EXPECT_EQ(app->exitWithin(20), 0) << app->output();
+    const size_t at = app->output().find("log seed ");
+    return at == std::string::npos ? -1 : std::atoll(app->output().c_str() + at + 9);
 }
 
 TEST_F(WindowSession, EachWindowLaunchSaysItsOwnSeedAndSeedRepeatsOne) {
@@ -303,7 +96,7 @@ TEST_F(WindowSession, OneEscapeInAGameGoesHomeAndTheAppPlaysOnANewOneQuits) {
     app->send("load BreakByColour");
     app->send("frames 5");
     app->send("scene");
-    ASSERT_TRUE(app->waitFor("= BreakByColour", 60)) << app->out();
+    ASSERT_TRUE(app->waitFor("= BreakByColour", 60)) << app->output();
     const std::string id = windowId();
     ASSERT_FALSE(id.empty());
     x->tool("xdotool windowfocus --sync " + id);
@@ -311,23 +104,17 @@ TEST_F(WindowSession, OneEscapeInAGameGoesHomeAndTheAppPlaysOnANewOneQuits) {
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     x->tool("xdotool keyup Escape");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const size_t from = app->out().size();
+    const size_t from = app->output().size();
     app->send("scene");
-    ASSERT_TRUE(app->waitFor("= MainMenu", 20, from)) << app->out().substr(from);
+    ASSERT_TRUE(app->waitFor("= MainMenu", 20, from)) << app->output().substr(from);
     EXPECT_TRUE(app->running()) << "the press that went home also quit";
-    EXPECT_EQ(app->out().find("] quit"), std::string::npos);
+    EXPECT_EQ(app->output().find("] quit"), std::string::npos);
 
     x->tool("xdotool key Escape");
-    EXPECT_EQ(app->wait(20), 0) << "a new press in the menu quits";
+    EXPECT_EQ(app->exitWithin(20), 0) << "a new press in the menu quits";
 }
 
 // ----------------------------------------------------------------- size
-
-std::string squareSvg(const char* fill) {
-    return std::string(
-               R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)") +
-           R"(<rect x="0" y="0" width="100" height="100" fill=")" + fill + R"("/></svg>)";
-}
 
 // A green backdrop, red markers in three corners of the 4:3 middle and a yellow button in the
 // fourth, which sounds the speaker.
@@ -341,29 +128,15 @@ void writeFitScene(const TempDir& dir) {
         "Test/green": {"kind": "picture", "file": "pictures/green.svg", "width": 100, "height": 100},
         "SoundFx/pop": {"kind": "audio", "file": "", "length": 0.25}}})");
     dir.write("fit/scenes/build.json", R"(["Fit"])");
-    dir.write("fit/scenes/Fit.json", R"({"objects": [
-  {"name": "Backdrop", "components": [{"type": "Picture", "picture": "Test/green", "size": [2400, 1080],
-                                       "depth": -100}]},
-  {"name": "TopRight", "position": [680, 500, 0],
-   "components": [{"type": "Picture", "picture": "Test/red", "size": [60, 60]}]},
-  {"name": "BottomLeft", "position": [-680, -500, 0],
-   "components": [{"type": "Picture", "picture": "Test/red", "size": [60, 60]}]},
-  {"name": "BottomRight", "position": [680, -500, 0],
-   "components": [{"type": "Picture", "picture": "Test/red", "size": [60, 60]}]},
-  {"name": "Speaker", "components": [{"type": "AudioSource", "clip": "SoundFx/pop"}]},
+    dir.write(
+        "fit/scenes/Fit.json",
+        fitScene(R"(  {"name": "Speaker", "components": [{"type": "AudioSource", "clip": "SoundFx/pop"}]},
   {"name": "Button", "position": [-680, 500, 0],
    "components": [{"type": "Picture", "picture": "Test/yellow", "size": [60, 60], "catchTouches": true},
-                  {"type": "Button", "onClick": [{"target": "Speaker", "op": "Play"}]}]}
-]})");
+                  {"type": "Button", "onClick": [{"target": "Speaker", "op": "Play"}]}]})"));
 }
 
-constexpr uint32_t kBlack = 0x000000, kRed = 0xff0000, kGreen = 0x00ff00, kYellow = 0xffff00;
-
-bool near(uint32_t got, uint32_t want) {
-    for (int sh : {16, 8, 0})
-        if (std::abs(int((got >> sh) & 0xff) - int((want >> sh) & 0xff)) > 8) return false;
-    return true;
-}
+constexpr uint32_t kBlack = 0x000000;
 
 struct Geometry {
     int x = 0, y = 0, w = 0, h = 0;
@@ -403,7 +176,7 @@ TEST_F(WindowSession, AWindowDrawsAndTakesClicksAtTheSizeItReallyHas) {
         SCOPED_TRACE(c.what);
         auto app = launch(*x, dir, "--driver --assets " + dir.file("fit") + " " + c.args);
         app->send("frames 1");
-        ASSERT_TRUE(app->waitFor("\nok\n", 30)) << app->out();
+        ASSERT_TRUE(app->waitFor("\nok\n", 30)) << app->output();
         const std::string id = windowId();
         ASSERT_FALSE(id.empty());
         if (c.resizeW)
@@ -468,19 +241,19 @@ TEST_F(WindowSession, AWindowDrawsAndTakesClicksAtTheSizeItReallyHas) {
 
         // A click where the button shows presses it.
         auto [bx, by] = where(spots[3]);
-        const size_t from = app->out().size();
+        const size_t from = app->output().size();
         x->tool("xdotool mousemove --sync " + std::to_string(bx) + " " + std::to_string(by) + " click 1");
         // The click reaches the app through the server: frames until it has been seen.
         bool played = false;
         for (int i = 0; i < 40 && !played; ++i) {
-            const size_t before = app->out().size();
+            const size_t before = app->output().size();
             app->send("frames 3");
-            ASSERT_TRUE(app->waitFor("\nok\n", 20, before ? before - 1 : 0)) << app->out().substr(from);
-            played = app->out().find("audio Speaker play SoundFx/pop", from) != std::string::npos;
+            ASSERT_TRUE(app->waitFor("\nok\n", 20, before ? before - 1 : 0)) << app->output().substr(from);
+            played = app->output().find("audio Speaker play SoundFx/pop", from) != std::string::npos;
         }
-        EXPECT_TRUE(played) << app->out().substr(from);
+        EXPECT_TRUE(played) << app->output().substr(from);
         app->send("quit");
-        EXPECT_EQ(app->wait(20), 0) << app->out();
+        EXPECT_EQ(app->exitWithin(20), 0) << app->output();
     }
 }
 
