@@ -436,6 +436,7 @@ class VoiceCheckScoring(unittest.TestCase):
             ("tap the red blocks until they break", "tap the red blocks until daybreak", 2),
             ("roller coaster", "rollercoaster coaster", 1),
             ("blue", "", 1),
+            ("f", "f .", 0),
             # Alone, a word is heard by its sound; in a line, by its meaning too.
             ("2", "to", 0),
             ("c", "see", 0),

@@ -58,6 +58,22 @@ class PiperTest(Tree):
                         open(os.path.join(self.tmp, again, f"audio/Lines/{name}.ogg"), "rb") as b:
                     self.assertEqual(a.read(), b.read(), f"{again}: {name}")
 
+    def test_a_word_said_alone_is_spoken_as_a_sentence_and_shown_as_written(self):
+        # A lone word, or a colour of two, is spoken as if it ended with a full stop; the
+        # line the game shows keeps its words. Other lines are spoken as written.
+        write(self.src, "lines.tsv", f"{PIPER}\nLines/red\tRed\nLines/red_said\tRed.\n"
+                                     "Lines/dark\tDark blue\nLines/dark_said\tDark blue.\n"
+                                     "Lines/feed\tFeed the patient\nLines/feed_said\tFeed the patient.\n")
+        self.build_piper()
+        self.assertEqual(self.manifest()["assets"]["Lines/red"]["text"], "Red")
+
+        def clip(name):
+            with open(os.path.join(self.out, f"audio/Lines/{name}.ogg"), "rb") as f:
+                return f.read()
+        self.assertEqual(clip("red"), clip("red_said"))
+        self.assertEqual(clip("dark"), clip("dark_said"))
+        self.assertNotEqual(clip("feed"), clip("feed_said"))
+
     def test_a_voice_the_hub_does_not_have_is_one_error_line(self):
         write(self.src, "lines.tsv", "Lines/a\tYes!\n@voice piper:en_US-nobody-medium\nLines/b\tNo.\n")
         r = self.build()

@@ -107,22 +107,28 @@ LONE_LETTER = re.compile(r"\s*([A-Za-z])[.!?]?\s*")
 # for abbreviations and spells out ("Mmmm" as "M M M M", "Brr" as "B R R"). The stops
 # after such a word go inside its phonemes: left outside, they were read out as words.
 PIPER_WORDS = {"mmmm": "ˈmmmmmm", "brr": "bˈɜːɹ"}
-# A line that is one word and nothing else: a number, a colour, a letter or a shape
-# said alone, as a child hears it while choosing among the things on the screen.
-LONE_WORD = re.compile(r"\s*([A-Za-z]+)\s*")
+# The words the games name things with: numbers, colours and shapes (and any letter).
+# A line of these alone ("Dark blue"), or of any one word, with no stop after it.
+NAMING_WORDS = set("""one two three four five six seven eight nine ten eleven twelve thirteen
+    fourteen fifteen sixteen seventeen eighteen nineteen twenty red blue green yellow black
+    orange violet pink brown white dark light circle square triangle star heart diamond moon
+    oval rectangle""".split())
+NAMING_LINE = re.compile(r"\s*[A-Za-z]+(\s+[A-Za-z]+)*\s*")
 
 
 def spoken_form(words, voice):
     """What the engine is given to say for a line's words (the line itself stays as written)."""
     if voice["engine"] != "piper":
         return words
-    # Said as a word on its own, a full stop after it: with nothing after it Piper trailed
-    # off as if more were coming, and Whisper heard 19 of 47 such words wrong ("Red" as
-    # "Bread", "Square" as "Swear"); with the stop 9 of 47. The letters keep their names:
-    # espeak-ng reads a lone letter as its name.
-    lone = LONE_WORD.fullmatch(words)
-    if lone:
-        words = lone.group(1) + "."
+    # A word said alone (a number, a colour, a letter, a shape, or the "Tap" that starts a
+    # chain of lines) is said as a whole sentence, a full stop after it: with nothing after
+    # it Piper trailed off as if more were coming and dropped its last sound. Whisper heard
+    # 19 of 47 numbers, colours, letters and shapes wrong ("Red" as "Bread", "Square" as
+    # "Swear") with the first voice tried, 9 with the stop; "Tap" was "TAC" and "Sheep"
+    # "ship" without it. A lone letter keeps its name: espeak-ng reads it so.
+    alone = words.split()
+    if NAMING_LINE.fullmatch(words) and (len(alone) == 1 or all(w.lower() in NAMING_WORDS for w in alone)):
+        words = words.strip() + "."
     return re.sub(r"([A-Za-z']+)([.,;:!?]*)", lambda m: f"[[{PIPER_WORDS[m.group(1).lower()]}{m.group(2)}]]"
                   if m.group(1).lower() in PIPER_WORDS else m.group(0), words)
 # A gentle lift of the consonant band (3 dB above 4 kHz), then of the quiet sounds: the
