@@ -3,7 +3,11 @@
 #
 # The tool keeps a content hash per output, so it runs on every build but only
 # redoes what changed; with nothing changed it only hashes sources (well under
-# a second) and no speech engine (festival, flite, espeak-ng) nor sox runs.
+# a second) and no speech engine (Piper, festival, flite, espeak-ng) nor sox runs.
+# Piper lives in a virtual environment the tool makes under the user's cache folder
+# (${XDG_CACHE_HOME:-~/.cache}/kubiko/piper-venv, from PyPI) with its voice from the
+# model hub (in the hub's own cache); spoken lines are kept there too, by their hash.
+# Where PyPI or the hub cannot be reached, festival speaks instead and the build says so.
 
 if(NOT DEFINED KUBIKO_SOURCE_DIR)
   set(KUBIKO_SOURCE_DIR "${CMAKE_SOURCE_DIR}")
@@ -39,7 +43,8 @@ endif()
 find_file(KUBIKO_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-sil-andika NO_DEFAULT_PATH)
 
 # The voice of lines.tsv's @voice line needs its engine; the asset tool names the
-# missing package when a voice uses one that is not found.
+# missing package when a voice uses one that is not found. Festival is also the voice
+# of a build that cannot set Piper up.
 find_program(KUBIKO_FESTIVAL text2wave)
 find_program(KUBIKO_FLITE flite)
 
@@ -76,11 +81,15 @@ install(DIRECTORY "${KUBIKO_ASSET_OUT}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/k
         PATTERN ".kubiko-assets-state.json" EXCLUDE)
 
 if(BUILD_TESTING)
+  set(_asset_test_env "KUBIKO_ESPEAK=${KUBIKO_ESPEAK};KUBIKO_SOX=${KUBIKO_SOX};KUBIKO_SOXI=${KUBIKO_SOXI};KUBIKO_FONT_REGULAR=${KUBIKO_FONT_REGULAR};KUBIKO_FONT_BOLD=${KUBIKO_FONT_BOLD}")
   add_test(NAME kubiko_asset_pipeline
-    COMMAND "${Python3_EXECUTABLE}" -m unittest discover -s "${KUBIKO_SOURCE_DIR}/tests/tools" -p "test_asset*.py" -v)
-  set_tests_properties(kubiko_asset_pipeline PROPERTIES
-    TIMEOUT 60
-    ENVIRONMENT "KUBIKO_ESPEAK=${KUBIKO_ESPEAK};KUBIKO_SOX=${KUBIKO_SOX};KUBIKO_SOXI=${KUBIKO_SOXI};KUBIKO_FONT_REGULAR=${KUBIKO_FONT_REGULAR};KUBIKO_FONT_BOLD=${KUBIKO_FONT_BOLD}")
+    COMMAND "${Python3_EXECUTABLE}" -m unittest discover -s "${KUBIKO_SOURCE_DIR}/tests/tools" -p "test_asset_pipeline.py" -v)
+  set_tests_properties(kubiko_asset_pipeline PROPERTIES TIMEOUT 60 ENVIRONMENT "${_asset_test_env}")
+  # Piper's environment is made by the asset build before the tests run; where the tests
+  # must make it (run alone on a fresh machine) they take a minute or two more.
+  add_test(NAME kubiko_asset_piper
+    COMMAND "${Python3_EXECUTABLE}" -m unittest discover -s "${KUBIKO_SOURCE_DIR}/tests/tools" -p "test_asset_piper.py" -v)
+  set_tests_properties(kubiko_asset_piper PROPERTIES TIMEOUT 300 ENVIRONMENT "${_asset_test_env}")
   # The two commands of the README and their bootstrap, against stand-ins for what they run.
   add_test(NAME kubiko_scripts
     COMMAND "${Python3_EXECUTABLE}" -m unittest discover -s "${KUBIKO_SOURCE_DIR}/tests/tools" -p "test_scripts.py" -v)

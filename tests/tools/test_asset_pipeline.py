@@ -55,12 +55,15 @@ class Tree(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.tmp, ignore_errors=True)
 
-    def build(self, *extra, umask=-1):
-        cmd = [sys.executable, TOOL, "--source", self.src, "--out", self.out,
+    def build(self, *extra, umask=-1, env=None, out=None):
+        # Spoken lines go to a cache of the test's own, so every test speaks what it checks;
+        # Piper's environment and the hub's voices are the user's, made once and shared.
+        cmd = [sys.executable, TOOL, "--source", self.src, "--out", out or self.out,
                "--espeak", ENV["KUBIKO_ESPEAK"], "--sox", ENV["KUBIKO_SOX"],
                "--soxi", ENV["KUBIKO_SOXI"], "--font-regular", ENV["KUBIKO_FONT_REGULAR"],
-               "--font-bold", ENV["KUBIKO_FONT_BOLD"], *extra]
-        return subprocess.run(cmd, capture_output=True, text=True, timeout=60, umask=umask)
+               "--font-bold", ENV["KUBIKO_FONT_BOLD"], "--line-cache", os.path.join(self.tmp, "lines"), *extra]
+        return subprocess.run(cmd, capture_output=True, text=True, timeout=600, umask=umask,
+                              env=dict(os.environ, **(env or {})))
 
     def manifest(self):
         with open(os.path.join(self.out, "manifest.json"), encoding="utf-8") as f:
@@ -75,6 +78,17 @@ class Tree(unittest.TestCase):
             out["dir"] |= {mode(os.path.join(d, n)) for n in dirs}
             out["file"] |= {mode(os.path.join(d, n)) for n in files}
         return out
+
+    def rms_db(self, rel):
+        stat = subprocess.run([ENV["KUBIKO_SOX"], os.path.join(self.out, rel), "-n", "stat"],
+                              capture_output=True, text=True).stderr
+        rms = [float(l.split(":")[1]) for l in stat.splitlines() if l.startswith("RMS") and "amplitude" in l]
+        return 20 * math.log10(rms[0])
+
+    def seconds(self, rel):
+        stat = subprocess.run([ENV["KUBIKO_SOX"], os.path.join(self.out, rel), "-n", "stat"],
+                              capture_output=True, text=True).stderr
+        return float(next(l.split(":")[1] for l in stat.splitlines() if l.startswith("Length")))
 
     def mtimes(self):
         out = {}
@@ -127,12 +141,6 @@ class BuildTest(Tree):
             if rel.startswith("audio/SoundFx"):
                 self.assertGreater(peak, 0.7, rel)  # normalised, not left quiet
 
-    def rms_db(self, rel):
-        stat = subprocess.run([ENV["KUBIKO_SOX"], os.path.join(self.out, rel), "-n", "stat"],
-                              capture_output=True, text=True).stderr
-        rms = [float(l.split(":")[1]) for l in stat.splitlines() if l.startswith("RMS") and "amplitude" in l]
-        return 20 * math.log10(rms[0])
-
     def test_lines_of_every_engine_play_at_one_loudness(self):
         # A short and a long line in each engine's voice; engines not installed are left out.
         voices = [("espeak", "@voice en-us+f3 speed=135")]
@@ -160,11 +168,6 @@ class BuildTest(Tree):
         after = self.mtimes()
         changed = sorted(k for k in after if after[k] != before.get(k) and k.startswith("audio/"))
         self.assertEqual(changed, ["audio/Lines/espeak/long.ogg", "audio/Lines/espeak/short.ogg"])
-
-    def seconds(self, rel):
-        stat = subprocess.run([ENV["KUBIKO_SOX"], os.path.join(self.out, rel), "-n", "stat"],
-                              capture_output=True, text=True).stderr
-        return float(next(l.split(":")[1] for l in stat.splitlines() if l.startswith("Length")))
 
     def test_a_slower_setting_slows_every_engine_down(self):
         # Each engine has its own knob for pace (festival's HTS voices ignore Duration_Stretch).
@@ -310,7 +313,10 @@ class BadInputTest(Tree):
         ("lines.tsv", "@voice festival:cmu_us_slt_arctic_hts stretch=slow\n", "assets/lines.tsv:1: voice setting stretch=slow is not a number"),
         ("lines.tsv", "@voice festival:x stretch=9\n", "assets/lines.tsv:1: voice setting stretch=9 is outside 0.5..2"),
         ("lines.tsv", "@voice flite:slt speed=100\n", "assets/lines.tsv:1: unknown voice setting 'speed' for flite"),
-        ("lines.tsv", "@voice piper:amy\n", "assets/lines.tsv:1: unknown speech engine 'piper'"),
+        ("lines.tsv", "@voice mbrola:en1\n", "assets/lines.tsv:1: unknown speech engine 'mbrola'"),
+        ("lines.tsv", "@voice piper:amy\n", "assets/lines.tsv:1: bad piper voice name 'amy' (LANG-SPEAKER-QUALITY"),
+        ("lines.tsv", "@voice piper:en_US-ljspeech-medium stretch=1.1\n", "assets/lines.tsv:1: unknown voice setting 'stretch' for piper"),
+        ("lines.tsv", "@voice piper:en_US-ljspeech-medium pause=5\n", "assets/lines.tsv:1: voice setting pause=5 is outside 0..2"),
         ("lines.tsv", "@voice festival:a;b\n", "assets/lines.tsv:1: bad voice name 'a;b'"),
         ("lines.tsv", "@voice stretch=1\n", "assets/lines.tsv:1: @voice needs one voice name"),
         ("art/Lines/a.svg", SVG.format(w=10, h=10, extra=""), "duplicate key 'Lines/a'"),
@@ -416,25 +422,30 @@ def load_voice_check():
 
 
 class VoiceCheckScoring(unittest.TestCase):
-    """What voice_check counts as a word misheard: a different sound, not a different spelling."""
+    """What voice_check counts as a word misheard, once Whisper's normaliser has written both
+    sides alike: a different sound, not a compound written as one word or two, nor a word
+    said alone heard as its homophone."""
 
     def test_word_errors_of_heard_lines(self):
         vc = load_voice_check()
         cases = [
-            # said, heard, word errors
-            ("Put each shape in its hole!", "put each shape in it's hole", 0),
-            ("Tap a paint brush, then tap", "tap a paintbrush then tap", 0),
-            ("Let's pop the snowflakes!", "let's pop the snow flakes", 0),
-            ("Pick a colour", "pick a color", 0),
-            ("Put each shape in its hole!", "but each shape and it's hell", 3),
-            ("Tap the red blocks until they break", "tap the red blocks until daybreak", 2),
-            ("Roller coaster", "rollercoaster coaster", 1),
-            ("Blue", "", 1),
+            # said, heard (both normalised), word errors
+            ("tap a paint brush then tap", "tap a paintbrush then tap", 0),
+            ("let us pop the snowflakes", "let us pop the snow flakes", 0),
+            ("put each shape in its hole", "but each shape and its hell", 3),
+            ("tap the red blocks until they break", "tap the red blocks until daybreak", 2),
+            ("roller coaster", "rollercoaster coaster", 1),
+            ("blue", "", 1),
+            ("f", "f .", 0),
+            # Alone, a word is heard by its sound; in a line, by its meaning too.
+            ("2", "to", 0),
+            ("c", "see", 0),
+            ("c", "she", 1),
+            ("tap 2 stars", "tap to stars", 1),
         ]
         for said, heard, expected in cases:
-            ref = vc.words_of(said)
             with self.subTest(said=said, heard=heard):
-                self.assertEqual(vc.edits(ref, vc.compounds_as_said(vc.words_of(heard), ref)), expected)
+                self.assertEqual(vc.word_errors(said, heard), (expected, len(said.split())))
 
 
 if __name__ == "__main__":

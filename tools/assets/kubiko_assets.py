@@ -6,19 +6,25 @@
 Every output remembers a hash of everything that made it (source bytes, tool
 version, voice settings) in OUT_DIR/.kubiko-assets-state.json, so a run with
 nothing changed only hashes sources and exits: no speech engine and no sox rerun.
+Spoken lines are also kept by that hash in the user's cache (--line-cache), so a
+fresh build tree, or a voice tried before, takes them from there.
 Errors are printed one per line as `file:line: what`; the exit code is 1.
 """
 
 import argparse
 import concurrent.futures
+import contextlib
+import fcntl
 import hashlib
 import json
 import math
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import xml.parsers.expat
 
 # The build must not leave __pycache__ in the source tree.
@@ -28,24 +34,41 @@ sys.path.insert(0, HERE)
 import synth  # noqa: E402
 
 # Bump when the processing of an output kind changes, so old outputs rebuild.
-PIPELINE = {"voice": 9, "sfx": 2, "copy": 1}
+PIPELINE = {"voice": 11, "sfx": 2, "copy": 1}
 STATE_FILE = ".kubiko-assets-state.json"
 
 # The speech engines `@voice ENGINE:NAME key=value...` can name, each with its
-# settings and their defaults. A name without ENGINE: is an espeak-ng voice.
+# settings: (kind, default, lowest, highest). A name without ENGINE: is an espeak-ng voice.
+#   piper:    a Piper voice of rhasspy/piper-voices on the model hub (LANG-SPEAKER-QUALITY,
+#             e.g. en_US-ljspeech-medium); length = length_scale (1.1: 10% slower),
+#             pause = seconds of breath between sentences, noise = noise_scale (how much
+#             the voice varies its sound), noise_w = noise_w_scale (how much its timing varies)
 #   festival: a Festival voice (voice_NAME); stretch = Duration_Stretch (1.1: 10% slower)
 #   flite:    a voice built into flite (-voice NAME); stretch = duration_stretch
 #   espeak:   an espeak-ng voice; speed (wpm), pitch (0-99), gap (10 ms units), amplitude
 ENGINES = {
-    "espeak": {"speed": (int, 135), "pitch": (int, 62), "gap": (int, 2), "amplitude": (int, 100)},
-    "festival": {"stretch": (float, 1.0)},
-    "flite": {"stretch": (float, 1.0)},
+    "espeak": {"speed": (int, 135, 80, 450), "pitch": (int, 62, 0, 99), "gap": (int, 2, 0, 100),
+               "amplitude": (int, 100, 0, 200)},
+    "festival": {"stretch": (float, 1.0, 0.5, 2.0)},
+    "flite": {"stretch": (float, 1.0, 0.5, 2.0)},
+    "piper": {"length": (float, 1.0, 0.5, 2.0), "pause": (float, 0.6, 0.0, 2.0),
+              "noise": (float, 0.667, 0.0, 1.5), "noise_w": (float, 0.8, 0.0, 1.5)},
 }
 # What a fresh machine installs for each engine (scripts/bootstrap has the chosen one).
 ENGINE_PACKAGES = {"espeak": "espeak-ng", "festival": "festival and festvox-us-slt-hts",
-                   "flite": "flite"}
+                   "flite": "flite", "piper": "python3-venv"}
 DEFAULT_VOICE = {"engine": "espeak", "voice": "en-us+f3", "speed": 135, "pitch": 62, "gap": 2,
                  "amplitude": 100}
+# Piper comes from PyPI into a virtual environment of the build's own, outside the
+# source and build trees, made once and reused; its voices come from the model hub by
+# name into the hub's own cache. Both pinned, so a line said once is said the same way
+# on every machine (they are part of each line's hash).
+PIPER_REQUIREMENTS = ("piper-tts==1.8.0", "onnxruntime==1.32.0", "huggingface_hub==2.9.0")
+PIPER_VOICES_REVISION = "787e2bde51f316fdd6727dbe37b765f37c766413"
+PIPER_VOICE_NAME = re.compile(r"[a-z]{2,3}_[A-Z]{2}-[a-z0-9_]+-(x_low|low|medium|high)")
+# When PyPI or the model hub cannot be reached, the lines Piper would speak are spoken
+# by this voice (the one tuned before Piper), so a build without the network still works.
+FALLBACK_VOICE = {"engine": "festival", "voice": "cmu_us_slt_arctic_hts", "stretch": 1.15}
 # Trim the engine's lead-in/out so lines can be chained tightly, keep a small pad.
 # The threshold is low: a harder trim clips soft onsets ("f", "h") and endings.
 VOICE_SILENCE_TRIM = ["silence", "1", "0.01", "0.05%", "reverse", "silence", "1", "0.01", "0.05%", "reverse"]
@@ -78,6 +101,36 @@ def festival_words(words):
 # A line that is one letter says the letter's name: festival reads a lone "A" as the
 # article ("uh"), which is no use in an alphabet game. Only that one run's lexicon changes.
 LONE_LETTER = re.compile(r"\s*([A-Za-z])[.!?]?\s*")
+
+
+# Words Piper's phonemizer (espeak-ng) says wrong, as Piper's phonemes: sounds it takes
+# for abbreviations and spells out ("Mmmm" as "M M M M", "Brr" as "B R R"). The stops
+# after such a word go inside its phonemes: left outside, they were read out as words.
+PIPER_WORDS = {"mmmm": "ˈmmmmmm", "brr": "bˈɜːɹ"}
+# The words the games name things with: numbers, colours and shapes (and any letter).
+# A line of these alone ("Dark blue"), or of any one word, with no stop after it.
+NAMING_WORDS = set("""one two three four five six seven eight nine ten eleven twelve thirteen
+    fourteen fifteen sixteen seventeen eighteen nineteen twenty red blue green yellow black
+    orange violet pink brown white dark light circle square triangle star heart diamond moon
+    oval rectangle""".split())
+NAMING_LINE = re.compile(r"\s*[A-Za-z]+(\s+[A-Za-z]+)*\s*")
+
+
+def spoken_form(words, voice):
+    """What the engine is given to say for a line's words (the line itself stays as written)."""
+    if voice["engine"] != "piper":
+        return words
+    # A word said alone (a number, a colour, a letter, a shape, or the "Tap" that starts a
+    # chain of lines) is said as a whole sentence, a full stop after it: with nothing after
+    # it Piper trailed off as if more were coming and dropped its last sound. Whisper heard
+    # 19 of 47 numbers, colours, letters and shapes wrong ("Red" as "Bread", "Square" as
+    # "Swear") with the first voice tried, 9 with the stop; "Tap" was "TAC" and "Sheep"
+    # "ship" without it. A lone letter keeps its name: espeak-ng reads it so.
+    alone = words.split()
+    if NAMING_LINE.fullmatch(words) and (len(alone) == 1 or all(w.lower() in NAMING_WORDS for w in alone)):
+        words = words.strip() + "."
+    return re.sub(r"([A-Za-z']+)([.,;:!?]*)", lambda m: f"[[{PIPER_WORDS[m.group(1).lower()]}{m.group(2)}]]"
+                  if m.group(1).lower() in PIPER_WORDS else m.group(0), words)
 # A gentle lift of the consonant band (3 dB above 4 kHz), then of the quiet sounds: the
 # voice says the puff of a "p" or the hiss of a "th" 60-70 dB under its vowels, too soft
 # to hear at any volume, so "Put" came out "but". Sounds near -75 dBFS rise 12 dB, those
@@ -219,6 +272,141 @@ def run(cmd, where, stdin=None, with_stderr=False):
     return out.decode(errors="replace")
 
 
+def last_line(r):
+    """The last line a finished process printed, for a one-line error."""
+    lines = (r.stderr or r.stdout or b"").decode(errors="replace").strip().splitlines()
+    return lines[-1].strip() if lines else f"exit {r.returncode}"
+
+
+def user_cache():
+    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    return os.path.join(base, "kubiko")
+
+
+@contextlib.contextmanager
+def locked(path):
+    """Holds an exclusive lock on `path`: two builds never make one environment at once."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "a") as f:
+        fcntl.flock(f, fcntl.LOCK_EX)
+        try:
+            yield
+        finally:
+            fcntl.flock(f, fcntl.LOCK_UN)
+
+
+class Unreachable(Exception):
+    """Piper cannot be set up here (no PyPI, no model hub, no venv): FALLBACK_VOICE speaks."""
+
+
+PIPER_TOOL = os.path.join(HERE, "piper_voice.py")
+# Piper brings every sentence to full scale; the consonant lift after it needs room (at
+# full scale it clipped the loudest vowels into a rasp).
+PIPER_PEAK = 0.5
+
+
+class Piper:
+    """Piper in the build's own virtual environment: made once (again only when the pinned
+    packages change), each voice fetched once, one speaking process per worker thread and
+    voice, each loading its model once for all the lines it says."""
+
+    def __init__(self, venv):
+        self.venv = venv
+        self.python = os.path.join(venv, "bin", "python")
+        self.models = {}
+        self.local = threading.local()
+        self.servers = []
+        self.servers_lock = threading.Lock()
+
+    def setup(self, voices):
+        """voices: {name: where it is first used}. Raises Unreachable, or BuildError for a
+        voice the hub does not have."""
+        self.ensure_venv()
+        for name, where in sorted(voices.items()):
+            if name not in self.models:
+                self.models[name] = self.fetch(name, where)
+
+    def ensure_venv(self):
+        want = "\n".join(PIPER_REQUIREMENTS) + "\n"
+        ready = os.path.join(self.venv, ".kubiko-ready")
+        try:
+            with locked(self.venv + ".lock"):
+                try:
+                    if file_bytes(ready).decode() == want and os.path.isfile(self.python):
+                        return
+                except OSError:
+                    pass
+                shutil.rmtree(self.venv, ignore_errors=True)
+                r = subprocess.run([sys.executable, "-m", "venv", self.venv], capture_output=True)
+                if r.returncode != 0:
+                    raise Unreachable(f"cannot make a virtual environment in {self.venv} "
+                                      f"({last_line(r)}; install python3-venv)")
+                r = subprocess.run([self.python, "-m", "pip", "install", "--quiet",
+                                    "--disable-pip-version-check", *PIPER_REQUIREMENTS], capture_output=True)
+                if r.returncode != 0:
+                    raise Unreachable(f"cannot install {PIPER_REQUIREMENTS[0]} from PyPI ({last_line(r)})")
+                with open(ready, "w", encoding="utf-8") as f:
+                    f.write(want)
+        except OSError as e:
+            raise Unreachable(f"cannot make a virtual environment in {self.venv} ({e.strerror})")
+
+    def fetch(self, name, where):
+        r = subprocess.run([self.python, PIPER_TOOL, "fetch", name, PIPER_VOICES_REVISION],
+                           capture_output=True)
+        if r.returncode == 2:
+            raise BuildError(f"{where}: the model hub has no piper voice '{name}'")
+        if r.returncode != 0:
+            raise Unreachable(f"cannot fetch the piper voice {name} from the model hub: {last_line(r)}")
+        return r.stdout.decode().strip().splitlines()[-1]
+
+    def server(self, name, where):
+        servers = self.local.__dict__.setdefault("servers", {})
+        p = servers.get(name)
+        if p is None or p.poll() is not None:
+            log = tempfile.TemporaryFile()
+            p = subprocess.Popen([self.python, PIPER_TOOL, "serve", self.models[name], "1"],
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log,
+                                 text=True, encoding="utf-8")
+            p.log = log
+            with self.servers_lock:
+                self.servers.append(p)
+            if p.stdout.readline().strip() != "ready":
+                raise BuildError(f"{where}: piper cannot load the voice {name}: {self.stopped(p)}")
+            servers[name] = p
+        return p
+
+    @staticmethod
+    def stopped(p):
+        p.wait()
+        p.log.seek(0)
+        lines = p.log.read().decode(errors="replace").strip().splitlines()
+        return lines[-1] if lines else f"exit {p.returncode}"
+
+    def say(self, text, voice, raw, where):
+        p = self.server(voice["voice"], where)
+        request = {"text": text, "out": raw, "length": voice["length"], "noise": voice["noise"],
+                   "noise_w": voice["noise_w"], "peak": PIPER_PEAK}
+        try:
+            p.stdin.write(json.dumps(request) + "\n")
+            p.stdin.flush()
+            answer = p.stdout.readline().strip()
+        except OSError:
+            answer = ""
+        if answer != "ok":
+            raise BuildError(f"{where}: piper failed: {answer[len('error: '):] if answer else self.stopped(p)}")
+
+    def close(self):
+        for p in self.servers:
+            try:
+                p.stdin.close()
+                p.wait(timeout=10)
+            except (OSError, subprocess.TimeoutExpired):
+                p.kill()
+                p.wait()
+            p.stdout.close()
+            p.log.close()
+
+
 # ---- sources ---------------------------------------------------------------
 
 def parse_voice(args, where):
@@ -232,22 +420,25 @@ def parse_voice(args, where):
         raise BuildError(f"{where}: unknown speech engine '{engine}' (known: {', '.join(sorted(ENGINES))})")
     if not name or not all(c.isalnum() or c in "+-_" for c in name):
         raise BuildError(f"{where}: bad voice name '{name}'")
+    if engine == "piper" and not PIPER_VOICE_NAME.fullmatch(name):
+        raise BuildError(f"{where}: bad piper voice name '{name}' (LANG-SPEAKER-QUALITY, "
+                         "e.g. en_US-ljspeech-medium)")
     voice = {"engine": engine, "voice": name}
-    voice.update({k: d for k, (_, d) in ENGINES[engine].items()})
+    voice.update({k: d for k, (_, d, _, _) in ENGINES[engine].items()})
     for arg in args:
         k, eq, v = arg.partition("=")
         if not eq:
             continue
         if k not in ENGINES[engine]:
             raise BuildError(f"{where}: unknown voice setting '{k}' for {engine}")
-        kind = ENGINES[engine][k][0]
+        kind, _, lo, hi = ENGINES[engine][k]
         try:
             voice[k] = kind(v)
         except ValueError:
             raise BuildError(f"{where}: voice setting {k}={v} is not a "
                              f"{'whole number' if kind is int else 'number'}")
-        if kind is float and not 0.5 <= voice[k] <= 2.0:
-            raise BuildError(f"{where}: voice setting {k}={v} is outside 0.5..2")
+        if not lo <= voice[k] <= hi:
+            raise BuildError(f"{where}: voice setting {k}={v} is outside {lo:g}..{hi:g}")
     return voice
 
 
@@ -348,9 +539,10 @@ def check_json(path, where):
 class Job:
     """One output file. `make(tmp_path)` writes it; `meta` goes to the manifest."""
 
-    def __init__(self, key, kind, out_rel, digest, make, where, meta=None):
+    def __init__(self, key, kind, out_rel, digest, make, where, meta=None, voice=None):
         self.key, self.kind, self.out_rel, self.digest = key, kind, out_rel, digest
         self.make, self.where, self.meta = make, where, dict(meta or {})
+        self.voice = voice  # a spoken line's voice; such outputs are kept in the line cache
 
 
 class Builder:
@@ -366,6 +558,9 @@ class Builder:
         self.fonts = {"regular": a.font_regular, "bold": a.font_bold}
         self.jobs_n = a.jobs or os.cpu_count() or 2
         self._espeak_version = None
+        self.line_cache = a.line_cache
+        self.piper = Piper(a.piper_venv)
+        self.lines = {}  # key -> (words, where) of every spoken line
 
     def shown(self, path):
         return rel(path, self.top)
@@ -385,6 +580,8 @@ class Builder:
         """What identifies the engine's output: its version line."""
         if engine == "espeak":
             return self.espeak_version()
+        if engine == "piper":  # pinned: known without the environment or the network
+            return " ".join(PIPER_REQUIREMENTS + (PIPER_VOICES_REVISION,))
         if engine not in self._versions:
             tool = self.tools[engine]
             if engine == "festival":  # text2wave is a script of festival's
@@ -430,14 +627,18 @@ class Builder:
 
         def add(key, words, voice, where):
             self.claim(key, where)
-            version = versions[voice["engine"]]
-            digest = sha("voice", PIPELINE["voice"], version, json.dumps(voice, sort_keys=True),
-                         words, VOICE_TRIM, VOICE_RMS_DB, VOICE_HEADROOM_DB, OGG_QUALITY,
-                         festival_words(words) if voice["engine"] == "festival" else "")
-            self.jobs.append(Job(key, "audio", f"audio/{key}.ogg", digest,
-                                 lambda out, w=words, v=voice, wh=where: self.speak(w, v, out, wh),
-                                 where, {"text": words}))
+            self.lines[key] = (words, where)
+            self.jobs.append(self.line_job(key, voice, versions[voice["engine"]]))
         self.guarded(entries, add)
+
+    def line_job(self, key, voice, version):
+        words, where = self.lines[key]
+        digest = sha("voice", PIPELINE["voice"], version, json.dumps(voice, sort_keys=True),
+                     words, VOICE_TRIM, VOICE_RMS_DB, VOICE_HEADROOM_DB, OGG_QUALITY,
+                     festival_words(words) if voice["engine"] == "festival" else "",
+                     spoken_form(words, voice))
+        return Job(key, "audio", f"audio/{key}.ogg", digest,
+                   lambda out: self.speak(words, voice, out, where), where, {"text": words}, voice)
 
     def collect_sfx(self):
         tool = file_bytes(os.path.join(HERE, "synth.py"))
@@ -504,7 +705,9 @@ class Builder:
         """One sentence in the line's voice, as the engine writes it."""
         engine, name = voice["engine"], voice["voice"]
         try:
-            if engine == "festival":
+            if engine == "piper":
+                self.piper.say(words, voice, raw, where)
+            elif engine == "festival":
                 # HTS voices take their pace from the engine's rate, not Duration_Stretch.
                 stretch = voice["stretch"]
                 pace = (f"(Parameter.set 'Duration_Stretch {stretch}) "
@@ -544,7 +747,11 @@ class Builder:
     def speak(self, words, voice, out, where):
         with tempfile.TemporaryDirectory() as tmp:
             raw, wav = os.path.join(tmp, "raw.wav"), os.path.join(tmp, "line.wav")
-            sentences = [s for s in SENTENCE_END.split(words.strip()) if s] or [words]
+            said = spoken_form(words, voice)
+            # Piper says its consonants clearly; lifting its quiet sounds only lifted the hiss
+            # of its vocoder, which Whisper took for breath ("A" as "Hey").
+            clarity = [] if voice["engine"] == "piper" else VOICE_CLARITY
+            sentences = [s for s in SENTENCE_END.split(said.strip()) if s] or [said]
             pieces = []
             for i, sentence in enumerate(sentences):
                 piece = os.path.join(tmp, f"sentence{i}.wav")
@@ -555,10 +762,10 @@ class Builder:
             else:
                 # Each sentence trimmed, then a breath between them (one engine: one sample rate).
                 for i, piece in enumerate(pieces):
-                    gap = str(VOICE_SENTENCE_GAP) if i < len(pieces) - 1 else "0"
+                    gap = str(voice.get("pause", VOICE_SENTENCE_GAP)) if i < len(pieces) - 1 else "0"
                     run([self.sox, "-R", piece, piece + ".t.wav"] + VOICE_SILENCE_TRIM + ["pad", "0", gap], where)
                 run([self.sox, "-R"] + [p + ".t.wav" for p in pieces] + [raw], where)
-            run([self.sox, "-R", raw, "-r", str(synth.RATE), "-c", "1", "-b", "16", wav] + VOICE_TRIM + VOICE_CLARITY, where)
+            run([self.sox, "-R", raw, "-r", str(synth.RATE), "-c", "1", "-b", "16", wav] + VOICE_TRIM + clarity, where)
             # The limiter and the encoder move the level a little: measure what came out and
             # correct, so every line ends within a fraction of a dB of the others.
             gain = VOICE_RMS_DB + VOICE_HEADROOM_DB - self.rms_db(wav, where)
@@ -637,43 +844,97 @@ class Builder:
         except (OSError, ValueError, KeyError, TypeError):
             return {}
 
+    def with_piper_or_fallback(self, todo, stale):
+        """Sets Piper up for the lines it must speak. Where it cannot be (no PyPI, no model
+        hub), says so once and gives those lines to FALLBACK_VOICE, under that voice's own
+        hash: the next build that reaches Piper speaks them again."""
+        voices = {}
+        for job in todo:
+            if job.voice and job.voice["engine"] == "piper":
+                voices.setdefault(job.voice["voice"], job.where)
+        if not voices:
+            return todo
+        try:
+            self.piper.setup(voices)
+            return todo
+        except BuildError as e:
+            self.errors.append(str(e))
+            return todo
+        except Unreachable as e:
+            print(f"kubiko-assets: Piper cannot be set up here: {e}; the lines it would say are "
+                  f"spoken by {FALLBACK_VOICE['engine']}'s voice {FALLBACK_VOICE['voice']} instead",
+                  file=sys.stderr)
+        try:
+            version = self.engine_version(FALLBACK_VOICE["engine"], next(iter(voices.values())))
+        except BuildError as e:
+            self.errors.append(str(e))
+            return todo
+        moved = {j.key for j in todo if j.voice and j.voice["engine"] == "piper"}
+        self.jobs = [self.line_job(j.key, dict(FALLBACK_VOICE), version) if j.key in moved else j
+                     for j in self.jobs]
+        return [j for j in todo if j.key not in moved] + stale([j for j in self.jobs if j.key in moved])
+
     def build(self):
         self.collect()
         if self.errors:
             return False
         old = self.load_state()
-        new, todo = {}, []
-        for job in self.jobs:
-            prev = old.get(job.out_rel)
-            if (isinstance(prev, dict) and prev.get("hash") == job.digest
-                    and os.path.isfile(os.path.join(self.out, job.out_rel))):
-                try:
-                    fix_mode(os.path.join(self.out, job.out_rel))
-                except OSError as e:
-                    self.errors.append(f"{job.where}: cannot set the mode of {job.out_rel}: {e.strerror}")
-                new[job.out_rel] = prev
-            else:
-                todo.append(job)
+        new = {}
+
+        def stale(jobs):
+            out = []
+            for job in jobs:
+                prev = old.get(job.out_rel)
+                if (isinstance(prev, dict) and prev.get("hash") == job.digest
+                        and os.path.isfile(os.path.join(self.out, job.out_rel))):
+                    try:
+                        fix_mode(os.path.join(self.out, job.out_rel))
+                    except OSError as e:
+                        self.errors.append(f"{job.where}: cannot set the mode of {job.out_rel}: {e.strerror}")
+                    new[job.out_rel] = prev
+                else:
+                    out.append(job)
+            return out
+
+        known = len(self.errors)
+        todo = self.with_piper_or_fallback(stale(self.jobs), stale)
+        if len(self.errors) > known:
+            return False
+        from_cache = []
 
         def do(job):
             out = os.path.join(self.out, job.out_rel)
             os.makedirs(os.path.dirname(out), exist_ok=True)
-            job.make(out)
+            cached = (os.path.join(self.line_cache, job.digest[:2], job.digest + ".ogg")
+                      if job.voice and self.line_cache else None)
+            if cached and os.path.isfile(cached):
+                atomic_write(out, file_bytes(cached))
+                from_cache.append(job)
+            else:
+                job.make(out)
+                if cached:
+                    try:
+                        atomic_write(cached, file_bytes(out))
+                    except OSError:
+                        pass  # a cache that cannot be written only costs time
             entry = {"hash": job.digest}
             if job.kind == "audio":
                 entry["length"] = self.length(out, job.where)
             return entry
 
-        with concurrent.futures.ThreadPoolExecutor(self.jobs_n) as pool:
-            futures = {pool.submit(do, j): j for j in todo}
-            for fut in concurrent.futures.as_completed(futures):
-                job = futures[fut]
-                try:
-                    new[job.out_rel] = fut.result()
-                except BuildError as e:
-                    self.errors.append(str(e))
-                except OSError as e:
-                    self.errors.append(f"{job.where}: cannot write {job.out_rel}: {e.strerror}")
+        try:
+            with concurrent.futures.ThreadPoolExecutor(self.jobs_n) as pool:
+                futures = {pool.submit(do, j): j for j in todo}
+                for fut in concurrent.futures.as_completed(futures):
+                    job = futures[fut]
+                    try:
+                        new[job.out_rel] = fut.result()
+                    except BuildError as e:
+                        self.errors.append(str(e))
+                    except OSError as e:
+                        self.errors.append(f"{job.where}: cannot write {job.out_rel}: {e.strerror}")
+        finally:
+            self.piper.close()
 
         # Remove outputs we made earlier whose source is gone, so nothing stale ships.
         for out_rel in sorted(set(old) - set(new)):
@@ -687,7 +948,8 @@ class Builder:
         if self.errors:
             return False
         self.write_manifest(new)
-        print(f"kubiko-assets: {len(todo)} rebuilt, {len(self.jobs) - len(todo)} up to date")
+        print(f"kubiko-assets: {len(todo)} rebuilt, {len(self.jobs) - len(todo)} up to date"
+              + (f" ({len(from_cache)} spoken lines from {self.line_cache})" if from_cache else ""))
         return True
 
     def save_state(self, outputs):
@@ -721,6 +983,10 @@ def main(argv=None):
     ap.add_argument("--sox", default="sox")
     ap.add_argument("--soxi", default="soxi")
     ap.add_argument("--jobs", type=int, default=0)
+    ap.add_argument("--piper-venv", default=os.path.join(user_cache(), "piper-venv"),
+                    help="Piper's virtual environment, made when missing (default: %(default)s)")
+    ap.add_argument("--line-cache", default=os.path.join(user_cache(), "lines"),
+                    help="spoken lines kept by their hash ('' for none; default: %(default)s)")
     a = ap.parse_args(argv)
     b = Builder(a)
     try:
