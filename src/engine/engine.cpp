@@ -5,6 +5,7 @@
 #include "backend/backend.h"
 #include "prefs.h"
 #include "scene_file.h"
+#include "ui/focus.h"
 #include "ui/pointer.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ Engine::Engine(Registry& registry, EngineOptions options, std::unique_ptr<Backen
         trace("pref", k + " " + (v ? std::to_string(*v) : "null"));
     });
     pointer_ = std::make_unique<PointerSystem>();
+    focus_ = std::make_unique<FocusSystem>();
     buildList_ = assets_->buildList();
     registry_.runEngineStartHooks();
     backend_->attach(*this);
@@ -62,6 +64,7 @@ void Engine::step() {
     dt_ = backend_->frameSeconds(1.0 / options_.frameRate);
     if (pendingLoad_) performSceneLoad();
     backend_->beginFrame(*this);
+    focus_->update(*this); // keys become touches first
     pointer_->update(*this);
     runStarts();
     runUpdates();

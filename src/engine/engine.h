@@ -51,6 +51,7 @@ namespace engine {
 
 class SceneFile;
 class PointerSystem;
+class FocusSystem;
 class AudioSource;
 
 struct EngineOptions {
@@ -151,6 +152,7 @@ class Engine {
     Prefs& prefs() { return *prefs_; }
     Backend& backend() { return *backend_; }
     PointerSystem& pointer() { return *pointer_; }
+    FocusSystem& focus() { return *focus_; }
     const EngineOptions& options() const { return options_; }
     // Switches of the audio groups (voice, effects, music), as the settings page sets them.
     bool& groupMuted(int group) { return groupMuted_[group]; }
@@ -214,6 +216,7 @@ class Engine {
     std::unique_ptr<AssetStore> assets_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<PointerSystem> pointer_;
+    std::unique_ptr<FocusSystem> focus_;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> kept_;

@@ -7,6 +7,13 @@
 
 namespace engine {
 
+// Keys by their USB keyboard usage number (SDL's scancodes are the same numbers), so
+// that any key of any keyboard or switch box can be learnt and saved as a number.
+namespace key {
+constexpr int Enter = 40, Escape = 41, Tab = 43, Space = 44, Right = 79, Left = 80, Down = 81, Up = 82,
+              KeypadEnter = 88, Back = 270;
+} // namespace key
+
 // Screen coordinates: pixels, origin at the top left, y down.
 class Input {
   public:
@@ -26,9 +33,18 @@ class Input {
     Vec2 touchPosition() const { return touch_; } // the first touch
     Vec2 mousePosition() const { return mouse_; }
     // Pressed this frame counts too: a key pressed and let go between two frames is still seen.
-    bool backHeld() const { return back_ || backPressed_; }
+    bool backHeld() const { return !backSwallowed_ && (back_ || backPressed_); }
     // The key went down in this frame. A key held on does not press again: one press is one step.
-    bool backPressed() const { return backPressed_; }
+    bool backPressed() const { return !backSwallowed_ && backPressed_; }
+    // Keys that went down since the last frame, oldest first; past kMaxKeys they are dropped.
+    struct KeyPress {
+        int code;
+        bool shift;
+    };
+    static constexpr int kMaxKeys = 8;
+    std::span<const KeyPress> keyPresses() const { return {keys_, size_t(keyCount_)}; }
+    // Back was used for something else while held (a carried piece put back): it leads nowhere.
+    void swallowBack() { backSwallowed_ = true; }
     // The touch's begins and ends since the last frame, oldest first. A press and its release
     // between two frames are both here, though fingerDown() shows only the release.
     std::span<const Change> touchChanges() const { return {changes_, size_t(changeCount_)}; }
@@ -46,16 +62,22 @@ class Input {
         if (held && !back_) backPressed_ = true;
         back_ = held;
     }
+    void pressKey(int code, bool shift) {
+        if (keyCount_ < kMaxKeys) keys_[keyCount_++] = {code, shift};
+    }
     void endFrame() {
         lifted_ = backPressed_ = false;
-        changeCount_ = 0;
+        if (!back_) backSwallowed_ = false;
+        changeCount_ = keyCount_ = 0;
     }
 
   private:
-    bool touching_ = false, lifted_ = false, back_ = false, backPressed_ = false;
+    bool touching_ = false, lifted_ = false, back_ = false, backPressed_ = false, backSwallowed_ = false;
     Vec2 touch_{}, mouse_{};
     Change changes_[kMaxChanges]{};
     int changeCount_ = 0;
+    KeyPress keys_[kMaxKeys]{};
+    int keyCount_ = 0;
 };
 
 // The UI space is kCanvasHeight units high with the origin at the centre and y up;

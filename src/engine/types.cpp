@@ -5,6 +5,7 @@
 #include "ui/animator.h"
 #include "ui/button.h"
 #include "ui/drag_drop_item.h"
+#include "ui/focus.h"
 #include "ui/grid.h"
 #include "ui/particles.h"
 #include "ui/shake.h"
@@ -19,6 +20,7 @@ void registerEngineTypes(Registry& r) {
     r.add<AudioSource>("AudioSource");
     r.add<Button>("Button");
     r.add<DragDropItem>("DragDropItem");
+    r.add<FocusRing>("FocusRing");
     r.add<Grid>("Grid");
     r.add<Label>("Label");
     r.add<ParticleBurst>("ParticleBurst");

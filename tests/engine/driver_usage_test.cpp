@@ -13,7 +13,9 @@ TEST(DriverUsage, AWrongCallAnswersWithTheUsageOfItsCommand) {
         {"drag A", "error: usage: drag PATH TOPATH"},
         {"press 1", "error: usage: press X Y | move X Y"},
         {"get A", "error: usage: get PATH MEMBER | set PATH MEMBER VALUE | call PATH TYPE.OP [ARG]"},
-        {"key front", "error: usage: key back"},
+        {"key", "error: usage: key NAME"},
+        {"key front",
+         "error: unknown key 'front' (keys: tab, shift+tab, left, right, up, down, enter, space, escape, back)"},
         {"wait x", "error: expected a number for seconds, got 'x'"},
         {"bogus 1", "error: unknown command 'bogus'"},
     };

@@ -108,8 +108,9 @@ const Driver::Command Driver::kCommands[] = {
     {"move", "move X Y", &Driver::cmdTouch},
     {"release", "release", &Driver::cmdRelease},
     {"mouse", "mouse X Y", &Driver::cmdMouse},
-    // Hold Back/Escape for one frame.
-    {"key", "key back", &Driver::cmdKey},
+    // A key pressed for one frame, then let go: tab, shift+tab, left, right, up, down, enter,
+    // space, escape or back.
+    {"key", "key NAME", &Driver::cmdKey},
     // '= PATH' per object with that component (whose field has that value) or tag, in tree order.
     {"find", "find TYPE [FIELD=VALUE]", &Driver::cmdFind},
     {"findtag", "findtag TAG", &Driver::cmdFindTag},
@@ -388,11 +389,37 @@ void Driver::cmdMouse(const Call& c) {
     engine_.input().setMouse({s.x, s.y});
 }
 
+namespace {
+struct NamedKey {
+    std::string_view name;
+    int code;
+    bool shift;
+};
+constexpr NamedKey kKeys[] = {
+    {"tab", key::Tab, false},     {"shift+tab", key::Tab, true}, {"left", key::Left, false},
+    {"right", key::Right, false}, {"up", key::Up, false},        {"down", key::Down, false},
+    {"enter", key::Enter, false}, {"space", key::Space, false},  {"escape", key::Escape, false},
+    {"back", key::Back, false},
+};
+} // namespace
+
 void Driver::cmdKey(const Call& c) {
-    c.need(c.w.size() == 1 && c.w[0] == "back");
-    engine_.input().setBack(true);
+    c.need(c.w.size() == 1);
+    const NamedKey* k = nullptr;
+    for (const NamedKey& row : kKeys)
+        if (row.name == c.w[0]) k = &row;
+    if (!k) {
+        std::string names;
+        for (const NamedKey& row : kKeys)
+            names += (names.empty() ? "" : ", ") + std::string(row.name);
+        throw Failure("unknown key '" + c.w[0] + "' (keys: " + names + ")");
+    }
+    Input& in = engine_.input();
+    const bool back = k->code == key::Escape || k->code == key::Back;
+    in.pressKey(k->code, k->shift);
+    if (back) in.setBack(true);
     frames(1);
-    engine_.input().setBack(false);
+    if (back) in.setBack(false);
 }
 
 void Driver::cmdFind(const Call& c) {
@@ -430,89 +457,99 @@ void Driver::cmdFindTag(const Call& c) {
     });
 }
 
-void Driver::cmdMember(const Call& c) {
+// Splits "PATH... MEMBER [VALUE...]" where the path may hold spaces: the member is the first
+// word after the path that is a plain member or TYPE.NAME of a known type.
+Driver::Member Driver::splitMember(const Call& c) {
     const auto& w = c.w;
-    const std::string_view cmd = c.command.name;
     c.need(w.size() >= 2);
-
-    // Splits "PATH... TYPE.NAME [VALUE...]" where the path may hold spaces.
-    size_t m = 0;
-    std::string path;
-    for (size_t i = 1; i < w.size() && m == 0; ++i) {
+    for (size_t i = 1; i < w.size(); ++i) {
         const std::string& t = w[i];
         const auto dot = t.find('.');
         const bool plain = t == "active" || t == "position" || t == "worldposition";
-        if (plain || (dot != std::string::npos && engine_.registry().find(t.substr(0, dot)))) {
-            std::string p = w[0];
-            for (size_t k = 1; k < i; ++k)
-                p += " " + w[k];
-            if (engine_.findPath(p) || i == 1) {
-                m = i;
-                path = p;
-            }
-        }
+        if (!plain && (dot == std::string::npos || !engine_.registry().find(t.substr(0, dot)))) continue;
+        std::string p = w[0];
+        for (size_t k = 1; k < i; ++k)
+            p += " " + w[k];
+        if (engine_.findPath(p) || i == 1) return {object(p), t, c.rawAfter(i + 1)};
     }
-    if (m == 0) throw Failure("expected PATH followed by TYPE.NAME");
-    GameObject* o = object(path);
-    const std::string member = w[m];
-    const std::string value = c.rawAfter(m + 1);
-    DriverResolver resolver(engine_);
-    if (cmd == "get") c.needOwn(value.empty());
-    if (cmd == "set") c.needOwn(!value.empty());
+    throw Failure("expected PATH followed by TYPE.NAME");
+}
 
-    if (member == "active" || member == "position" || member == "worldposition") {
+void Driver::cmdMember(const Call& c) {
+    const std::string_view cmd = c.command.name;
+    const Member m = splitMember(c);
+    if (cmd == "get") c.needOwn(m.value.empty());
+    if (cmd == "set") c.needOwn(!m.value.empty());
+    if (m.name == "active" || m.name == "position" || m.name == "worldposition") {
         if (cmd == "call") throw Failure("call needs TYPE.OP");
-        if (cmd == "get") {
-            c.values.push_back(member == "active"     ? valueText(o->activeSelf())
-                               : member == "position" ? valueText(Codec<Vec3>::write(o->localPosition))
-                                                      : valueText(Codec<Vec3>::write(o->worldPosition())));
-        } else if (member == "active") {
-            bool on;
-            Codec<bool>::read(parseValue(value), on, resolver);
-            o->setActive(on);
-        } else {
-            Vec3 p;
-            Codec<Vec3>::read(parseValue(value), p, resolver);
-            if (member == "position")
-                o->localPosition = p;
-            else
-                o->setWorldPosition(p);
-        }
-        return;
+        return objectMember(c, m);
     }
-    const auto dot = member.find('.');
-    const std::string typeName = member.substr(0, dot), name = member.substr(dot + 1);
-    Component* comp = o->getComponent(typeName);
-    if (!comp) throw Failure("'" + o->path() + "' has no " + typeName);
-    if (cmd == "call") {
-        const OpInfo* op = comp->type().op(name);
-        if (!op) throw Failure(typeName + " has no operation " + name);
-        Arg arg;
-        if (!value.empty()) {
-            if (op->arg == ArgKind::None) throw Failure(typeName + "." + name + " takes no argument");
-            arg = argFromJson(parseValue(value), op->arg, resolver);
-        } else if (op->arg != ArgKind::None) {
-            throw Failure(typeName + "." + name + " takes a " + argKindName(op->arg) + " argument");
-        }
-        engine_.call(*comp, name, arg);
-        return;
+    const auto dot = m.name.find('.');
+    const std::string typeName = m.name.substr(0, dot), name = m.name.substr(dot + 1);
+    Component* comp = m.object->getComponent(typeName);
+    if (!comp) throw Failure("'" + m.object->path() + "' has no " + typeName);
+    if (cmd == "call") return callOp(*comp, typeName, name, m.value);
+    componentMember(c, *comp, typeName, name, m.value);
+}
+
+// active, position or worldposition of the object itself.
+void Driver::objectMember(const Call& c, const Member& m) {
+    GameObject* o = m.object;
+    DriverResolver resolver(engine_);
+    if (c.command.name == "get") {
+        c.values.push_back(m.name == "active"     ? valueText(o->activeSelf())
+                           : m.name == "position" ? valueText(Codec<Vec3>::write(o->localPosition))
+                                                  : valueText(Codec<Vec3>::write(o->worldPosition())));
+    } else if (m.name == "active") {
+        bool on;
+        Codec<bool>::read(parseValue(m.value), on, resolver);
+        o->setActive(on);
+    } else {
+        Vec3 p;
+        Codec<Vec3>::read(parseValue(m.value), p, resolver);
+        if (m.name == "position")
+            o->localPosition = p;
+        else
+            o->setWorldPosition(p);
     }
+}
+
+void Driver::callOp(Component& comp, const std::string& typeName, const std::string& name,
+                    const std::string& value) {
+    const OpInfo* op = comp.type().op(name);
+    if (!op) throw Failure(typeName + " has no operation " + name);
+    DriverResolver resolver(engine_);
+    Arg arg;
+    if (!value.empty()) {
+        if (op->arg == ArgKind::None) throw Failure(typeName + "." + name + " takes no argument");
+        arg = argFromJson(parseValue(value), op->arg, resolver);
+    } else if (op->arg != ArgKind::None) {
+        throw Failure(typeName + "." + name + " takes a " + argKindName(op->arg) + " argument");
+    }
+    engine_.call(comp, name, arg);
+}
+
+// TYPE.enabled or TYPE.FIELD, read or written.
+void Driver::componentMember(const Call& c, Component& comp, const std::string& typeName, const std::string& name,
+                             const std::string& value) {
+    const bool get = c.command.name == "get";
+    DriverResolver resolver(engine_);
     if (name == "enabled") {
-        if (cmd == "get") {
-            c.values.push_back(valueText(comp->enabled()));
+        if (get) {
+            c.values.push_back(valueText(comp.enabled()));
         } else {
             bool on;
             Codec<bool>::read(parseValue(value), on, resolver);
-            comp->setEnabled(on);
+            comp.setEnabled(on);
         }
         return;
     }
-    const FieldInfo* f = comp->type().field(name);
+    const FieldInfo* f = comp.type().field(name);
     if (!f) throw Failure(typeName + " has no field " + name);
-    if (cmd == "get")
-        c.values.push_back(valueText(f->write(*comp)));
+    if (get)
+        c.values.push_back(valueText(f->write(comp)));
     else
-        f->read(*comp, parseValue(value), resolver);
+        f->read(comp, parseValue(value), resolver);
 }
 
 void Driver::cmdScene(const Call& c) {

@@ -61,6 +61,15 @@ class Driver {
     void cmdFind(const Call& c);
     void cmdFindTag(const Call& c);
     void cmdMember(const Call& c);
+    struct Member {
+        GameObject* object;
+        std::string name, value;
+    };
+    Member splitMember(const Call& c);
+    void objectMember(const Call& c, const Member& m);
+    void callOp(Component& comp, const std::string& typeName, const std::string& name, const std::string& value);
+    void componentMember(const Call& c, Component& comp, const std::string& typeName, const std::string& name,
+                         const std::string& value);
     void cmdScene(const Call& c);
     void cmdTime(const Call& c);
     void cmdTree(const Call& c);

@@ -16,6 +16,7 @@ class Button : public Component, public PointerHandler {
     void setButtonEnabled(bool on) { isEnabled = on; }
     void OnPress(bool down) override;
     void OnClick() override;
+    bool takesTaps() const override { return isEnabled; }
 
   private:
     Vec3 restScale_{};

@@ -30,13 +30,16 @@ class DragDropItem : public Component {
     void beginDrag(Vec2 world);
     void dragTo(Vec2 world);
     void endDrag(GameObject* surface);
+    // The drag ends with no drop and no release hook: the item stands again where,
+    // as big as and under the parent it was when picked up.
+    void cancelDrag();
 
   protected:
     void setCatchTouches(bool on);
 
   private:
     Ref<GameObject> dragParent_;
-    Vec3 grabOffset_{};
+    Vec3 grabOffset_{}, pickedAt_{}, pickedScale_{1, 1, 1};
     bool prepared_ = false;
     bool dragged_ = false;
 };

@@ -13,22 +13,31 @@ Widget* PointerSystem::touchArea(GameObject& o) {
     return nullptr;
 }
 
-GameObject* PointerSystem::hitTest(Engine& e, Vec2 world) const {
+std::vector<PointerSystem::Catcher> PointerSystem::catchers(Engine& e) {
+    std::vector<Catcher> out;
+    e.forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto& c : o.components())
+            if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->catchTouches && w->isActiveAndEnabled())
+                out.push_back({&o, w});
+    });
+    return out;
+}
+
+GameObject* PointerSystem::topmost(const std::vector<Catcher>& all, Vec2 world) {
     GameObject* best = nullptr;
     int bestDepth = 0;
     // Later in tree order wins among equal depths: it is drawn on top.
-    e.forEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (auto& c : o.components()) {
-            auto* w = dynamic_cast<Widget*>(c.get());
-            if (!w || !w->catchTouches || !w->isActiveAndEnabled() || !w->contains(world)) continue;
-            if (!best || w->depth >= bestDepth) {
-                best = &o;
-                bestDepth = w->depth;
-            }
+    for (const Catcher& c : all)
+        if (c.widget->contains(world) && (!best || c.widget->depth >= bestDepth)) {
+            best = c.object;
+            bestDepth = c.widget->depth;
         }
-    });
     return best;
+}
+
+GameObject* PointerSystem::hitTest(Engine& e, Vec2 world) const {
+    return topmost(catchers(e), world);
 }
 
 namespace {
@@ -53,6 +62,40 @@ void sendToHandlers(GameObject* o, const std::function<void(PointerHandler&)>& f
     }
 }
 } // namespace
+
+DragDropItem* PointerSystem::draggable(GameObject& o) {
+    DragDropItem* item = nearest<DragDropItem>(&o);
+    return item && item->canDrag() ? item : nullptr;
+}
+
+bool PointerSystem::takesTaps(GameObject& o) {
+    // As sendToHandlers finds them: the nearest object up the parents with live handlers.
+    for (GameObject* p = &o; p; p = p->parent()) {
+        bool any = false, takes = false;
+        for (auto& c : p->components())
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->isActiveAndEnabled()) {
+                any = true;
+                takes = takes || h->takesTaps();
+            }
+        if (any) return takes;
+    }
+    return false;
+}
+
+void PointerSystem::carry(DragDropItem& item, Vec2 world) {
+    wasDown_ = true;
+    pressAt_ = last_ = world;
+    pressed_ = nullptr;
+    candidate_ = nullptr;
+    dragged_ = &item;
+    item.beginDrag(world);
+}
+
+void PointerSystem::putBack() {
+    DragDropItem* item = dragged_.get();
+    dragged_ = nullptr;
+    if (item) item->cancelDrag();
+}
 
 void PointerSystem::update(Engine& e) {
     const Input& in = e.input();
@@ -190,6 +233,8 @@ bool DragDropItem::canDrag() const {
 void DragDropItem::beginDrag(Vec2 world) {
     dragged_ = true;
     const Vec3 at = gameObject().worldPosition();
+    pickedAt_ = at;
+    pickedScale_ = gameObject().localScale;
     grabOffset_ = {at.x - world.x, at.y - world.y, 0};
     OnDragDropStart();
 }
@@ -209,6 +254,15 @@ void DragDropItem::dragTo(Vec2 world) {
 void DragDropItem::endDrag(GameObject* surface) {
     dragged_ = false;
     OnDragDropRelease(surface);
+}
+
+void DragDropItem::cancelDrag() {
+    if (!dragged_) return;
+    GameObject& o = gameObject();
+    if (GameObject* p = dragParent_.get(); p && o.parent() != p) o.setParent(p, true);
+    o.setWorldPosition(pickedAt_);
+    o.localScale = pickedScale_;
+    DragDropItem::OnDragDropRelease(nullptr);
 }
 
 void DragDropItem::OnDragDropRelease(GameObject*) {

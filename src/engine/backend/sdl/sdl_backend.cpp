@@ -381,7 +381,6 @@ void SdlBackend::handleEvent(const SDL_Event& ev, Engine& e) {
         ev.type == SDL_FINGERDOWN || ev.type == SDL_FINGERUP || ev.type == SDL_FINGERMOTION ||
         ev.type == SDL_KEYDOWN)
         lastInput_ = SDL_GetPerformanceCounter();
-    Input& in = e.input();
     switch (ev.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
@@ -400,41 +399,66 @@ void SdlBackend::handleEvent(const SDL_Event& ev, Engine& e) {
         redraw_ = true;
         break;
     case SDL_WINDOWEVENT:
-        // Shown again, uncovered or resized: what the window showed may be gone.
-        if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
-            ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
-            ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
-            redraw_ = true;
-        switch (ev.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            minimised_ = true;
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
-            minimised_ = false;
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            unfocused_ = true;
-            // The release may never come to us now: let go of what the mouse held.
-            if (mouseDown_) {
-                mouseDown_ = false;
-                in.setTouch(false, in.touchPosition());
-            }
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            unfocused_ = false;
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED:
-            if (draw_) draw_->dropSizedPictures();
-            updateSizes(e);
-            break;
-        default:
-            break;
+        handleWindowEvent(ev.window, e);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        handleTouchEvent(ev, e.input());
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        handleKeyEvent(ev.key, e.input());
+        break;
+    default:
+        break;
+    }
+    applyPausing(e);
+}
+
+void SdlBackend::handleWindowEvent(const SDL_WindowEvent& w, Engine& e) {
+    Input& in = e.input();
+    // Shown again, uncovered or resized: what the window showed may be gone.
+    if (w.event == SDL_WINDOWEVENT_EXPOSED || w.event == SDL_WINDOWEVENT_SHOWN ||
+        w.event == SDL_WINDOWEVENT_RESTORED || w.event == SDL_WINDOWEVENT_MAXIMIZED ||
+        w.event == SDL_WINDOWEVENT_SIZE_CHANGED || w.event == SDL_WINDOWEVENT_RESIZED)
+        redraw_ = true;
+    switch (w.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        minimised_ = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        minimised_ = false;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        unfocused_ = true;
+        // The release may never come to us now: let go of what the mouse held.
+        if (mouseDown_) {
+            mouseDown_ = false;
+            in.setTouch(false, in.touchPosition());
         }
         break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        unfocused_ = false;
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+        if (draw_) draw_->dropSizedPictures();
+        updateSizes(e);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::handleTouchEvent(const SDL_Event& ev, Input& in) {
+    switch (ev.type) {
     case SDL_MOUSEBUTTONDOWN:
         // Touches come as finger events; SDL's mouse copies of them are skipped.
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
@@ -469,16 +493,22 @@ void SdlBackend::handleEvent(const SDL_Event& ev, Engine& e) {
         fingerDown_ = false;
         in.setTouch(false, {ev.tfinger.x * float(drawW_), ev.tfinger.y * float(drawH_)});
         break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (ev.key.repeat) break;
-        if (ev.key.keysym.scancode == SDL_SCANCODE_ESCAPE || ev.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
-            in.setBack(ev.type == SDL_KEYDOWN);
-        break;
     default:
         break;
     }
-    applyPausing(e);
+}
+
+// The engine's key numbers are SDL's scancodes.
+static_assert(key::Tab == SDL_SCANCODE_TAB && key::Enter == SDL_SCANCODE_RETURN && key::Space == SDL_SCANCODE_SPACE &&
+              key::Escape == SDL_SCANCODE_ESCAPE && key::Left == SDL_SCANCODE_LEFT && key::Right == SDL_SCANCODE_RIGHT &&
+              key::Up == SDL_SCANCODE_UP && key::Down == SDL_SCANCODE_DOWN && key::KeypadEnter == SDL_SCANCODE_KP_ENTER &&
+              key::Back == SDL_SCANCODE_AC_BACK);
+
+void SdlBackend::handleKeyEvent(const SDL_KeyboardEvent& k, Input& in) {
+    if (k.repeat) return;
+    const SDL_Scancode code = k.keysym.scancode;
+    if (k.type == SDL_KEYDOWN) in.pressKey(int(code), (k.keysym.mod & KMOD_SHIFT) != 0);
+    if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) in.setBack(k.type == SDL_KEYDOWN);
 }
 
 void SdlBackend::beginFrame(Engine& e) {

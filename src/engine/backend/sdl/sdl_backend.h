@@ -15,6 +15,7 @@ namespace engine {
 
 class SdlAudio;
 class SdlDraw;
+class Input;
 
 struct SdlOptions {
     int width = 1280, height = 720;
@@ -72,6 +73,9 @@ class SdlBackend : public Backend {
 
     // One platform event into the engine's input state (tests feed their own).
     void handleEvent(const SDL_Event& ev, Engine& e);
+    void handleWindowEvent(const SDL_WindowEvent& w, Engine& e);
+    void handleTouchEvent(const SDL_Event& ev, Input& in);
+    void handleKeyEvent(const SDL_KeyboardEvent& k, Input& in);
     // Window coordinates (points) to drawable pixels, which the camera works in.
     Vec2 toDrawable(float x, float y) const;
     // Draws the current frame into the back buffer without showing it.
