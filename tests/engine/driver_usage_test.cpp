@@ -14,8 +14,8 @@ TEST(DriverUsage, AWrongCallAnswersWithTheUsageOfItsCommand) {
         {"press 1", "error: usage: press X Y | move X Y"},
         {"get A", "error: usage: get PATH MEMBER | set PATH MEMBER VALUE | call PATH TYPE.OP [ARG]"},
         {"key", "error: usage: key NAME"},
-        {"key front",
-         "error: unknown key 'front' (keys: tab, shift+tab, left, right, up, down, enter, space, escape, back)"},
+        {"key front", "error: unknown key 'front' (keys: tab, shift+tab, left, right, up, down, enter, "
+                      "space, escape, back)"},
         {"wait x", "error: expected a number for seconds, got 'x'"},
         {"bogus 1", "error: unknown command 'bogus'"},
     };

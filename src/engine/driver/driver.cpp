@@ -530,8 +530,8 @@ void Driver::callOp(Component& comp, const std::string& typeName, const std::str
 }
 
 // TYPE.enabled or TYPE.FIELD, read or written.
-void Driver::componentMember(const Call& c, Component& comp, const std::string& typeName, const std::string& name,
-                             const std::string& value) {
+void Driver::componentMember(const Call& c, Component& comp, const std::string& typeName,
+                             const std::string& name, const std::string& value) {
     const bool get = c.command.name == "get";
     DriverResolver resolver(engine_);
     if (name == "enabled") {

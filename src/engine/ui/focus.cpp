@@ -57,8 +57,9 @@ void readingOrder(std::vector<FocusSystem::Stop>& stops) {
         while (end < stops.size() &&
                stops[row].at.y - stops[end].at.y < std::min(stops[row].size.y, stops[end].size.y) / 2)
             ++end;
-        std::stable_sort(stops.begin() + long(row), stops.begin() + long(end),
-                         [](const FocusSystem::Stop& a, const FocusSystem::Stop& b) { return a.at.x < b.at.x; });
+        std::stable_sort(
+            stops.begin() + long(row), stops.begin() + long(end),
+            [](const FocusSystem::Stop& a, const FocusSystem::Stop& b) { return a.at.x < b.at.x; });
         row = end;
     }
 }
@@ -273,10 +274,10 @@ void FocusSystem::touch(Engine& e, Vec2 world, bool down) {
 }
 
 void FocusSystem::moveTo(Engine& e, const Stop* s) {
-    const std::string was = current_.object.get() ? current_.name() : "none";
     current_ = s ? *s : Stop{};
     const std::string now = s ? s->name() : "none";
-    if (now != was) e.trace("focus", now);
+    if (now != traced_) e.trace("focus", now);
+    traced_ = now;
     if (carrying() && s) touch(e, s->at, true); // the piece rides on the ring
 }
 
@@ -291,7 +292,7 @@ void FocusSystem::keepRing(Engine& e) {
         touch(e, current_.at, false);
     }
     GameObject* ringObject = ring_.get();
-    const bool newScene = !ringObject;
+    const bool newScene = ringMade_ && !ringObject; // the ring went with the scene it was in
     const auto list = stops(e);
     const Stop* found = nullptr;
     for (const Stop& s : list)
@@ -313,6 +314,7 @@ void FocusSystem::keepRing(Engine& e) {
         ringObject = e.createObject("_Focus");
         e.addComponent<FocusRing>(ringObject);
         ring_ = ringObject;
+        ringMade_ = true;
     }
     const bool show = current_.object.get() != nullptr;
     if (ringObject->activeSelf() != show) ringObject->setActive(show);
@@ -349,7 +351,8 @@ void FocusRing::surround(Vec2 at, Vec2 size) {
     size_ = size;
     gameObject().localPosition = {at.x, at.y, 0};
     // Breathes out and in, and flashes towards white, once a pulse.
-    const float wave = pulseSeconds > 0 ? 0.5f + 0.5f * std::sin(float(clock_) * 6.2831853f / pulseSeconds) : 0;
+    const float wave =
+        pulseSeconds > 0 ? 0.5f + 0.5f * std::sin(float(clock_) * 6.2831853f / pulseSeconds) : 0;
     const float grow = margin + 8 * wave;
     const float hw = size.x / 2 + grow, hh = size.y / 2 + grow;
     for (size_t i = 0; i < bars_.size(); ++i) {
@@ -361,10 +364,18 @@ void FocusRing::surround(Vec2 at, Vec2 size) {
         const float ox = hw + thickness / 2, oy = hh + thickness / 2;
         auto* p = bar->getComponent<Picture>();
         switch (i % 4) {
-        case 0: bar->localPosition = {0, oy, 0}, p->size = {2 * ox + t, t}; break;
-        case 1: bar->localPosition = {0, -oy, 0}, p->size = {2 * ox + t, t}; break;
-        case 2: bar->localPosition = {-ox, 0, 0}, p->size = {t, 2 * oy + t}; break;
-        default: bar->localPosition = {ox, 0, 0}, p->size = {t, 2 * oy + t}; break;
+        case 0:
+            bar->localPosition = {0, oy, 0}, p->size = {2 * ox + t, t};
+            break;
+        case 1:
+            bar->localPosition = {0, -oy, 0}, p->size = {2 * ox + t, t};
+            break;
+        case 2:
+            bar->localPosition = {-ox, 0, 0}, p->size = {t, 2 * oy + t};
+            break;
+        default:
+            bar->localPosition = {ox, 0, 0}, p->size = {t, 2 * oy + t};
+            break;
         }
         p->color = edge ? dark : lerp(bright, Color{1, 1, 1, 1}, 0.6f * wave);
     }

@@ -29,9 +29,9 @@ class FocusSystem {
     // row (the object is then that piece, and `side` says which side of it).
     struct Stop {
         Ref<GameObject> object;
-        Vec2 at{};      // where a finger would touch (world units)
-        Vec2 size{};    // the outline drawn around `at`
-        int side = 0;   // -1 left of the object, +1 right of it, 0 the object itself
+        Vec2 at{};         // where a finger would touch (world units)
+        Vec2 size{};       // the outline drawn around `at`
+        int side = 0;      // -1 left of the object, +1 right of it, 0 the object itself
         bool home = false; // the carried piece's own place: choosing it puts the piece back
         std::string name() const;
     };
@@ -75,11 +75,13 @@ class FocusSystem {
 
     bool active_ = false; // a key has been used (or the ring scans): the ring is on
     Stop current_;
-    long index_ = 0; // of the current stop in the list it was chosen from
+    std::string traced_ = "none"; // what the trace last said the ring is on
+    long index_ = 0;              // of the current stop in the list it was chosen from
     Ref<DragDropItem> carried_;
     Vec2 pickedAt_{};
     bool fingerOurs_ = false; // the touch held down is the ring's, carrying a piece
     Ref<GameObject> ring_;
+    bool ringMade_ = false;
 };
 
 // The ring's drawing: an outline of bold bars, dark under bright, that pulses so a

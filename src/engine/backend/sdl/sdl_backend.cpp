@@ -499,10 +499,11 @@ void SdlBackend::handleTouchEvent(const SDL_Event& ev, Input& in) {
 }
 
 // The engine's key numbers are SDL's scancodes.
-static_assert(key::Tab == SDL_SCANCODE_TAB && key::Enter == SDL_SCANCODE_RETURN && key::Space == SDL_SCANCODE_SPACE &&
-              key::Escape == SDL_SCANCODE_ESCAPE && key::Left == SDL_SCANCODE_LEFT && key::Right == SDL_SCANCODE_RIGHT &&
-              key::Up == SDL_SCANCODE_UP && key::Down == SDL_SCANCODE_DOWN && key::KeypadEnter == SDL_SCANCODE_KP_ENTER &&
-              key::Back == SDL_SCANCODE_AC_BACK);
+static_assert(key::Tab == SDL_SCANCODE_TAB && key::Enter == SDL_SCANCODE_RETURN &&
+              key::Space == SDL_SCANCODE_SPACE && key::Escape == SDL_SCANCODE_ESCAPE &&
+              key::Left == SDL_SCANCODE_LEFT && key::Right == SDL_SCANCODE_RIGHT &&
+              key::Up == SDL_SCANCODE_UP && key::Down == SDL_SCANCODE_DOWN &&
+              key::KeypadEnter == SDL_SCANCODE_KP_ENTER && key::Back == SDL_SCANCODE_AC_BACK);
 
 void SdlBackend::handleKeyEvent(const SDL_KeyboardEvent& k, Input& in) {
     if (k.repeat) return;
