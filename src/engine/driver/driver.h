@@ -67,7 +67,8 @@ class Driver {
     };
     Member splitMember(const Call& c);
     void objectMember(const Call& c, const Member& m);
-    void callOp(Component& comp, const std::string& typeName, const std::string& name, const std::string& value);
+    void callOp(Component& comp, const std::string& typeName, const std::string& name,
+                const std::string& value);
     void componentMember(const Call& c, Component& comp, const std::string& typeName, const std::string& name,
                          const std::string& value);
     void cmdScene(const Call& c);
