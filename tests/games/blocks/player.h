@@ -12,6 +12,7 @@
 #include "support.h"
 
 #include <cctype>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -27,9 +28,18 @@ inline std::vector<std::string>& transcript() {
     return lines;
 }
 
+// Other hands for the moves (keys in place of touches): given a command, they play it
+// and fill its answer, or return false to leave it to the driver.
+using Hands = std::function<bool(Harness&, const std::string& cmd, std::vector<std::string>& answer)>;
+inline Hands& hands() {
+    static Hands h;
+    return h;
+}
+
 // Runs a command, keeps its answer, and tells whether it answered ok.
 inline bool run(Harness& h, const std::string& cmd, std::vector<std::string>* out = nullptr) {
-    auto answer = h.run(cmd);
+    std::vector<std::string> answer;
+    if (!hands() || !hands()(h, cmd, answer)) answer = h.run(cmd);
     auto& t = transcript();
     t.insert(t.end(), answer.begin(), answer.end());
     if (out) *out = answer;
