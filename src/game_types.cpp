@@ -5,6 +5,7 @@
 #include "core/MyLumenSingleton.h"
 #include "core/menus.h"
 #include "core/small_behaviours.h"
+#include "core/switch_access.h"
 #include "engine/types.h"
 #include "games/blocks/blocks.h"
 #include "games/clinic/clinic.h"
@@ -45,6 +46,7 @@ void registerGameTypes(engine::Registry& r) {
     r.addPlain<Surface_Cookie>("Surface_Cookie");
     r.addPlain<Surface_Ears>("Surface_Ears");
     r.add<Surface_Generic>("Surface_Generic");
+    r.add<SwitchSettings>("SwitchSettings");
     r.add<Testing_Levels>("Testing_Levels");
     r.add<ThemeMenu>("ThemeMenu");
 

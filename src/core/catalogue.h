@@ -12,6 +12,7 @@ inline constexpr const char* ParentGate = "ParentGate";
 inline constexpr const char* Review = "Review";
 inline constexpr const char* Settings = "settings_temp";
 inline constexpr const char* MoreApps = "MoreApps";
+inline constexpr const char* Switches = "SwitchAccess";
 } // namespace scene
 
 // The sixteen scenes of the play cycle, in the order of the reference list.
@@ -55,6 +56,12 @@ inline constexpr const char* Reviewed = "reviewed";
 // Settings page switches, 1 or 0; absent means on.
 inline constexpr const char* MusicOn = "musicOn";
 inline constexpr const char* SoundOn = "soundOn";
+// Switch access: 0 off, 1 two switches, 2 one switch scanning; the switches' key
+// numbers; the scanning step in tenths of a second.
+inline constexpr const char* SwitchAccess = "switchAccess";
+inline constexpr const char* StepKey = "switchStepKey";
+inline constexpr const char* ChooseKey = "switchChooseKey";
+inline constexpr const char* ScanTenths = "scanTenths";
 } // namespace pref
 
 } // namespace catalogue

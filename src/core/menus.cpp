@@ -2,6 +2,7 @@
 
 #include "MyLumenSingleton.h"
 #include "catalogue.h"
+#include "switch_access.h"
 #include "platform/build_settings.h"
 #include "platform/outside.h"
 
@@ -43,6 +44,7 @@ void ApplySettings::Awake() {
         engine().error("ApplySettings on '" + gameObject().path() + "' has no MyLumenSingleton beside it");
     }
     applyAudioSwitches(engine());
+    applySwitchAccess(engine());
 }
 
 // ---------------------------------------------------------------- settings page
