@@ -2,9 +2,9 @@
 
 #include "MyLumenSingleton.h"
 #include "catalogue.h"
-#include "switch_access.h"
 #include "platform/build_settings.h"
 #include "platform/outside.h"
+#include "switch_access.h"
 
 #include "engine/audio.h"
 #include "engine/ui/button.h"

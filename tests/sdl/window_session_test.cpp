@@ -2,7 +2,8 @@
 // presses and clicks (xdotool) and looked at through the server's own screen image:
 // - every window launch plays from a seed of its own, said in its log, and --seed repeats it;
 // - one press of Escape in a game goes home and the app plays on; a new press there quits;
-// - full screen and a resized window draw and take clicks at the size that is really shown.
+// - full screen and a resized window draw and take clicks at the size that is really shown;
+// - real Tab and Enter presses move the focus ring, drawn round the button, and press it.
 #if KUBIKO_HAVE_SDL
 #include "engine/input.h"
 #include "sdl/child_process.h"
@@ -255,6 +256,58 @@ TEST_F(WindowSession, AWindowDrawsAndTakesClicksAtTheSizeItReallyHas) {
         app->send("quit");
         EXPECT_EQ(app->exitWithin(20), 0) << app->output();
     }
+}
+
+// ----------------------------------------------------------------- keys
+
+TEST_F(WindowSession, RealKeysMoveTheRingDrawnRoundTheButtonAndPressIt) {
+    if (noXdotool()) GTEST_SKIP() << "no xdotool on this machine (scripts/bootstrap installs it)";
+    writeFitScene(dir);
+    auto app = launch(*x, dir, "--driver --assets " + dir.file("fit") + " --size 1280x720");
+    app->send("frames 1");
+    ASSERT_TRUE(app->waitFor("\nok\n", 30)) << app->output();
+    const std::string id = windowId();
+    ASSERT_FALSE(id.empty());
+    x->tool("xdotool windowfocus --sync " + id);
+    const Geometry g = geometryOf(*x, id);
+    engine::Camera cam;
+    cam.setScreenSize(g.w, g.h);
+    // Frames until the app has seen what the server sent, or `want` has not come.
+    auto until = [&](const std::string& want, size_t from) {
+        for (int i = 0; i < 40; ++i) {
+            const size_t before = app->output().size();
+            app->send("frames 3");
+            if (!app->waitFor("\nok\n", 20, before ? before - 1 : 0)) return false;
+            if (app->output().find(want, from) != std::string::npos) return true;
+        }
+        return false;
+    };
+    size_t from = app->output().size();
+    x->tool("xdotool key Tab");
+    ASSERT_TRUE(until("] focus Button", from)) << app->output().substr(from);
+    // Left of the button, out from its edge: the ring's dark rim and its bright middle.
+    bool dark = false, bright = false;
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    while (!(dark && bright) && Clock::now() < end) {
+        std::vector<uint32_t> px;
+        int sw = 0, sh = 0;
+        if (x->grab(px, sw, sh))
+            for (float ux = -712; ux > -800; ux -= 1) {
+                const engine::Vec3 p = cam.worldToScreen({ux, 500, 0});
+                const int sx = g.x + int(p.x), sy = g.y + int(p.y);
+                if (sx < 0 || sy < 0 || sx >= sw || sy >= sh) continue;
+                const uint32_t c = px[size_t(sy) * size_t(sw) + size_t(sx)];
+                dark = dark || near(c, 0x2b1f3d);
+                bright = bright || ((c >> 16) > 0xe0 && ((c >> 8) & 0xff) > 0xc0 && (c & 0xff) < 0xa0);
+            }
+        if (!(dark && bright)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(dark && bright) << "no ring round the button (dark " << dark << ", bright " << bright << ")";
+    from = app->output().size();
+    x->tool("xdotool key Return");
+    EXPECT_TRUE(until("audio Speaker play SoundFx/pop", from)) << app->output().substr(from);
+    app->send("quit");
+    EXPECT_EQ(app->exitWithin(20), 0) << app->output();
 }
 
 } // namespace

@@ -377,7 +377,7 @@ void FocusRing::surround(Vec2 at, Vec2 size) {
             bar->localPosition = {ox, 0, 0}, p->size = {t, 2 * oy + t};
             break;
         }
-        p->color = edge ? dark : lerp(bright, Color{1, 1, 1, 1}, 0.6f * wave);
+        p->color = edge ? dark : lerp(bright, Color{1, 1, 1, 1}, 0.4f * wave);
     }
 }
 

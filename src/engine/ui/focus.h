@@ -90,7 +90,7 @@ class FocusRing : public Component {
   public:
     static void describe(Describe<FocusRing>& d);
 
-    float thickness = 14;
+    float thickness = 20;
     float margin = 12;
     Color bright{1, 0.84f, 0.1f, 1};
     Color dark{0.17f, 0.12f, 0.24f, 1};
