@@ -13,24 +13,34 @@ using namespace blocks_test;
 
 namespace {
 
-// The win's lines after the player's last move, each with its time from that move in frames.
-std::vector<std::string> winBy(const std::string& scene, int seed, bool keys) {
+struct Played {
+    std::vector<std::string> win;       // the win's lines, each with its time from the last move in frames
+    std::vector<std::string> fireworks; // where each burst of fireworks came
+};
+
+Played playBy(const std::string& scene, int seed, bool keys) {
     Game g(scene, seed);
     std::optional<key_player::Hands> hands;
     if (keys) hands.emplace();
     const size_t from = g.log().size();
-    if (!any_player::playToTheWin(g.h, scene, seed)) return {"not won"};
+    if (!any_player::playToTheWin(g.h, scene, seed)) return {{"not won"}, {}};
     hands.reset();
     const double won = g.now();
     g.ok("wait 11");
-    std::vector<std::string> out;
+    Played out;
     const auto& log = g.log();
-    for (size_t i = from; i < log.size(); ++i)
+    for (size_t i = from; i < log.size(); ++i) {
         for (const char* f : {kDance, "spawn misc/myParticles", "] scene "})
             if (log[i].find(f) != std::string::npos) {
                 const double t = std::stod(log[i].substr(1));
-                out.push_back(std::to_string(std::lround((t - won) * 60)) + " " + f);
+                out.win.push_back(std::to_string(std::lround((t - won) * 60)) + " " + f);
             }
+        if (log[i].find("spawn Prefabs/Fireworks ") != std::string::npos) {
+            // "spawn KEY NAME X Y": the place, not the name, which counts the bursts still there.
+            const auto y = log[i].rfind(' '), x = log[i].rfind(' ', y - 1);
+            out.fireworks.push_back(log[i].substr(x + 1));
+        }
+    }
     return out;
 }
 
@@ -38,11 +48,22 @@ TEST(EveryGameByKeys, IsWonAsByTouchForTwoSeeds) {
     for (const auto& [scene, play] : any_player::players())
         for (int seed : {3, 4}) {
             SCOPED_TRACE(scene + " seed " + std::to_string(seed));
-            const auto touch = winBy(scene, seed, false);
-            const auto keys = winBy(scene, seed, true);
+            const auto touch = playBy(scene, seed, false).win;
+            const auto keys = playBy(scene, seed, true).win;
             EXPECT_EQ(keys, touch);
             EXPECT_EQ(count(keys, "] scene"), 1) << "one next game";
         }
+}
+
+// Fireworks come where the finger is; by keys, at the middle of what was chosen, as a
+// finger aimed there: a tapped flake, a chest a cube was dropped on, both skates of a pair.
+TEST(EveryGameByKeys, FireworksComeAtTheChosenObject) {
+    for (const char* scene : {"SnowFlake", "CubesToChests", "Skates"}) {
+        SCOPED_TRACE(scene);
+        const auto touch = playBy(scene, 3, false).fireworks;
+        EXPECT_FALSE(touch.empty());
+        EXPECT_EQ(playBy(scene, 3, true).fireworks, touch);
+    }
 }
 
 } // namespace
