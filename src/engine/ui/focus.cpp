@@ -106,48 +106,49 @@ std::vector<FocusSystem::Stop> FocusSystem::stops(Engine& e) const {
         Stop home;
         home.object = &piece;
         home.at = pickedAt_;
-        Widget* w = PointerSystem::touchArea(piece);
-        home.size = w ? w->worldSize() : Vec2{100, 100};
+        home.size = pickedSize_;
         home.home = true;
         out.push_back(home);
-        // In a row that lays itself out, a piece may also go between the others.
-        Grid* grid = piece.parent() ? piece.parent()->getComponent<Grid>() : nullptr;
-        if (grid && grid->isActiveAndEnabled()) {
-            const bool across = grid->arrangement != "vertical";
-            std::vector<Stop> row;
-            for (auto& child : piece.parent()->children()) {
-                Widget* cw = PointerSystem::touchArea(*child);
-                if (child.get() == &piece || !child->activeInHierarchy() || !cw ||
-                    !child->getComponent<DragDropItem>())
-                    continue;
-                Stop s;
-                s.object = child.get();
-                const Vec3 p = cw->gameObject().worldPosition();
-                s.size = cw->worldSize();
-                s.at = across ? Vec2{p.x - s.size.x / 2, p.y} : Vec2{p.x, p.y + s.size.y / 2};
-                s.side = -1;
-                row.push_back(s);
-            }
-            std::sort(row.begin(), row.end(), [&](const Stop& a, const Stop& b) {
-                return across ? a.at.x < b.at.x : a.at.y > b.at.y;
-            });
-            if (!row.empty()) {
-                Stop after = row.back();
-                after.side = 1;
-                if (across)
-                    after.at.x += after.size.x;
-                else
-                    after.at.y -= after.size.y;
-                row.push_back(after);
-            }
-            for (Stop& s : row) {
-                s.size = home.size;
-                if (onScreen(cam, s.at)) out.push_back(s);
-            }
-        }
+        besideRow(cam, piece, out);
     }
     readingOrder(out);
     return out;
+}
+
+// In a row that lays itself out, a piece may also go between the others: a stop at the
+// near edge of each, and one past the last.
+void FocusSystem::besideRow(const Camera& cam, GameObject& piece, std::vector<Stop>& out) const {
+    GameObject* parent = piece.parent();
+    Grid* grid = parent ? parent->getComponent<Grid>() : nullptr;
+    if (!grid || !grid->isActiveAndEnabled()) return;
+    const bool across = grid->arrangement != "vertical";
+    std::vector<Stop> row;
+    for (auto& child : parent->children()) {
+        Widget* w = PointerSystem::touchArea(*child);
+        if (child.get() == &piece || !child->activeInHierarchy() || !w ||
+            !child->getComponent<DragDropItem>())
+            continue;
+        Stop s;
+        s.object = child.get();
+        const Vec3 p = w->gameObject().worldPosition();
+        const Vec2 size = w->worldSize();
+        s.at = across ? Vec2{p.x - size.x / 2, p.y} : Vec2{p.x, p.y + size.y / 2};
+        s.size = pickedSize_;
+        s.side = -1;
+        row.push_back(s);
+        if (across)
+            s.at.x += size.x;
+        else
+            s.at.y -= size.y;
+        s.side = 1;
+        row.push_back(s); // kept for the last of the row only
+    }
+    std::sort(row.begin(), row.end(), [&](const Stop& a, const Stop& b) {
+        return across ? a.at.x < b.at.x || (a.at.x == b.at.x && a.side < b.side)
+                      : a.at.y > b.at.y || (a.at.y == b.at.y && a.side < b.side);
+    });
+    for (size_t i = 0; i < row.size(); ++i)
+        if ((row[i].side < 0 || i + 1 == row.size()) && onScreen(cam, row[i].at)) out.push_back(row[i]);
 }
 
 FocusSystem::Act FocusSystem::actionFor(int code, bool shift) const {
@@ -252,6 +253,7 @@ void FocusSystem::choose(Engine& e) {
         fingerOurs_ = true;
         carried_ = item;
         pickedAt_ = current_.at;
+        pickedSize_ = current_.size;
         return;
     }
     touch(e, current_.at, true);

@@ -61,6 +61,7 @@ class FocusSystem {
   private:
     enum class Act { None, Next, Prev, Choose, Cancel };
     Act actionFor(int code, bool shift) const;
+    void besideRow(const Camera& cam, GameObject& piece, std::vector<Stop>& out) const;
     void step(Engine& e, int by);
     void choose(Engine& e);
     void putBack(Engine& e);
@@ -78,7 +79,7 @@ class FocusSystem {
     std::string traced_ = "none"; // what the trace last said the ring is on
     long index_ = 0;              // of the current stop in the list it was chosen from
     Ref<DragDropItem> carried_;
-    Vec2 pickedAt_{};
+    Vec2 pickedAt_{}, pickedSize_{};
     bool fingerOurs_ = false; // the touch held down is the ring's, carrying a piece
     Ref<GameObject> ring_;
     bool ringMade_ = false;
