@@ -207,6 +207,18 @@ TEST_F(FocusTest, TwoSwitchesStepAndChooseOneSwitchChoosesWhileTheRingScans) {
     EXPECT_EQ(f.scanSeconds(), engine::FocusSystem::kMaxScanSeconds);
 }
 
+TEST_F(FocusTest, EscapeLearntOrUsedAsASwitchIsNoBack) {
+    engine::FocusSystem& f = h.engine->focus();
+    int learnt = 0;
+    f.learnNextKey([&](int code) { learnt = code; });
+    h.ok("key escape");
+    EXPECT_EQ(learnt, engine::key::Escape);
+    f.setMode(engine::FocusSystem::Mode::TwoSwitches);
+    f.setSwitchKeys(engine::key::Escape, engine::key::Enter);
+    EXPECT_EQ(press("escape", 2), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(journal().empty()) << "Back went nowhere";
+}
+
 TEST_F(FocusTest, ASceneWithNothingToTouchSaysSo) {
     h.scene("Empty", R"({"objects": [{"name": "Nothing"}]})");
     press("tab", 1);

@@ -184,10 +184,13 @@ void FocusSystem::update(Engine& e) {
         scanClock_ = 0;
     }
     for (const Input::KeyPress& k : in.keyPresses()) {
+        // Escape or Back used here (learnt, a switch, putting a piece back) leads nowhere else.
+        const bool backKey = k.code == key::Escape || k.code == key::Back;
         if (learner_) {
             auto learn = std::move(learner_);
             learner_ = nullptr;
             learn(k.code);
+            if (backKey) in.swallowBack();
             continue;
         }
         const Act a = actionFor(k.code, k.shift);
@@ -199,6 +202,7 @@ void FocusSystem::update(Engine& e) {
             }
             continue;
         }
+        if (backKey) in.swallowBack();
         active_ = true;
         scanClock_ = 0;
         if (a == Act::Choose && current_.object.get()) {
