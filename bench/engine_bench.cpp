@@ -2,6 +2,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/types.h"
+#include "engine/ui/button.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
 #include "game_types.h"
@@ -74,5 +75,28 @@ void BM_Frame_200Widgets20Tweens5Players(benchmark::State& state) {
         e.step();
 }
 BENCHMARK(BM_Frame_200Widgets20Tweens5Players);
+
+// The focus ring on a screen of 100 buttons among 100 pictures: the stops are looked for again
+// every frame, so the ring follows what moves and leaves what goes.
+void BM_Frame_FocusRingOver100Buttons(benchmark::State& state) {
+    World w;
+    auto& e = *w.engine;
+    auto* ui = e.createObject("UI Root");
+    for (int i = 0; i < 200; ++i) {
+        auto* o = e.createObject("W", ui);
+        auto* p = e.addComponent<engine::Picture>(o);
+        p->size = {80, 80};
+        o->localPosition = {float(i % 20) * 90 - 900, float(i / 20) * 100 - 500, 0};
+        if (i % 2 == 0) {
+            p->catchTouches = true;
+            e.addComponent<engine::Button>(o);
+        }
+    }
+    e.input().pressKey(engine::key::Tab, false);
+    e.step();
+    for (auto _ : state)
+        e.step();
+}
+BENCHMARK(BM_Frame_FocusRingOver100Buttons);
 
 } // namespace

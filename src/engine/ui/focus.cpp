@@ -81,6 +81,30 @@ void FocusSystem::setScanSeconds(double s) {
     scanSeconds_ = std::clamp(std::isfinite(s) ? s : 1.5, kMinScanSeconds, kMaxScanSeconds);
 }
 
+// Only where a finger touching it would do something: with a piece in hand, anything it can
+// be let go on; else what takes a tap or a pick-up.
+bool FocusSystem::wanted(GameObject& o, DragDropItem* carried) const {
+    if (carried) return !within(&o, &carried->gameObject());
+    return PointerSystem::draggable(o) || PointerSystem::takesTaps(o);
+}
+
+// The stop as the scene has it now (its object may have moved), or false once it is no stop.
+bool FocusSystem::follow(Engine& e, Stop& s) const {
+    GameObject* o = s.object.get();
+    if (!o || !o->activeInHierarchy()) return false;
+    DragDropItem* carried = carrying() ? carried_.get() : nullptr;
+    if (s.home) return carried && &carried->gameObject() == o;
+    if (s.side != 0) return carried != nullptr; // beside a row's piece, which stays put while one is carried
+    if (!wanted(*o, carried)) return false;
+    const auto all = PointerSystem::catchers(e);
+    for (const auto& c : all)
+        if (c.object == o && visible(*c.widget) && aimAt(all, e.camera(), *o, *c.widget, s.at)) {
+            s.size = c.widget->worldSize();
+            return true;
+        }
+    return false;
+}
+
 std::vector<FocusSystem::Stop> FocusSystem::stops(Engine& e) const {
     const auto all = PointerSystem::catchers(e);
     const Camera& cam = e.camera();
@@ -88,12 +112,7 @@ std::vector<FocusSystem::Stop> FocusSystem::stops(Engine& e) const {
     std::vector<Stop> out;
     GameObject* last = nullptr;
     for (const auto& c : all) {
-        // One stop an object, and only where a finger touching it would do something: with
-        // a piece in hand anything it can be let go on, else what takes a tap or a pick-up.
-        if (c.object == last || !visible(*c.widget)) continue;
-        if (carried ? within(c.object, &carried->gameObject())
-                    : !PointerSystem::draggable(*c.object) && !PointerSystem::takesTaps(*c.object))
-            continue;
+        if (c.object == last || !visible(*c.widget) || !wanted(*c.object, carried)) continue;
         Stop s;
         if (!aimAt(all, cam, *c.object, *c.widget, s.at)) continue;
         s.object = c.object;
@@ -299,13 +318,11 @@ void FocusSystem::keepRing(Engine& e) {
     }
     GameObject* ringObject = ring_.get();
     const bool newScene = ringMade_ && !ringObject; // the ring went with the scene it was in
-    const auto list = stops(e);
-    const Stop* found = nullptr;
-    for (const Stop& s : list)
-        if (s.object.get() && s.object.get() == current_.object.get() && s.side == current_.side &&
-            s.home == current_.home)
-            found = &s;
-    if (!found || newScene) {
+    Stop now = current_;
+    if (!newScene && follow(e, now)) {
+        current_ = now;
+    } else {
+        const auto list = stops(e);
         const long at = newScene ? 0 : std::min<long>(index_, long(list.size()) - 1);
         if (!list.empty() && at >= 0) {
             index_ = at;
@@ -313,8 +330,6 @@ void FocusSystem::keepRing(Engine& e) {
         } else {
             moveTo(e, nullptr);
         }
-    } else {
-        current_ = *found;
     }
     if (!ringObject) {
         ringObject = e.createObject("_Focus");

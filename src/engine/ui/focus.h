@@ -61,6 +61,8 @@ class FocusSystem {
   private:
     enum class Act { None, Next, Prev, Choose, Cancel };
     Act actionFor(int code, bool shift) const;
+    bool wanted(GameObject& o, DragDropItem* carried) const;
+    bool follow(Engine& e, Stop& s) const;
     void besideRow(const Camera& cam, GameObject& piece, std::vector<Stop>& out) const;
     void step(Engine& e, int by);
     void choose(Engine& e);
