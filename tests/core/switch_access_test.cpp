@@ -100,4 +100,16 @@ TEST(SwitchAccess, IsSetByKeysBehindTheGateAndKeptForTheNextRun) {
     EXPECT_EQ(again.scanSeconds(), 5);
 }
 
+TEST(SwitchAccess, SavedValuesOutOfRangeFallBackToTheDefaultsOrTheNearestEnd) {
+    ByKeys k;
+    k.prefs.write("prefs.json",
+                  R"({"switchAccess": 9, "switchStepKey": -4, "switchChooseKey": 99999, "scanTenths": 1})");
+    k.start();
+    const engine::FocusSystem& f = k.h.engine->focus();
+    EXPECT_EQ(f.mode(), engine::FocusSystem::Mode::Keys);
+    EXPECT_EQ(f.stepKey(), engine::key::Space);
+    EXPECT_EQ(f.chooseKey(), engine::key::Enter);
+    EXPECT_EQ(f.scanSeconds(), engine::FocusSystem::kMinScanSeconds);
+}
+
 } // namespace
