@@ -135,6 +135,9 @@ TEST_F(FocusTest, APieceRidesOnTheRingOverEveryPlaceAndDropsThroughTheRelease) {
     EXPECT_EQ(h.ok("key enter").size(), 0u) << "the ring stays on the place the piece went to";
     EXPECT_EQ(journal(), (std::vector<std::string>{"release on Board/Place at 0 -300"}));
     EXPECT_FALSE(h.engine->focus().carrying());
+    EXPECT_EQ(grep(h.ok("frames 1"), "] focus ").size(), 1u);
+    EXPECT_EQ(h.engine->focus().current()->name(), "Board/Item")
+        << "then on the piece where it lies, the nearest";
 }
 
 TEST_F(FocusTest, EscapeOrTheHomePlacePutsThePieceBackWithNoReleaseAndNoBack) {
@@ -148,6 +151,7 @@ TEST_F(FocusTest, EscapeOrTheHomePlacePutsThePieceBackWithNoReleaseAndNoBack) {
         EXPECT_FALSE(h.engine->focus().carrying());
         EXPECT_EQ(at("Board/Item"), "[-400, -300, 0]");
         EXPECT_EQ(h.engine->findPath("Board/Item")->localScale.x, 1) << "as big as before";
+        EXPECT_EQ(h.engine->focus().current()->name(), "Board/Item") << "the ring went home with it";
     }
     EXPECT_TRUE(journal().empty()) << "no release hook ran, and Back went nowhere";
     h.ok("key escape");

@@ -251,7 +251,6 @@ void FocusSystem::step(Engine& e, int by) {
             i = long(k);
     const long n = long(list.size());
     const long next = i < 0 ? (by > 0 ? 0 : n - 1) : ((i + by) % n + n) % n;
-    index_ = next;
     moveTo(e, &list[size_t(next)]);
 }
 
@@ -284,12 +283,16 @@ void FocusSystem::choose(Engine& e) {
 }
 
 void FocusSystem::putBack(Engine& e) {
+    Stop piece;
+    if (DragDropItem* item = carried_.get()) piece.object = &item->gameObject();
+    piece.at = pickedAt_;
+    piece.size = pickedSize_;
     e.pointer().putBack();
     carried_ = nullptr;
     if (fingerOurs_) touch(e, pickedAt_, false);
     fingerOurs_ = false;
-    // The ring stays on the piece, home again.
-    if (current_.home) current_.home = false;
+    // The ring goes home with the piece.
+    moveTo(e, piece.object.get() ? &piece : nullptr);
     keepRing(e);
 }
 
@@ -307,7 +310,7 @@ void FocusSystem::moveTo(Engine& e, const Stop* s) {
 }
 
 // Keeps the ring on its stop as the stop moves, and moves it on when the stop has gone
-// (destroyed, hidden, finished, a new scene): to the stop that now stands in its place.
+// (destroyed, hidden, finished, a new scene).
 void FocusSystem::keepRing(Engine& e) {
     if (fingerOurs_ && !carrying()) {
         // The game ended the carry itself, or took the piece away: the finger lifts with no drop.
@@ -322,14 +325,19 @@ void FocusSystem::keepRing(Engine& e) {
     if (!newScene && follow(e, now)) {
         current_ = now;
     } else {
+        // Where the child was looking: the stop nearest the one that went, or in a new
+        // scene the first.
         const auto list = stops(e);
-        const long at = newScene ? 0 : std::min<long>(index_, long(list.size()) - 1);
-        if (!list.empty() && at >= 0) {
-            index_ = at;
-            moveTo(e, &list[size_t(at)]);
-        } else {
-            moveTo(e, nullptr);
+        const Stop* next = nullptr;
+        float best = 0;
+        for (const Stop& s : list) {
+            const float d = newScene ? 0 : std::hypot(s.at.x - current_.at.x, s.at.y - current_.at.y);
+            if (!next || d < best) {
+                next = &s;
+                best = d;
+            }
         }
+        moveTo(e, next);
     }
     if (!ringObject) {
         ringObject = e.createObject("_Focus");

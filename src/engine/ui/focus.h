@@ -79,7 +79,6 @@ class FocusSystem {
     bool active_ = false; // a key has been used (or the ring scans): the ring is on
     Stop current_;
     std::string traced_ = "none"; // what the trace last said the ring is on
-    long index_ = 0;              // of the current stop in the list it was chosen from
     Ref<DragDropItem> carried_;
     Vec2 pickedAt_{}, pickedSize_{};
     bool fingerOurs_ = false; // the touch held down is the ring's, carrying a piece
