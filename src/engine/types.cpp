@@ -6,6 +6,7 @@
 #include "ui/button.h"
 #include "ui/drag_drop_item.h"
 #include "ui/grid.h"
+#include "ui/mark_row.h"
 #include "ui/particles.h"
 #include "ui/shake.h"
 #include "ui/tween.h"
@@ -21,6 +22,7 @@ void registerEngineTypes(Registry& r) {
     r.add<DragDropItem>("DragDropItem");
     r.add<Grid>("Grid");
     r.add<Label>("Label");
+    r.add<MarkRow>("MarkRow");
     r.add<ParticleBurst>("ParticleBurst");
     r.add<Picture>("Picture");
     r.add<Relay>("Relay");

@@ -1,11 +1,22 @@
 #include "game_part.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/mark_row.h"
 #include "engine/value.h"
 
 #include <utility>
 
 namespace games {
+
+void GamePart::showProgress(int done, int of) {
+    engine::GameObject* o = engine().findWithTag("Progress");
+    engine::MarkRow* row = o ? o->getComponent<engine::MarkRow>() : nullptr;
+    if (!row) {
+        engine().error(typeName() + ": no progress row (a MarkRow tagged \"Progress\") in this scene");
+        return;
+    }
+    row->show(done, of);
+}
 
 std::string GamePart::typeName() const {
     return engine::typeNameOf(*this);

@@ -85,6 +85,10 @@ class GamePart : public engine::Component {
     // depth the fireworks are shown at.
     engine::Vec3 touchPoint() const;
 
+    // The scene's progress row (the object tagged "Progress") shows `done` of `of`
+    // marks full; a count past the target keeps it full. One error line without one.
+    void showProgress(int done, int of);
+
     std::string typeName() const;
 
   private:
