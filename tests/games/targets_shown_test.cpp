@@ -4,6 +4,8 @@
 #include "games/any_player.h"
 #include "games/blocks/blocks_fixture.h"
 
+#include <cctype>
+#include <set>
 #include <sstream>
 
 using namespace blocks_test;
@@ -115,6 +117,49 @@ TEST(TargetsShown, TheNumberAskedIsEmptyMarksThatFillOnePerCountedMoveToTheWin) 
             EXPECT_EQ(after.full, before.count);
             EXPECT_EQ(after.at, before.at) << "the marks stay where they were";
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The colour asked for, a word on a label, is shown beside it as that colour's splash.
+TEST(TargetsShown, AColourAskedForIsShownAsThatColour) {
+    struct Case {
+        const char* scene;
+        const char* label;
+        const char* swatch;
+    };
+    const Case cases[] = {
+        {"BreakByColour", "UI Root/GameMessage", "UI Root/Swatch"},
+        {"SprayCast", "UI Root/Tags/Tag_0/Label", "UI Root/Tags/Tag_0/Swatch"},
+        {"SprayCast", "UI Root/Tags/Tag_1/Label", "UI Root/Tags/Tag_1/Swatch"},
+        {"SprayCast", "UI Root/Tags/Tag_2/Label", "UI Root/Tags/Tag_2/Swatch"},
+        {"SprayCast", "UI Root/Tags/Tag_3/Label", "UI Root/Tags/Tag_3/Swatch"},
+    };
+    for (const auto& c : cases) {
+        std::set<std::string> seen;
+        for (int seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(std::string(c.scene) + " seed " + std::to_string(seed));
+            Game g(c.scene, seed);
+            const std::string words =
+                lower(g.h.engine->findPath(c.label)->getComponent<engine::Label>()->text);
+            const std::string shown =
+                g.h.engine->findPath(c.swatch)->getComponent<engine::Picture>()->picture;
+            const std::string colour = shown.substr(shown.rfind('/') + 1);
+            EXPECT_EQ(shown, "UI/Swatch/" + colour);
+            EXPECT_NE(words.find(colour), std::string::npos)
+                << "the label says " << words << ", the swatch shows " << shown;
+            seen.insert(colour);
+        }
+        EXPECT_GT(seen.size(), 1u) << "the seeds drew one colour only: the swatch may be fixed";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/mark_row.h"
 #include "engine/value.h"
 
+#include <cctype>
 #include <utility>
 
 namespace games {
@@ -103,6 +104,13 @@ void burst(engine::Ref<engine::GameObject>& particles, bool restart) {
             p.setActive(true);
         },
         "particles");
+}
+
+void showColour(engine::Ref<engine::Picture>& swatch, const std::string& colour) {
+    std::string key = "UI/Swatch/";
+    for (char c : colour)
+        key += char(std::tolower(static_cast<unsigned char>(c)));
+    swatch.with([&](engine::Picture& p) { p.setPicture(key); }, "swatch");
 }
 
 } // namespace games
