@@ -120,10 +120,6 @@ TEST(TargetsShown, TheNumberAskedIsEmptyMarksThatFillOnePerCountedMoveToTheWin) 
     }
 }
 
-} // namespace
-
-namespace {
-
 std::string lower(std::string s) {
     for (char& c : s)
         c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -160,6 +156,56 @@ TEST(TargetsShown, AColourAskedForIsShownAsThatColour) {
             seen.insert(colour);
         }
         EXPECT_GT(seen.size(), 1u) << "the seeds drew one colour only: the swatch may be fixed";
+    }
+}
+
+int numberWord(const std::string& text) {
+    static const char* const kWords[] = {"One",   "Two",   "Three", "Four", "Five",  "Six",
+                                         "Seven", "Eight", "Nine",  "Ten",  "Eleven"};
+    const std::string first = text.substr(0, text.find(' '));
+    for (int i = 0; i < 11; ++i)
+        if (first == kWords[i]) return i + 1;
+    return 0;
+}
+
+// An answer written as a word shows its number as a picture too: that many dots,
+// or a small clock at that hour.
+TEST(TargetsShown, ANumberWrittenAsAWordIsShownAsAPicture) {
+    struct Case {
+        const char* scene;
+        const char* box; // boxes BOX_1.. or BOX_0..
+        int first, boxes;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"Thermometers", "UI Root/Answers/Answer_", 1, 4, "Dots"},
+        {"WhatTime", "UI Root/Choice_", 0, 3, "Clock"},
+    };
+    for (const auto& c : cases) {
+        for (int seed : {1, 4}) {
+            SCOPED_TRACE(std::string(c.scene) + " seed " + std::to_string(seed));
+            Game g(c.scene, seed);
+            std::set<int> numbers;
+            for (int k = c.first; k < c.first + c.boxes; ++k) {
+                const std::string box = c.box + std::to_string(k);
+                const int n =
+                    numberWord(g.h.engine->findPath(box + "/Label")->getComponent<engine::Label>()->text);
+                ASSERT_GT(n, 0) << box;
+                numbers.insert(n);
+                engine::GameObject* picture = g.h.engine->findPath(box + "/" + c.picture);
+                ASSERT_NE(picture, nullptr) << box;
+                if (picture->getComponent<engine::MarkRow>()) {
+                    const Marks m = shown(*picture);
+                    EXPECT_EQ(m.full, n) << box;
+                    EXPECT_EQ(m.count, n) << box;
+                } else {
+                    EXPECT_EQ(picture->getComponent<engine::Picture>()->picture,
+                              "Games/Clocks/small/" + std::to_string(n))
+                        << box;
+                }
+            }
+            EXPECT_EQ(numbers.size(), size_t(c.boxes)) << "each answer a different number";
+        }
     }
 }
 

@@ -119,6 +119,21 @@ def clock(hour, size=440):
     return svg(size, size, dial(size) + hands(size, hour))
 
 
+def small_clock(hour, size=160):
+    """The clock of one hour again, small, beside the words that say it: no
+    numbers, only the quarter marks (twelve in red) and thick hands."""
+    c = size / 2
+    face = (size / 2 - 12) * 0.84
+    out = dial(size, numbers=False)
+    for h in (12, 3, 6, 9):
+        x, y = at_hour(c, c, face * 0.8, h)
+        out += circle(x, y, 7 if h == 12 else 5, PALETTE["red"] if h == 12 else OUTLINE)
+    out += hand(c, c, face * 0.78, 0, 8, MINUTE_HAND)
+    out += hand(c, c, face * 0.56, hour, 15, HOUR_HAND)
+    out += circle(c, c, 9, PALETTE["yellow"], OUTLINE, 4)
+    return svg(size, size, out)
+
+
 def repair_clock(size=440):
     """The clock whose numbers fell off: a thin rim so the face is wide enough
     for the twelve number places, short hands at twelve in the middle."""
@@ -198,6 +213,7 @@ def outputs():
     out = {}
     for h in range(1, 12):
         out[f"Games/Clocks/{h}"] = clock(h)
+        out[f"Games/Clocks/small/{h}"] = small_clock(h)
     for n in range(1, 12):
         out[f"Games/Clocks/button_{n}"] = number_button(n, PALETTE[NUMBER_COLOURS[n % len(NUMBER_COLOURS)]])
     out["Games/Clocks/card"] = card()
