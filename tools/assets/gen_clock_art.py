@@ -200,13 +200,32 @@ def card():
     return svg(900, 800, out)
 
 
-def clock_tile(bg, hour, extra=""):
-    s = 150
-    c = f'<g transform="translate(25 25)">\n{dial(s, numbers=False)}{hands(s, hour)}</g>\n'
-    return tile(bg, c + extra)
-
-
 NUMBER_COLOURS = ["red", "orange", "yellow", "green", "lightBlue", "blue", "violet", "pink"]
+
+
+def whattime_tile():
+    """The hour quiz: a clock over the yellow box its words are read from."""
+    c = f'<g transform="translate(45 18)">\n{dial(110, numbers=False)}{hands(110, 3)}</g>\n'
+    colour = PALETTE["yellow"]
+    c += rrect(28, 134, 144, 44, 16, shade(colour))
+    c += rrect(28, 130, 144, 44, 16, colour, OUTLINE, 6)
+    c += rrect(38, 138, 124, 28, 10, CREAM)
+    for x, w in ((48, 34), (90, 62)):
+        c += path(f"M{x},152 h{w}", stroke=OUTLINE, sw=6)
+    return tile("#FFE6A8", c)
+
+
+def clockcards_tile():
+    """The clock cards: a violet card with its clock and three number buttons."""
+    c = rrect(30, 30, 140, 146, 18, shade(PALETTE["violet"]))
+    c += rrect(30, 26, 140, 146, 18, PALETTE["violet"], OUTLINE, 6)
+    c += rrect(40, 36, 120, 126, 12, CREAM)
+    c += f'<g transform="translate(62 40)">\n{dial(76, numbers=False)}{hands(76, 8)}</g>\n'
+    for k, x in enumerate((62, 100, 138)):
+        colour = PALETTE[("red", "green", "blue")[k]]
+        c += circle(x, 140, 15, colour, OUTLINE, 5)
+        c += number(k + 7, x, 140, 14, OUTLINE, 4)
+    return tile("#E9D8FF", c)
 
 
 def outputs():
@@ -222,8 +241,8 @@ def outputs():
     for n in range(1, 13):
         out[f"Games/FixClock/place_{n}"] = number_place(n)
         out[f"Games/FixClock/number_{n}"] = number_button(n, PALETTE[NUMBER_COLOURS[n % len(NUMBER_COLOURS)]])
-    out["Games/WhatTime/menu"] = clock_tile("#FFE6A8", 3)
-    out["Games/ClockCards/menu"] = clock_tile("#E9D8FF", 8)
+    out["Games/WhatTime/menu"] = whattime_tile()
+    out["Games/ClockCards/menu"] = clockcards_tile()
     # the repair tile: a clock with a number tile beside it
     out["Games/FixClock/menu"] = tile("#D6F5CF", f'<g transform="translate(20 20)">\n{dial(130, numbers=False, rim=PALETTE["green"])}'
                                       f'{hands(130, 12)}</g>\n'

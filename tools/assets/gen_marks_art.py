@@ -6,8 +6,9 @@
 The pictures that show a target without words, the same in every game: the
 progress star, empty (a pale star to be earned) and full (the gold star); the
 round dot that shows a number as that many dots; a splash of each block and
-spray colour; and the arrow that shows which way pieces go in order, from the
-smallest to the biggest. Shares the palette and shape helpers of gen_art.py.
+spray colour; and the arrow that shows which way pieces go in order (drawn
+into each ordering game's hint by its own generator, between the first and the
+last piece). Shares the palette and shape helpers of gen_art.py.
 """
 
 import os
@@ -57,13 +58,16 @@ def splash(colour):
     return svg(160, 160, out)
 
 
-def order_arrow():
-    """A fat arrow pointing right that grows from thin to thick: small first, big last."""
-    body = "M12,72 L196,40 L196,22 L268,80 L196,138 L196,120 L12,88 Z"
-    out = path(body, fill=shade(PALETTE["orange"]), extra=' transform="translate(0 6)"')
-    out += path(body, fill=PALETTE["orange"], stroke=OUTLINE, sw=STROKE)
-    out += path("M30,76 L180,52", stroke="#FFFFFF", sw=8, extra=HIGHLIGHT)
-    return svg(280, 160, out)
+def order_arrow(x, y, w, h, growing):
+    """An arrow from left to right, in the box (x, y, w, h): its shaft grows from
+    thin to thick when the row goes from small to big, and shrinks otherwise."""
+    thin, thick = h * 0.06, h * 0.34
+    a, b = (thin, thick) if growing else (thick, thin)
+    cy, neck = y + h / 2, x + w * 0.7
+    pts = [(x, cy - a), (neck, cy - b), (neck, y), (x + w, cy), (neck, y + h), (neck, cy + b), (x, cy + a)]
+    out = poly([(px, py + 6) for px, py in pts], shade(PALETTE["orange"]))
+    out += poly(pts, PALETTE["orange"], OUTLINE, STROKE)
+    return out
 
 
 def outputs():
@@ -71,7 +75,6 @@ def outputs():
         "UI/Marks/star_empty": progress_star(False),
         "UI/Marks/star_full": progress_star(True),
         "UI/Marks/dot": dot(PALETTE["red"]),
-        "UI/Marks/order_arrow": order_arrow(),
     }
     for name in ("red", "black", "blue", "green", "yellow"):
         out[f"UI/Swatch/{name}"] = splash(PALETTE[name])
