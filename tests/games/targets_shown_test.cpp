@@ -67,6 +67,17 @@ TEST(MarkRow, LaysOutRowsCentredOnItselfAndKeepsTheFilledWithinTheCount) {
     const auto out = h.ok("call R MarkRow.ShowNumber 6");
     EXPECT_EQ(testing_support::grep(out, "marks R 6/6").size(), 1u);
     EXPECT_EQ(shown(row).full, 6);
+
+    // The mark that fills pops up, then stands at its size like the others.
+    r.show(3, 6);
+    r.show(4, 6);
+    h.ok("frames 2");
+    auto scale = [&](int i) { return row.children()[size_t(i)]->localScale.x; };
+    EXPECT_GT(scale(3), 1.f);
+    EXPECT_EQ(scale(2), 1.f) << "a mark filled before does not pop again";
+    h.ok("wait 1");
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(scale(i), 1.f) << i;
 }
 
 bool saysNumber(const std::string& text, int n) {

@@ -1,8 +1,9 @@
 #pragma once
 // A count shown as that many things: `count` marks in rows of `perRow` (0: one
 // row), centred on the object, the first `filled` of them full and the rest
-// empty. A progress row fills one mark per step; a number shown as dots is a row
-// that is all full. Every change is traced "marks PATH filled/count".
+// empty. A progress row fills one mark per step, and a mark that fills pops up
+// for a moment so the eye finds it; a number shown as dots is a row that is all
+// full. Every change is traced "marks PATH filled/count".
 #include "widget.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ class MarkRow : public Component {
     int depth = 20;
 
     void Start() override;
+    void Update() override;
     // `filled` of `count` full; filled is kept within 0..count.
     void show(int filledMarks, int markCount);
     // The number n as n full marks.
@@ -28,7 +30,11 @@ class MarkRow : public Component {
 
   private:
     void build();
-    int built_ = -1; // the count the marks were made for
+    void scaleMarks(int from, int to, float s);
+    int built_ = -1;  // the count the marks were made for
+    int popFrom_ = 0; // the marks [popFrom_, popTo_) are popping
+    int popTo_ = 0;
+    double popped_ = 0; // seconds since they filled
 };
 
 } // namespace engine
