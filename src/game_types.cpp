@@ -36,6 +36,7 @@ void registerGameTypes(engine::Registry& r) {
     r.add<MyAdManager>("MyAdManager");
     r.add<MyLumenSingleton>("MyLumenSingleton");
     r.add<Note>("Note");
+    r.add<NumberPicture>("NumberPicture");
     r.add<OpenScene>("OpenScene");
     r.add<ParentGate>("ParentGate");
     r.add<Review_Manager>("Review_Manager");

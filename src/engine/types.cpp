@@ -7,6 +7,7 @@
 #include "ui/drag_drop_item.h"
 #include "ui/focus.h"
 #include "ui/grid.h"
+#include "ui/mark_row.h"
 #include "ui/particles.h"
 #include "ui/shake.h"
 #include "ui/tween.h"
@@ -23,6 +24,7 @@ void registerEngineTypes(Registry& r) {
     r.add<FocusRing>("FocusRing");
     r.add<Grid>("Grid");
     r.add<Label>("Label");
+    r.add<MarkRow>("MarkRow");
     r.add<ParticleBurst>("ParticleBurst");
     r.add<Picture>("Picture");
     r.add<Relay>("Relay");

@@ -44,6 +44,23 @@ void removeNumber(std::vector<int>& list, int n) {
     if (auto it = std::find(list.begin(), list.end(), n); it != list.end()) list.erase(it);
 }
 
+void setAnswer(const engine::Ref<engine::Label>& label, int number,
+               const std::function<std::string(int)>& text) {
+    label.with(
+        [&](engine::Label& l) {
+            l.setText(text(number));
+            engine::GameObject* box = l.gameObject().parent();
+            if (!box) return;
+            for (auto& o : box->children())
+                for (auto& c : o->components())
+                    if (c->type().op("ShowNumber")) {
+                        engine::Engine::current().sendMessage(o.get(), "ShowNumber", number);
+                        break;
+                    }
+        },
+        "answer label");
+}
+
 void drawAnswerLabels(std::vector<int>& candidates, const std::vector<engine::Ref<engine::Label>>& labels,
                       size_t b, const std::function<std::string(int)>& text) {
     engine::Engine& e = engine::Engine::current();
@@ -56,7 +73,7 @@ void drawAnswerLabels(std::vector<int>& candidates, const std::vector<engine::Re
         const int number = candidates[size_t(r)];
         candidates.erase(candidates.begin() + r);
         if (i < labels.size())
-            labels[i].with([&](engine::Label& l) { l.setText(text(number)); }, "answer label");
+            setAnswer(labels[i], number, text);
         else
             e.error("answer labels: no label " + std::to_string(i));
     }
@@ -71,10 +88,21 @@ void fillNumberedAnswers(std::vector<int>& candidates, int m, int winningNumber,
     if (labels.empty())
         engine::Engine::current().error("answer labels: no label 0 for the winning number");
     else
-        labels[0].with([&](engine::Label& l) { l.setText(text(winningNumber)); }, "answer label");
+        setAnswer(labels[0], winningNumber, text);
 }
 
 } // namespace mechanics
+
+void NumberPicture::describe(engine::Describe<NumberPicture>& d) {
+    d.field("prefix", &NumberPicture::prefix).op("ShowNumber", &NumberPicture::ShowNumber);
+}
+
+void NumberPicture::ShowNumber(int n) {
+    if (auto* p = gameObject().getComponent<engine::Picture>())
+        p->setPicture(prefix + std::to_string(n));
+    else
+        engine().error("NumberPicture: no picture on '" + gameObject().path() + "'");
+}
 
 void Custom_RandomOrder::describe(engine::Describe<Custom_RandomOrder>& d) {
     d.field("objectsToMove", &Custom_RandomOrder::objectsToMove)

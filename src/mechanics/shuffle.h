@@ -43,6 +43,12 @@ std::vector<int> numberCandidates(int m);
 // Removes the first entry equal to n, if any.
 void removeNumber(std::vector<int>& list, int n);
 
+// An answer label shows text(number); beside it, every object of its box (the
+// label's siblings) that shows numbers as pictures gets "ShowNumber" too, so a
+// child who cannot read sees the number as dots or a clock.
+void setAnswer(const engine::Ref<engine::Label>& label, int number,
+               const std::function<std::string(int)>& text = decimal);
+
 // Labels 0..b-1 each get a number drawn (and removed) from candidates: one draw each, in label order.
 void drawAnswerLabels(std::vector<int>& candidates, const std::vector<engine::Ref<engine::Label>>& labels,
                       size_t b, const std::function<std::string(int)>& text = decimal);
@@ -55,6 +61,16 @@ void fillNumberedAnswers(std::vector<int>& candidates, int m, int winningNumber,
                          const std::function<std::string(int)>& text = decimal);
 
 } // namespace mechanics
+
+// A picture that shows a number: "ShowNumber" sets the picture `prefix` + the number.
+class NumberPicture : public engine::Component {
+  public:
+    static void describe(engine::Describe<NumberPicture>& d);
+
+    std::string prefix;
+
+    void ShowNumber(int n);
+};
 
 // Shuffles a scene-given list of objects over their places when it starts.
 class Custom_RandomOrder : public engine::Component {

@@ -14,16 +14,18 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_art import (write_svgs, OUTLINE, PALETTE, STROKE, circle, ellipse, path, poly, rrect,  # noqa: E402
+from gen_art import (write_svgs, OUTLINE, PALETTE, STROKE, circle, ellipse, mix, path, poly, rrect,  # noqa: E402
                      shade, svg, tile, f)
 from gen_clinic_art import patient  # noqa: E402
 from gen_feeding_art import apple, carrot, counter_badge  # noqa: E402
 from gen_kitchen_art import banana, chocolate  # noqa: E402
+from gen_marks_art import order_arrow  # noqa: E402
 
 HIGHLIGHT = ' opacity="0.55"'
 TONGUE = "#FF8FA0"
 GLASS = "#F4FBFF"
 MEDICINE = PALETTE["green"]
+LEAST_MEDICINE = PALETTE["violet"]  # the least-full game's beakers, so the two games look apart
 
 
 def inner(picture):
@@ -127,8 +129,8 @@ def tongue(n):
 
 def tongues_tile():
     c = ""
-    for k, x in enumerate((30, 76, 122)):
-        h = 50 + 30 * k
+    for k, x in enumerate((30, 76, 122)):  # longest first, as the game asks
+        h = 110 - 30 * k
         c += rrect(x, 50, 40, h, 20, TONGUE, OUTLINE, 6)
         c += path(f"M{x + 20},60 V{40 + h}", stroke="#E8677E", sw=5)
     return tile("#FFE1E8", c)
@@ -136,16 +138,16 @@ def tongues_tile():
 
 # ---- beakers: level 0 (empty) to 4 (full), 200 x 320 ------------------------------------
 
-def beaker(level):
+def beaker(level, medicine=MEDICINE):
     out = ""
     glass = "M40,40 V280 Q40,304 64,304 H136 Q160,304 160,280 V40 Z"
     out += path(glass, GLASS)
     if level:
         top = 290 - level * 56
-        out += path(f"M48,{top} V280 Q48,296 64,296 H136 Q152,296 152,280 V{top} Z", MEDICINE)
+        out += path(f"M48,{top} V280 Q48,296 64,296 H136 Q152,296 152,280 V{top} Z", medicine)
         out += path(f"M48,{f(top + (290 - top) * 0.72)} V280 Q48,296 64,296 H136 Q152,296 152,280 "
-                    f"V{f(top + (290 - top) * 0.72)} Z", shade(MEDICINE))
-        out += ellipse(100, top, 52, 8, "#8BE089")
+                    f"V{f(top + (290 - top) * 0.72)} Z", shade(medicine))
+        out += ellipse(100, top, 52, 8, "#8BE089" if medicine == MEDICINE else mix(medicine, "#FFFFFF", 0.45))
     for y in (90, 146, 202, 258):
         out += path(f"M128,{y} h22", stroke=OUTLINE, sw=6)
     out += path(glass, "none", OUTLINE)
@@ -155,11 +157,23 @@ def beaker(level):
 
 
 def beakers_tile(fullest_first):
+    """Three beakers in the game's order over its arrow; the one to find first stands tallest."""
     c = ""
-    levels = (4, 2, 1) if fullest_first else (1, 2, 4)
+    levels = (4, 2, 1) if fullest_first else (0, 2, 4)
+    medicine = MEDICINE if fullest_first else LEAST_MEDICINE
     for k, lv in enumerate(levels):
-        c += place(beaker(lv), 30 + k * 50, 52, 0.3)
+        s = 0.36 if k == 0 else 0.26
+        c += place(beaker(lv, medicine), 22 + k * 54 - (8 if k == 0 else 0), 30 if k == 0 else 52, s)
+    c += order_arrow(44, 146, 112, 26, not fullest_first)
     return tile("#E3F6FF" if fullest_first else "#F3EDFF", c)
+
+
+def order_hint(first, last, growing, w=640, h=200):
+    """The first piece of the row, the arrow, the last piece: which way the row goes."""
+    out = place(first[0], 10, (h - first[2]) / 2, first[1])
+    out += order_arrow(w * 0.27, h * 0.3, w * 0.46, h * 0.4, growing)
+    out += place(last[0], w - 10 - last[3], (h - last[2]) / 2, last[1])
+    return svg(w, h, out)
 
 
 # ---- output ----------------------------------------------------------------
@@ -188,6 +202,14 @@ def outputs():
         out[f"Games/Tongues/tongue_{n}"] = tongue(n)
     for level in range(5):
         out[f"Games/Beakers/beaker_{level}"] = beaker(level)
+        out[f"Games/Beakers/violet_{level}"] = beaker(level, LEAST_MEDICINE)
+    # (picture, scale, shown height, shown width) of the row's two ends
+    def end(picture, w, h, s):
+        return (picture, s, h * s, w * s)
+    out["Games/Tongues/order"] = order_hint(end(tongue(4), 200, 420, 0.45), end(tongue(1), 200, 420, 0.45), False)
+    out["Games/MostFull/order"] = order_hint(end(beaker(4), 200, 320, 0.58), end(beaker(0), 200, 320, 0.58), False)
+    out["Games/LeastFull/order"] = order_hint(end(beaker(0, LEAST_MEDICINE), 200, 320, 0.58),
+                                              end(beaker(4, LEAST_MEDICINE), 200, 320, 0.58), True)
     return out
 
 

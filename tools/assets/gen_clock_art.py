@@ -119,6 +119,21 @@ def clock(hour, size=440):
     return svg(size, size, dial(size) + hands(size, hour))
 
 
+def small_clock(hour, size=160):
+    """The clock of one hour again, small, beside the words that say it: no
+    numbers, only the quarter marks (twelve in red) and thick hands."""
+    c = size / 2
+    face = (size / 2 - 12) * 0.84
+    out = dial(size, numbers=False)
+    for h in (12, 3, 6, 9):
+        x, y = at_hour(c, c, face * 0.8, h)
+        out += circle(x, y, 7 if h == 12 else 5, PALETTE["red"] if h == 12 else OUTLINE)
+    out += hand(c, c, face * 0.78, 0, 8, MINUTE_HAND)
+    out += hand(c, c, face * 0.56, hour, 15, HOUR_HAND)
+    out += circle(c, c, 9, PALETTE["yellow"], OUTLINE, 4)
+    return svg(size, size, out)
+
+
 def repair_clock(size=440):
     """The clock whose numbers fell off: a thin rim so the face is wide enough
     for the twelve number places, short hands at twelve in the middle."""
@@ -185,19 +200,39 @@ def card():
     return svg(900, 800, out)
 
 
-def clock_tile(bg, hour, extra=""):
-    s = 150
-    c = f'<g transform="translate(25 25)">\n{dial(s, numbers=False)}{hands(s, hour)}</g>\n'
-    return tile(bg, c + extra)
-
-
 NUMBER_COLOURS = ["red", "orange", "yellow", "green", "lightBlue", "blue", "violet", "pink"]
+
+
+def whattime_tile():
+    """The hour quiz: a clock over the yellow box its words are read from."""
+    c = f'<g transform="translate(45 18)">\n{dial(110, numbers=False)}{hands(110, 3)}</g>\n'
+    colour = PALETTE["yellow"]
+    c += rrect(28, 134, 144, 44, 16, shade(colour))
+    c += rrect(28, 130, 144, 44, 16, colour, OUTLINE, 6)
+    c += rrect(38, 138, 124, 28, 10, CREAM)
+    for x, w in ((48, 34), (90, 62)):
+        c += path(f"M{x},152 h{w}", stroke=OUTLINE, sw=6)
+    return tile("#FFE6A8", c)
+
+
+def clockcards_tile():
+    """The clock cards: a violet card with its clock and three number buttons."""
+    c = rrect(30, 30, 140, 146, 18, shade(PALETTE["violet"]))
+    c += rrect(30, 26, 140, 146, 18, PALETTE["violet"], OUTLINE, 6)
+    c += rrect(40, 36, 120, 126, 12, CREAM)
+    c += f'<g transform="translate(62 40)">\n{dial(76, numbers=False)}{hands(76, 8)}</g>\n'
+    for k, x in enumerate((62, 100, 138)):
+        colour = PALETTE[("red", "green", "blue")[k]]
+        c += circle(x, 140, 15, colour, OUTLINE, 5)
+        c += number(k + 7, x, 140, 14, OUTLINE, 4)
+    return tile("#E9D8FF", c)
 
 
 def outputs():
     out = {}
     for h in range(1, 12):
         out[f"Games/Clocks/{h}"] = clock(h)
+        out[f"Games/Clocks/small/{h}"] = small_clock(h)
     for n in range(1, 12):
         out[f"Games/Clocks/button_{n}"] = number_button(n, PALETTE[NUMBER_COLOURS[n % len(NUMBER_COLOURS)]])
     out["Games/Clocks/card"] = card()
@@ -206,8 +241,8 @@ def outputs():
     for n in range(1, 13):
         out[f"Games/FixClock/place_{n}"] = number_place(n)
         out[f"Games/FixClock/number_{n}"] = number_button(n, PALETTE[NUMBER_COLOURS[n % len(NUMBER_COLOURS)]])
-    out["Games/WhatTime/menu"] = clock_tile("#FFE6A8", 3)
-    out["Games/ClockCards/menu"] = clock_tile("#E9D8FF", 8)
+    out["Games/WhatTime/menu"] = whattime_tile()
+    out["Games/ClockCards/menu"] = clockcards_tile()
     # the repair tile: a clock with a number tile beside it
     out["Games/FixClock/menu"] = tile("#D6F5CF", f'<g transform="translate(20 20)">\n{dial(130, numbers=False, rim=PALETTE["green"])}'
                                       f'{hands(130, 12)}</g>\n'

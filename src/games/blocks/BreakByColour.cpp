@@ -19,6 +19,7 @@ void BreakByColor_Manager::describe(engine::Describe<BreakByColor_Manager>& d) {
         .field("score", &BreakByColor_Manager::score)
         .field("winningColour", &BreakByColor_Manager::winningColour)
         .field("gameMessage", &BreakByColor_Manager::gameMessage)
+        .field("swatch", &BreakByColor_Manager::swatch)
         .op("HitSound", &BreakByColor_Manager::HitSound)
         .op("ScoredAPoint", &BreakByColor_Manager::ScoredAPoint)
         .op("PlayGameMessage", &BreakByColor_Manager::PlayGameMessage);
@@ -28,6 +29,7 @@ void BreakByColor_Manager::Start() {
     const Choice& c = kChoices[engine().random().range(1, 6) - 1];
     winningColour = c.colour;
     gameMessage.with([&](engine::Label& l) { l.setText(c.text); }, "gameMessage");
+    games::showColour(swatch, winningColour);
     PlayGameMessage();
 }
 

@@ -12,6 +12,7 @@ class BreakByColor_Manager : public games::GamePart {
     int score = 0;
     std::string winningColour;
     engine::Ref<engine::Label> gameMessage;
+    engine::Ref<engine::Picture> swatch; // the colour, shown
 
     void Start() override;
     void HitSound();

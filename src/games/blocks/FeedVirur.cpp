@@ -14,6 +14,7 @@ void FeedVirur_Manager::describe(engine::Describe<FeedVirur_Manager>& d) {
 
 void FeedVirur_Manager::Start() {
     winningNumber = engine().random().range(4, 10);
+    showProgress(0, winningNumber);
     gameMessage.with([&](engine::Label& l) { l.setText("FEED Virur " + std::to_string(winningNumber)); },
                      "gameMessage");
     PlayUserMessage();
@@ -36,6 +37,7 @@ engine::Sequence FeedVirur_Manager::UserMessage() {
 void FeedVirur_Manager::CorrectMatch() {
     if (gameWin) return;
     score += 1;
+    showProgress(score, winningNumber);
     counter.with([&](engine::Label& l) { l.setText(std::to_string(score)); }, "counter");
     sound(soundfx);
     chime();

@@ -15,6 +15,7 @@ void SheepShear_Manager::describe(engine::Describe<SheepShear_Manager>& d) {
 
 void SheepShear_Manager::Start() {
     winningNumber = engine().random().range(4, 10);
+    showProgress(0, winningNumber);
     gameMessage.with([&](engine::Label& l) { l.setText("TAP " + std::to_string(winningNumber) + " Sheep"); },
                      "gameMessage");
     PlayUserMessage();
@@ -37,6 +38,7 @@ void SheepShear_Manager::HitSound() {
 void SheepShear_Manager::ScoredAPoint() {
     if (gameWon) return;
     score += 1;
+    showProgress(score, winningNumber);
     scoreText.with([&](engine::Label& l) { l.setText(std::to_string(score)); }, "scoreText");
     sound(soundfx);
     chime();

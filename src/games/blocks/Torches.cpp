@@ -12,6 +12,7 @@ void Torch_Manager::describe(engine::Describe<Torch_Manager>& d) {
 
 void Torch_Manager::Start() {
     winningNumber = engine().random().range(4, 11);
+    showProgress(0, winningNumber);
     gameMessage.with(
         [&](engine::Label& l) { l.setText("Tap " + std::to_string(winningNumber) + " Torches!"); },
         "gameMessage");
@@ -31,6 +32,7 @@ engine::Sequence Torch_Manager::UserMessage() {
 void Torch_Manager::CorrectMatch() {
     if (gameWin) return;
     score += 1;
+    showProgress(score, winningNumber);
     chime();
     fireworks();
     sayOver(narration, games::numberLine(score));

@@ -18,6 +18,7 @@ void DizzyStars::describe(engine::Describe<DizzyStars>& d) {
 
 void DizzyStars::Start() {
     winningNumber = engine().random().range(3, 8);
+    showProgress(0, winningNumber);
     gameMessage.with(
         [&](engine::Label& l) {
             l.setText("Help the dizzy patient TAP " + std::to_string(winningNumber) + " STARS");
@@ -30,6 +31,7 @@ void DizzyStars::CheckScore() {
     praise();
     sound(soundfx);
     score += 1;
+    showProgress(score, winningNumber);
     if (score == winningNumber) complete();
 }
 

@@ -14,6 +14,7 @@ void FeedSweet_Manager::describe(engine::Describe<FeedSweet_Manager>& d) {
 
 void FeedSweet_Manager::Start() {
     winningNumber = engine().random().range(3, 11);
+    showProgress(0, winningNumber);
     gameMessage.with(
         [&](engine::Label& l) { l.setText("FEED the patient " + std::to_string(winningNumber)); },
         "gameMessage");
@@ -21,6 +22,7 @@ void FeedSweet_Manager::Start() {
 
 void FeedSweet_Manager::CheckScore() {
     score += 1;
+    showProgress(score, winningNumber);
     scoreLabel.with([&](engine::Label& l) { l.setText(std::to_string(score)); }, "scoreLabel");
     const int line = engine().random().range(1, 4);
     say(soundfx, line == 3   ? "Lines/Games/Yummy/yummyForThe"

@@ -15,6 +15,7 @@ constexpr clinic::SprayRow kRow{.restY = -311.27f,
 void SprayCast_Manager::describe(engine::Describe<SprayCast_Manager>& d) {
     d.field("colorList", &SprayCast_Manager::colorList)
         .field("colorLabels", &SprayCast_Manager::colorLabels)
+        .field("colorSwatches", &SprayCast_Manager::colorSwatches)
         .field("winningColors", &SprayCast_Manager::winningColors)
         .field("cast", &SprayCast_Manager::cast)
         .field("activeColor", &SprayCast_Manager::activeColor)
@@ -53,6 +54,7 @@ void SprayCast_Manager::Start() {
             colorLabels[i].with([&](engine::Label& l) { l.setText(colour); }, "colorLabels");
         else
             engine().error(typeName() + ": no colour label for cast " + std::to_string(i));
+        if (size_t(i) < colorSwatches.size()) games::showColour(colorSwatches[size_t(i)], colour);
         colorList.erase(colorList.begin() + pick);
     }
     Red_Spray_Pressed();

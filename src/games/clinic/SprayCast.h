@@ -19,6 +19,7 @@ class SprayCast_Manager : public games::GamePart {
 
     std::vector<std::string> colorList;
     std::vector<engine::Ref<engine::Label>> colorLabels;
+    std::vector<engine::Ref<engine::Picture>> colorSwatches; // beside each label, its colour shown
     std::vector<std::string> winningColors;
     std::vector<engine::Ref<engine::Picture>> cast;
     std::string activeColor = "Red";

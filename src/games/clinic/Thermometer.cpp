@@ -86,8 +86,7 @@ void Thermometer_Manager::SetupLabels() {
     if (numLabels.empty())
         engine().error(typeName() + ": no label for the temperature");
     else
-        numLabels[0].with([&](engine::Label& l) { l.setText(ConvertNumberToString(winningNumber)); },
-                          "numLabels[0]");
+        mechanics::setAnswer(numLabels[0], winningNumber, ConvertNumberToString);
 }
 
 void Thermometer_Manager::RandomizeObjectPositions() {

@@ -1,11 +1,23 @@
 #include "game_part.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/mark_row.h"
 #include "engine/value.h"
 
+#include <cctype>
 #include <utility>
 
 namespace games {
+
+void GamePart::showProgress(int done, int of) {
+    engine::GameObject* o = engine().findWithTag("Progress");
+    engine::MarkRow* row = o ? o->getComponent<engine::MarkRow>() : nullptr;
+    if (!row) {
+        engine().error(typeName() + ": no progress row (a MarkRow tagged \"Progress\") in this scene");
+        return;
+    }
+    row->show(done, of);
+}
 
 std::string GamePart::typeName() const {
     return engine::typeNameOf(*this);
@@ -92,6 +104,13 @@ void burst(engine::Ref<engine::GameObject>& particles, bool restart) {
             p.setActive(true);
         },
         "particles");
+}
+
+void showColour(engine::Ref<engine::Picture>& swatch, const std::string& colour) {
+    std::string key = "UI/Swatch/";
+    for (char c : colour)
+        key += char(std::tolower(static_cast<unsigned char>(c)));
+    swatch.with([&](engine::Picture& p) { p.setPicture(key); }, "swatch");
 }
 
 } // namespace games

@@ -8,6 +8,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/sequence.h"
+#include "engine/ui/widget.h"
 #include "mechanics/feedback.h"
 
 #include <string>
@@ -85,6 +86,10 @@ class GamePart : public engine::Component {
     // depth the fireworks are shown at.
     engine::Vec3 touchPoint() const;
 
+    // The scene's progress row (the object tagged "Progress") shows `done` of `of`
+    // marks full; a count past the target keeps it full. One error line without one.
+    void showProgress(int done, int of);
+
     std::string typeName() const;
 
   private:
@@ -118,6 +123,9 @@ void setButton(engine::GameObject& o, bool on);
 
 // Switching a burst off and on again throws it anew.
 void burst(engine::Ref<engine::GameObject>& particles, bool restart);
+
+// The colour named ("red", "Red") shown on a swatch as its splash of paint.
+void showColour(engine::Ref<engine::Picture>& swatch, const std::string& colour);
 
 // The spoken number of a count.
 inline std::string numberLine(int n) {

@@ -14,6 +14,7 @@ void CampFire_Manager::describe(engine::Describe<CampFire_Manager>& d) {
 // The count label keeps what the scene wrote until the first log is on.
 void CampFire_Manager::Start() {
     logsRequired = engine().random().range(2, 7);
+    showProgress(0, logsRequired);
     userMessage.with(
         [&](engine::Label& l) { l.setText("Add " + std::to_string(logsRequired) + " LOGS To The Fire"); },
         "userMessage");
@@ -22,6 +23,7 @@ void CampFire_Manager::Start() {
 // Counted first; the end is scheduled once, when the count first equals the number.
 void CampFire_Manager::CorrectMatch() {
     score += 1;
+    showProgress(score, logsRequired);
     scoreText.with([&](engine::Label& l) { l.setText("Logs added: " + std::to_string(score)); }, "scoreText");
     sound(soundFx);
     fireworks();

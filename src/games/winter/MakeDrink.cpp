@@ -12,6 +12,7 @@ void MakeDrink_Manager::describe(engine::Describe<MakeDrink_Manager>& d) {
 
 void MakeDrink_Manager::Start() {
     requiredIce = engine().random().range(2, 11);
+    showProgress(0, requiredIce);
     gameMessage.with(
         [&](engine::Label& l) {
             l.setText("ADD " + std::to_string(requiredIce) + " Ice Cubes To the DRINK");
@@ -23,6 +24,7 @@ void MakeDrink_Manager::Start() {
 // Counted first; the end is scheduled once, when the count first equals the number.
 void MakeDrink_Manager::CheckScore() {
     score += 1;
+    showProgress(score, requiredIce);
     scoreLabel.with([&](engine::Label& l) { l.setText(std::to_string(score)); }, "scoreLabel");
     sound(soundfx);
     fireworks();

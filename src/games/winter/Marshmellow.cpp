@@ -12,6 +12,7 @@ void Marshmellow_Manager::describe(engine::Describe<Marshmellow_Manager>& d) {
 
 void Marshmellow_Manager::Start() {
     requiredMarshmellows = engine().random().range(3, 8);
+    showProgress(0, requiredMarshmellows);
     gameMesage.with(
         [&](engine::Label& l) {
             l.setText("ADD " + std::to_string(requiredMarshmellows) + " Marshmallows to the STICK");
@@ -22,6 +23,7 @@ void Marshmellow_Manager::Start() {
 // Counted first; the end is scheduled once, when the count first equals the number.
 void Marshmellow_Manager::CheckScore() {
     score += 1;
+    showProgress(score, requiredMarshmellows);
     fireworks();
     chime();
     praiseIn(0.7);

@@ -12,6 +12,7 @@ void SnowFlake_Manager::describe(engine::Describe<SnowFlake_Manager>& d) {
 
 void SnowFlake_Manager::Start() {
     winningNumber = engine().random().range(3, 11);
+    showProgress(0, winningNumber);
     gameMessage.with(
         [&](engine::Label& l) { l.setText("Pop " + std::to_string(winningNumber) + " SNOW Flakes!"); },
         "gameMessage");
@@ -20,6 +21,7 @@ void SnowFlake_Manager::Start() {
 // Every pop is counted aloud; the end is scheduled once, at the number asked for.
 void SnowFlake_Manager::CheckScore() {
     score += 1;
+    showProgress(score, winningNumber);
     sound(soundfx);
     sayOver(narration, games::numberLine(score));
     if (score == winningNumber) {
