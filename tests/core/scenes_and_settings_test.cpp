@@ -222,6 +222,13 @@ TEST(ThemeMenus, ShowTheGamesThatExistOrAFriendlyPlaceholder) {
                              "UI Root/Games/Chairs", "UI Root/Games/DizzyStars"}) {
         engine::GameObject* entry = w.h.engine->findPath(game);
         ASSERT_NE(entry, nullptr) << game;
+        // In the menu's order, on this page or a later one.
+        for (int page = 0;
+             page < 10 && !entry->activeSelf() && w.h.engine->findPath("UI Root/NextPage")->activeSelf();
+             ++page) {
+            w.ok("tap UI Root/NextPage");
+            w.ok("frames 1");
+        }
         EXPECT_TRUE(entry->activeSelf()) << game;
     }
     EXPECT_TRUE(grep(w.events, "Lines/generic/comingSoon").empty());
@@ -257,7 +264,7 @@ TEST(ThemeMenus, ShowTheGamesThatExistOrAFriendlyPlaceholder) {
 // A theme menu shows its games eight at a time in big tiles inside the 4:3 middle;
 // the arrows turn the pages, show only where there is a page to turn to, and
 // between them reach every game of the theme once.
-TEST(ThemeMenus, ThePagesShowEightTilesAtATimeAndTheArrowsReachEveryGame) {
+TEST(ThemeMenus, ThePagesShowSixTilesAtMostAndTheArrowsReachEveryGame) {
     for (const char* menu : {"Menu_Clinic", "Menu_WinterKitchen", "Menu_FairLearning"}) {
         SCOPED_TRACE(menu);
         CoreWorld w;
@@ -278,7 +285,7 @@ TEST(ThemeMenus, ThePagesShowEightTilesAtATimeAndTheArrowsReachEveryGame) {
                 EXPECT_LE(std::fabs(at.y) + 120, 540) << t->name();
             }
             EXPECT_GE(shown, 1);
-            EXPECT_LE(shown, 8);
+            EXPECT_LE(shown, 6);
             EXPECT_EQ(e.findPath("UI Root/PreviousPage")->activeSelf(), page > 0) << "page " << page;
             if (!e.findPath("UI Root/NextPage")->activeSelf()) break;
             w.ok("tap UI Root/NextPage");
