@@ -18,7 +18,7 @@ const char* kSettings = R"({"store": "google", "parentGate": false,
     {"name": "Blocks", "picture": "UI/theme_fair", "package": {"google": "com.example.blocks", "amazon": "com.example.blocks.amz"}},
     {"name": "Odd", "package": {"google": "x;rm -rf", "amazon": "com.example.odd"}}]})";
 
-TEST(LevelStepper, StaysWithinOneToSixteenAndRewritesTheLabel) {
+TEST(LevelStepper, StaysWithinOneToSixteenAndShowsTheGameItWouldLoad) {
     CoreWorld w;
     w.startInMenu();
     w.ok("load LevelStepper");
@@ -26,7 +26,10 @@ TEST(LevelStepper, StaysWithinOneToSixteenAndRewritesTheLabel) {
         int start;
         const char* op;
         int expect;
-    } rows[] = {{16, "Up", 16}, {1, "Down", 1}, {5, "Up", 6}, {5, "Down", 4}, {15, "Up", 16}, {2, "Down", 1}};
+        const char* name;
+    } rows[] = {{16, "Up", 16, "Feed Chickens"}, {1, "Down", 1, "Break By Colour"},
+                {5, "Up", 6, "Armour Boy"},      {5, "Down", 4, "Match Blocks"},
+                {15, "Up", 16, "Feed Chickens"}, {2, "Down", 1, "Break By Colour"}};
     for (auto& r : rows) {
         SCOPED_TRACE(std::to_string(r.start) + " " + r.op);
         w.ok("set _Stepper Testing_Levels.testLevel " + std::to_string(r.start));
@@ -34,6 +37,10 @@ TEST(LevelStepper, StaysWithinOneToSixteenAndRewritesTheLabel) {
         EXPECT_EQ(w.h.value("get _Stepper Testing_Levels.testLevel"), std::to_string(r.expect));
         EXPECT_EQ(grep(out, "label UI Root/Panel/Level \"" + std::to_string(r.expect) + "\"").size(), 1u)
             << ::testing::PrintToString(out);
+        // Beside the number, the tile and the name of the game it would load.
+        const std::string scene = catalogue::gameScenes[size_t(r.expect - 1)];
+        EXPECT_EQ(w.h.value("get \"UI Root/Panel/Game\" Picture.picture"), "\"Games/" + scene + "/tile\"");
+        EXPECT_EQ(w.h.value("get \"UI Root/Panel/Name\" Label.text"), std::string("\"") + r.name + "\"");
     }
     w.ok("set _Stepper Testing_Levels.testLevel 3");
     w.ok("tap UI Root/Panel/Load");
