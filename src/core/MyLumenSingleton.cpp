@@ -3,11 +3,15 @@
 #include "LevelLoader.h"
 #include "ads/MyAdManager.h"
 #include "catalogue.h"
+#include "engine/ui/animator.h"
 #include "mails.h"
 #include "platform/build_settings.h"
 #include "platform/outside.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -170,13 +174,28 @@ void MyLumenSingleton::MagicSoundFx() {
 void MyLumenSingleton::WinDance() {
     engine::Engine& e = engine();
     music.with([](engine::AudioSource& m) { m.Stop(); }, "music");
-    for (engine::GameObject* p : e.findAllWithTag(catalogue::tag::Player))
+    // Each dancer takes the place of the character it replaces: a scene keeps its
+    // characters clear of the game, so the dance covers nothing that matters.
+    std::vector<std::pair<std::string, engine::Vec3>> stood;
+    for (engine::GameObject* p : e.findAllWithTag(catalogue::tag::Player)) {
+        // Where it stands, not where its bob has lifted it this frame.
+        if (auto* a = p->getComponent<engine::Animator>()) a->setEnabled(false);
+        stood.emplace_back(p->name(), p->worldPosition());
         e.destroy(p);
+    }
     engine::GameObject* root = e.find(catalogue::object::UIRoot);
     if (!root)
         e.error("WinDance: scene " + e.sceneName() + " has no \"UI Root\"; the dancers go at the top level");
-    e.instantiate(catalogue::key::VirurDance, root);
-    e.instantiate(catalogue::key::ZozezDance, root);
+    const auto dancer = [&](const std::string& key, std::string_view character) {
+        const auto at =
+            std::find_if(stood.begin(), stood.end(), [&](const auto& s) { return s.first == character; });
+        if (at == stood.end())
+            e.instantiate(key, root);
+        else
+            e.instantiateAt(key, at->second, root);
+    };
+    dancer(catalogue::key::VirurDance, "Virur");
+    dancer(catalogue::key::ZozezDance, "Zozez");
     const Step& s = stepFor(kWinLine, lastGameWinMessage);
     gameWinAudio.with([&](engine::AudioSource& a) { a.PlayOneShot(s.asset); }, "gameWinAudio");
     lastGameWinMessage = s.after;

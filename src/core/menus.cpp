@@ -196,11 +196,14 @@ void ThemeMenu::StartRun() {
 }
 
 void ThemeMenu::showPage(int page) {
-    const int per = perPage > 0 ? perPage : std::max(1, int(shown_.size()));
-    const int pages = std::max(1, (int(shown_.size()) + per - 1) / per);
+    const int n = int(shown_.size());
+    const int most = perPage > 0 ? perPage : std::max(1, n);
+    const int pages = std::max(1, (n + most - 1) / most);
     page_ = std::clamp(page, 0, pages - 1);
-    for (int i = 0; i < int(shown_.size()); ++i)
-        shown_[size_t(i)]->setActive(i / per == page_);
+    // The tiles shared out evenly, in order: pages differ by one tile at most, so
+    // no lone tile waits on a last page after full ones.
+    for (int i = 0; i < n; ++i)
+        shown_[size_t(i)]->setActive(i * pages / n == page_);
     if (auto* list = games.get())
         if (auto* grid = list->getComponent<engine::Grid>()) grid->reposition();
     if (auto* arrow = previousPage.get()) arrow->setActive(page_ > 0);

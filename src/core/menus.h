@@ -56,14 +56,15 @@ class OpenScene : public engine::Component {
 };
 
 // A theme menu: lists the games of the theme whose scenes are in the build, a
-// page of perPage tiles at a time with arrows to the others; without any game
-// it shows a friendly placeholder.
+// page of at most perPage tiles at a time (the tiles shared out evenly between
+// the pages) with arrows to the others; without any game it shows a friendly
+// placeholder.
 class ThemeMenu : public engine::Component {
   public:
     static void describe(engine::Describe<ThemeMenu>& d);
     engine::Ref<engine::GameObject> games;                  // children carry OpenScene
     engine::Ref<engine::GameObject> placeholder;            // shown while no game is there
-    int perPage = 0;                                        // 0: every tile on one page
+    int perPage = 0;                                        // at most, a page; 0: all on one page
     engine::Ref<engine::GameObject> previousPage, nextPage; // the arrows, shown where there is a page
     void Start() override;
     void NextPage() { showPage(page_ + 1); }

@@ -6,6 +6,7 @@
 #include "catalogue.h"
 
 #include <algorithm>
+#include <cctype>
 
 // ---------------------------------------------------------------- start-up
 
@@ -23,9 +24,15 @@ engine::Sequence AutoLoad_MainMenu::loadMenu() {
 void Testing_Levels::describe(engine::Describe<Testing_Levels>& d) {
     d.field("testLevel", &Testing_Levels::testLevel)
         .field("level", &Testing_Levels::level)
+        .field("picture", &Testing_Levels::picture)
+        .field("gameName", &Testing_Levels::gameName)
         .op("Up", &Testing_Levels::Up)
         .op("Down", &Testing_Levels::Down)
         .op("LoadTestLevel", &Testing_Levels::LoadTestLevel);
+}
+
+void Testing_Levels::Start() {
+    show();
 }
 
 void Testing_Levels::Up() {
@@ -44,8 +51,38 @@ void Testing_Levels::LoadTestLevel() {
     engine().loadScene(testLevel);
 }
 
+namespace {
+
+// "CubesToChests" -> "Cubes To Chests", "Armour_Boy" -> "Armour Boy".
+std::string inWords(const std::string& scene) {
+    std::string out;
+    for (size_t i = 0; i < scene.size(); ++i) {
+        const char c = scene[i];
+        if (c == '_') {
+            out += ' ';
+            continue;
+        }
+        if (i > 0 && std::isupper(static_cast<unsigned char>(c)) && out.back() != ' ') out += ' ';
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
 void Testing_Levels::show() {
     level.with([this](engine::Label& l) { l.setText(std::to_string(testLevel)); }, "level");
+    const auto& list = engine().buildList();
+    const std::string scene =
+        testLevel >= 0 && size_t(testLevel) < list.size() ? list[size_t(testLevel)] : std::string();
+    if (engine::Label* name = gameName.get()) name->setText(inWords(scene));
+    if (engine::Picture* tile = picture.get()) {
+        const std::string key = "Games/" + scene + "/tile";
+        const bool has = !scene.empty() && engine().assets().peek(key);
+        // A game without a tile shows none, rather than the last game's.
+        tile->gameObject().setActive(has);
+        if (has) tile->setPicture(key);
+    }
 }
 
 // ---------------------------------------------------------------- self-removing objects

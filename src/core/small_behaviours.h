@@ -16,12 +16,18 @@ class AutoLoad_MainMenu : public engine::Component {
     engine::Sequence loadMenu();
 };
 
-// Steps through the scenes of the build by index, within 1 to 16.
+// Steps through the scenes of the build by index, within 1 to 16, showing the
+// number and, where the scene has them, the tile (Games/SCENE/tile) and the
+// name of the game it would load.
 class Testing_Levels : public engine::Component {
   public:
     static void describe(engine::Describe<Testing_Levels>& d);
     int testLevel = 1;
     engine::Ref<engine::Label> level;
+    engine::Ref<engine::Picture> picture; // optional: the game's tile
+    engine::Ref<engine::Label> gameName;  // optional: the scene's name, in words
+
+    void Start() override;
 
     void Up();
     void Down();

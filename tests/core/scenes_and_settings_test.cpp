@@ -18,7 +18,7 @@ const char* kSettings = R"({"store": "google", "parentGate": false,
     {"name": "Blocks", "picture": "UI/theme_fair", "package": {"google": "com.example.blocks", "amazon": "com.example.blocks.amz"}},
     {"name": "Odd", "package": {"google": "x;rm -rf", "amazon": "com.example.odd"}}]})";
 
-TEST(LevelStepper, StaysWithinOneToSixteenAndRewritesTheLabel) {
+TEST(LevelStepper, StaysWithinOneToSixteenAndShowsTheGameItWouldLoad) {
     CoreWorld w;
     w.startInMenu();
     w.ok("load LevelStepper");
@@ -26,7 +26,10 @@ TEST(LevelStepper, StaysWithinOneToSixteenAndRewritesTheLabel) {
         int start;
         const char* op;
         int expect;
-    } rows[] = {{16, "Up", 16}, {1, "Down", 1}, {5, "Up", 6}, {5, "Down", 4}, {15, "Up", 16}, {2, "Down", 1}};
+        const char* name;
+    } rows[] = {{16, "Up", 16, "Feed Chickens"}, {1, "Down", 1, "Break By Colour"},
+                {5, "Up", 6, "Armour Boy"},      {5, "Down", 4, "Match Blocks"},
+                {15, "Up", 16, "Feed Chickens"}, {2, "Down", 1, "Break By Colour"}};
     for (auto& r : rows) {
         SCOPED_TRACE(std::to_string(r.start) + " " + r.op);
         w.ok("set _Stepper Testing_Levels.testLevel " + std::to_string(r.start));
@@ -34,6 +37,10 @@ TEST(LevelStepper, StaysWithinOneToSixteenAndRewritesTheLabel) {
         EXPECT_EQ(w.h.value("get _Stepper Testing_Levels.testLevel"), std::to_string(r.expect));
         EXPECT_EQ(grep(out, "label UI Root/Panel/Level \"" + std::to_string(r.expect) + "\"").size(), 1u)
             << ::testing::PrintToString(out);
+        // Beside the number, the tile and the name of the game it would load.
+        const std::string scene = catalogue::gameScenes[size_t(r.expect - 1)];
+        EXPECT_EQ(w.h.value("get \"UI Root/Panel/Game\" Picture.picture"), "\"Games/" + scene + "/tile\"");
+        EXPECT_EQ(w.h.value("get \"UI Root/Panel/Name\" Label.text"), std::string("\"") + r.name + "\"");
     }
     w.ok("set _Stepper Testing_Levels.testLevel 3");
     w.ok("tap UI Root/Panel/Load");
@@ -222,6 +229,13 @@ TEST(ThemeMenus, ShowTheGamesThatExistOrAFriendlyPlaceholder) {
                              "UI Root/Games/Chairs", "UI Root/Games/DizzyStars"}) {
         engine::GameObject* entry = w.h.engine->findPath(game);
         ASSERT_NE(entry, nullptr) << game;
+        // In the menu's order, on this page or a later one.
+        for (int page = 0;
+             page < 10 && !entry->activeSelf() && w.h.engine->findPath("UI Root/NextPage")->activeSelf();
+             ++page) {
+            w.ok("tap UI Root/NextPage");
+            w.ok("frames 1");
+        }
         EXPECT_TRUE(entry->activeSelf()) << game;
     }
     EXPECT_TRUE(grep(w.events, "Lines/generic/comingSoon").empty());
@@ -257,7 +271,7 @@ TEST(ThemeMenus, ShowTheGamesThatExistOrAFriendlyPlaceholder) {
 // A theme menu shows its games eight at a time in big tiles inside the 4:3 middle;
 // the arrows turn the pages, show only where there is a page to turn to, and
 // between them reach every game of the theme once.
-TEST(ThemeMenus, ThePagesShowEightTilesAtATimeAndTheArrowsReachEveryGame) {
+TEST(ThemeMenus, ThePagesShowSixTilesAtMostAndTheArrowsReachEveryGame) {
     for (const char* menu : {"Menu_Clinic", "Menu_WinterKitchen", "Menu_FairLearning"}) {
         SCOPED_TRACE(menu);
         CoreWorld w;
@@ -278,7 +292,7 @@ TEST(ThemeMenus, ThePagesShowEightTilesAtATimeAndTheArrowsReachEveryGame) {
                 EXPECT_LE(std::fabs(at.y) + 120, 540) << t->name();
             }
             EXPECT_GE(shown, 1);
-            EXPECT_LE(shown, 8);
+            EXPECT_LE(shown, 6);
             EXPECT_EQ(e.findPath("UI Root/PreviousPage")->activeSelf(), page > 0) << "page " << page;
             if (!e.findPath("UI Root/NextPage")->activeSelf()) break;
             w.ok("tap UI Root/NextPage");

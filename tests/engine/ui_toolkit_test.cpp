@@ -230,6 +230,12 @@ TEST(Grid, LaysOutRowsOrColumnsCentredOnItselfWhenSwitchedOn) {
          {{-100, 25}, {-100, -25}, {0, 25}, {0, -25}, {100, 25}}},
         {R"("maxPerLine": 0)", {{-200, 0}, {-100, 0}, {0, 0}, {100, 0}, {200, 0}}},
         {R"("maxPerLine": 9, "arrangement": "vertical")", {{0, 100}, {0, 50}, {0, 0}, {0, -50}, {0, -100}}},
+        // The short last line in the middle of its line.
+        {R"("maxPerLine": 2, "centreLastLine": true)", {{-50, 50}, {50, 50}, {-50, 0}, {50, 0}, {0, -50}}},
+        {R"("maxPerLine": 2, "arrangement": "vertical", "centreLastLine": true)",
+         {{-100, 25}, {-100, -25}, {0, 25}, {0, -25}, {100, 0}}},
+        {R"("maxPerLine": 3, "centreLastLine": true)",
+         {{-100, 25}, {0, 25}, {100, 25}, {-50, -25}, {50, -25}}},
     };
     for (const auto& [fields, want] : cases) {
         Scene s(gridScene(fields));

@@ -448,6 +448,21 @@ def background(name):
             out += flower(x, y, rng.choice([PALETTE["red"], PALETTE["pink"], "#FFFFFF", PALETTE["violet"]]),
                           rng.uniform(0.7, 1.1))
         return svg(BW, BH, out, defs)
+    if name == "field":
+        # the meadow seen from nearer: grass up to a thin strip of sky, for games whose
+        # animals or things stand in rows up the screen
+        defs, out = sky(SKY_TOP, SKY_BOTTOM)
+        out += circle(330, 150, 100, "#FFE45C", "#FFC93B", 12)
+        out += cloud(700, 130) + cloud(1500, 90, 0.8) + cloud(2000, 170, 1.0)
+        out += hill(300, 330, 270, HILL_BACK)
+        out += tree(190, 360, 0.8) + tree(2220, 330, 0.75)
+        out += hill(700, 690, 700, HILL_FRONT)
+        for _ in range(30):
+            x = rng.choice([rng.uniform(20, 420), rng.uniform(1980, BW - 20)])
+            y = rng.uniform(760, 1040)
+            out += flower(x, y, rng.choice([PALETTE["red"], PALETTE["pink"], "#FFFFFF", PALETTE["violet"]]),
+                          rng.uniform(0.7, 1.1))
+        return svg(BW, BH, out, defs)
     if name == "menu":
         defs, out = meadow_base(rng)
         # toy block towers at the sides, outside the 4:3 safe middle
@@ -508,7 +523,7 @@ def outputs():
     for t in ("clinic", "winter", "fair"):
         out[f"UI/theme_{t}"] = theme(t)
     out["UI/app_icon"] = app_icon()
-    for b in ("menu", "end", "meadow", "settings"):
+    for b in ("menu", "end", "meadow", "field", "settings"):
         out[f"Backgrounds/{b}"] = background(b)
     return out
 

@@ -31,9 +31,11 @@ def pale(c):
 
 def cell(colour):
     """A recessed square of the colour: where the block of that colour goes."""
-    c = PALETTE[colour]
-    out = rrect(10, 10, 180, 180, 30, shade(pale(c)))
-    out += rrect(22, 26, 156, 152, 24, pale(c))
+    # The block's own colour, only a little lighter: a pale red reads as pink
+    # and a pale black as grey beside the blocks of the tray.
+    c = mix(PALETTE[colour], "#FFFFFF", 0.2)
+    out = rrect(10, 10, 180, 180, 30, shade(c))
+    out += rrect(22, 26, 156, 152, 24, c)
     out += rrect(10, 10, 180, 180, 30, "none", OUTLINE, 6, ' stroke-dasharray="20 12"')
     return svg(200, 200, out)
 

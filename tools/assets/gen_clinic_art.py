@@ -165,6 +165,8 @@ def patient(shirt, girl, hair, style, mood):
     cx, cy = 150, 160  # head centre
     hc = HAIR[hair]
     out = hair_back(cx, cy, hc, style)
+    # the neck joins the head to the shirt's collar
+    out += rrect(cx - 26, cy + 60, 52, 60, 16, SKIN, OUTLINE, 6)
     # shirt with short arms, the colour the patient needs
     body = "M58,440 V340 Q58,270 150,266 Q242,270 242,340 V440 Z"
     out += path(body, shirt)

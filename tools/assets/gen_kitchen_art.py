@@ -230,8 +230,9 @@ INGREDIENTS = {"Chocolate": chocolate, "Milk": milk, "Kiwi": kiwi, "Strawberry":
 
 def blender_tile():
     c = place(blender(), 44, 30, 0.34)
-    c += place(strawberry(), 6, 100, 0.44)
-    c += place(banana(), 112, 96, 0.44)
+    # the fruit in front of the blender, inside the tile's rim
+    c += place(strawberry(), 16, 100, 0.42)
+    c += place(banana(), 98, 100, 0.42)
     return tile("#FFE9C7", c)
 
 

@@ -14,8 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_art import (write_svgs, CREAM, OUTLINE, PALETTE, circle, ellipse, f, path, poly, rrect,  # noqa: E402
-                     shade, svg, tile)
+from gen_art import (write_svgs, CREAM, OUTLINE, PALETTE, circle, ellipse, f, mix, path, poly,  # noqa: E402
+                     rrect, shade, svg, tile)
 from gen_fair_art import HIGHLIGHT, WHITE, bear_head, letter  # noqa: E402
 
 CARD_W, CARD_H = 180, 220
@@ -173,6 +173,20 @@ def shelf():
     return svg(1100, 44, out)
 
 
+def bookcase():
+    """The case the shelves stand in: sides down to its feet on the grass, a back board
+    behind the toys. The top shelf is its top; the shelves are drawn over it."""
+    w, h = 1100, 712
+    wood = PALETTE["brown"]
+    out = rrect(20, 10, w - 40, h - 60, 10, mix(wood, CREAM, 0.55), OUTLINE, 6)
+    out += rrect(20, h - 100, w - 40, 50, 8, wood, OUTLINE, 6)
+    for x in (10, w - 50):
+        out += rrect(x, 4, 40, h - 30, 12, wood, OUTLINE, 6)
+        out += rrect(x + 8, 14, 10, h - 60, 5, WHITE, extra=' opacity="0.3"')
+        out += rrect(x - 6, h - 34, 52, 30, 10, shade(wood), OUTLINE, 6)
+    return svg(w, h, out)
+
+
 TOY_ART = {"ball": ball, "teddy": teddy, "car": car, "drum": drum, "boat": boat, "rocket": rocket}
 
 
@@ -187,7 +201,8 @@ def toy_grid_tile():
 
 def outputs():
     out = {"Games/MatchCards/card_back": card_back(), "Games/MatchCards/menu": match_cards_tile(),
-           "Games/ToyGrid/menu": toy_grid_tile(), "Games/ToyGrid/shelf": shelf()}
+           "Games/ToyGrid/menu": toy_grid_tile(), "Games/ToyGrid/shelf": shelf(),
+           "Games/ToyGrid/bookcase": bookcase()}
     for ch in LETTERS:
         out[f"Games/MatchCards/{ch}"] = card_face(ch)
     for t in TOYS:

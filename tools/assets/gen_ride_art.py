@@ -146,7 +146,8 @@ def house():
     (centre 350,190, radius 92 of 700 x 620), two dark windows and a door."""
     w, h = 700, 620
     wall, roof = "#7E6BB5", "#3E3266"
-    out = rrect(150, 0, 60, 120, 10, shade(wall), OUTLINE)
+    # the chimney goes down behind the roof, so it stands on it
+    out = rrect(150, 40, 60, 220, 10, shade(wall), OUTLINE)
     out += poly([(90, 330), (610, 330), (600, 600), (100, 600)], wall, OUTLINE)
     out += poly([(100, 520), (600, 520), (600, 600), (100, 600)], shade(wall))
     out += poly([(90, 330), (610, 330), (600, 600), (100, 600)], "none", OUTLINE)

@@ -175,6 +175,18 @@ def shelf():
     return svg(w, h, out)
 
 
+def stand():
+    """The shelf's two legs, from under its frame down to their feet on the grass."""
+    w, h = 1100, 180
+    wood = PALETTE["brown"]
+    out = ""
+    for cx in (22, w - 22):
+        out += rrect(cx - 18, 0, 36, h - 16, 10, wood, OUTLINE, 6)
+        out += rrect(cx - 10, 6, 8, h - 40, 4, WHITE, extra=' opacity="0.3"')
+        out += rrect(cx - 20, h - 24, 40, 20, 8, shade(wood), OUTLINE, 6)
+    return svg(w, h, out)
+
+
 def match_toys_tile():
     c = f'<g transform="translate(18 30) scale(0.5)">\n{toy_body("rabbit")}</g>\n'
     c += f'<g transform="translate(82 30) scale(0.5)">\n{toy_body("panda")}</g>\n'
@@ -386,7 +398,8 @@ def shape_board_tile():
 
 def outputs():
     out = {"Games/MatchToys/menu": match_toys_tile(), "Games/MatchToys/spot": spot(),
-           "Games/MatchToys/shelf": shelf()}
+           "Games/MatchToys/shelf": shelf(),
+           "Games/MatchToys/stand": stand()}
     for name in TOYS:
         out[f"Games/MatchToys/toy_{name}"] = toy(name)
     out["Games/Padlock/menu"] = padlock_tile()

@@ -12,6 +12,7 @@ void Grid::describe(Describe<Grid>& d) {
         .field("hideInactive", &Grid::hideInactive)
         .field("sorted", &Grid::sorted)
         .field("byPosition", &Grid::byPosition)
+        .field("centreLastLine", &Grid::centreLastLine)
         .op("Reposition", &Grid::reposition);
 }
 
@@ -39,11 +40,13 @@ void Grid::reposition() {
     // Cell (along, across): along the line, then line after line.
     const int cols = vertical ? lines : perLine, rows = vertical ? perLine : lines;
     const float x0 = -(cols - 1) * cellWidth / 2, y0 = (rows - 1) * cellHeight / 2;
+    const int missing = lines * perLine - n; // cells left empty at the end of the last line
     for (int i = 0; i < n; ++i) {
         const int along = i % perLine, across = i / perLine;
         const int col = vertical ? across : along, row = vertical ? along : across;
-        items[i]->localPosition.x = x0 + col * cellWidth;
-        items[i]->localPosition.y = y0 - row * cellHeight;
+        const float shift = centreLastLine && across == lines - 1 ? missing / 2.f : 0;
+        items[i]->localPosition.x = x0 + (col + (vertical ? 0 : shift)) * cellWidth;
+        items[i]->localPosition.y = y0 - (row + (vertical ? shift : 0)) * cellHeight;
     }
 }
 

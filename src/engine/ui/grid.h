@@ -19,6 +19,8 @@ class Grid : public Component {
     // By where the children stand along the line (x left to right, or y top
     // down), so a child moved between two others is laid out between them.
     bool byPosition = false;
+    // A last line shorter than the others sits in the middle of its line, not at its start.
+    bool centreLastLine = false;
 
     void OnEnable() override { reposition(); }
     // Sets the children's local x and y; z is left as it is.

@@ -19,6 +19,7 @@ void ParticleBurst::describe(Describe<ParticleBurst>& d) {
         .field("spread", &ParticleBurst::spread)
         .field("direction", &ParticleBurst::direction)
         .field("emitOnStart", &ParticleBurst::emitOnStart)
+        .field("emitOnEnable", &ParticleBurst::emitOnEnable)
         .field("destroyWhenDone", &ParticleBurst::destroyWhenDone)
         .field("depth", &ParticleBurst::depth)
         .op("Emit", &ParticleBurst::emit);
@@ -30,11 +31,11 @@ void ParticleBurst::Awake() {
 }
 
 void ParticleBurst::OnEnable() {
-    if (!waitForStart_) emit();
+    if (emitOnEnable && !waitForStart_) emit();
 }
 
 void ParticleBurst::Start() {
-    if (waitForStart_) {
+    if (emitOnEnable && waitForStart_) {
         waitForStart_ = false;
         emit();
     }
@@ -51,6 +52,7 @@ uint64_t fnv1a(const std::string& s) {
 
 void ParticleBurst::emit() {
     ++bursts_;
+    engine().trace("burst", gameObject().path());
     // Same seed, same scene, same frame: the same burst; and nothing taken from the game's draws.
     random_.reseed(engine().random().seed() ^ fnv1a(gameObject().path()) ^
                    (engine().frameCount() * 0x9E3779B97F4A7C15ull) ^ (uint64_t(bursts_) << 32));

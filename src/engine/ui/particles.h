@@ -1,5 +1,6 @@
 #pragma once
-// A burst of particles each time its object is switched on. Particles live in
+// A burst of particles each time its object is switched on (unless emitOnEnable
+// is off: then only when asked, by Emit, so a scene opening shows nothing). Particles live in
 // world space: once thrown they no longer follow the object. The renderer draws
 // particles() with pictureKey() (empty: a round dot) at `depth`, like widgets.
 //
@@ -34,6 +35,7 @@ class ParticleBurst : public Component {
     float spread = 360;        // degrees, centred on direction
     float direction = 90;      // degrees, 0 = right, 90 = up
     bool emitOnStart = false;  // first burst at Start rather than at the first switch-on
+    bool emitOnEnable = true;  // off: bursts only by Emit
     bool destroyWhenDone = false;
     int depth = 0;
 

@@ -69,7 +69,7 @@ TEST(FeedVirurGame, CountsEachTreatAndIgnoresTreatsAfterTheTarget) {
         t = t.substr(2);
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE("treat " + std::to_string(i));
-        auto drop = g.ok(drag(treats[i - 1], "UI Root/Mouth"));
+        auto drop = g.ok(drag(treats[i - 1], "UI Root/Virur/Mouth"));
         const double at = stamp(lastOf(drop, "destroy " + treats[i - 1]));
         EXPECT_EQ(count(drop, "label UI Root/CounterBadge/Counter \"" + std::to_string(i) + "\""), 1);
         EXPECT_EQ(count(drop, "audio _GameController/Eating play SoundFx/munch"), 1);
@@ -83,7 +83,7 @@ TEST(FeedVirurGame, CountsEachTreatAndIgnoresTreatsAfterTheTarget) {
             EXPECT_TRUE(near(stamp(praise), at + 0.5)) << praise;
         } else {
             // The seventh treat lands before the dance.
-            auto late = g.ok(drag(treats[6], "UI Root/Mouth"));
+            auto late = g.ok(drag(treats[6], "UI Root/Virur/Mouth"));
             EXPECT_EQ(count(late, "Counter"), 0);
             EXPECT_EQ(count(late, "munch"), 0);
             EXPECT_EQ(count(late, "Lines/Numbers/"), 0);
@@ -102,8 +102,8 @@ TEST(FeedVirurGame, CountsEachTreatAndIgnoresTreatsAfterTheTarget) {
     // Virur, who ate, makes way for his dancer; so does Zozez.
     EXPECT_EQ(count(g.log(), "destroy UI Root/Virur"), 1);
     EXPECT_EQ(count(g.log(), "destroy UI Root/Zozez"), 1);
-    // A treat dropped where Virur stood, during the celebration, is eaten in silence.
-    auto during = g.ok(drag(treats[7], "UI Root/Mouth"));
+    // A treat dropped where Virur stood, during the celebration, brings no word.
+    auto during = g.ok("dragat \"" + treats[7] + "\" -380 -190");
     EXPECT_EQ(count(during, kMistake), 0);
     EXPECT_EQ(count(during, "munch"), 0);
 }
