@@ -25,7 +25,7 @@ const char* kPhrases[] = {"",
                           "Ten O'Clock",
                           "Eleven O'Clock"};
 // Where the scene puts boxes 0, 1 and 2.
-const std::vector<std::string> kPlaces = {"[330, 250, 0]", "[330, 0, 0]", "[330, -250, 0]"};
+const std::vector<std::string> kPlaces = {"[290, 250, 0]", "[290, 0, 0]", "[290, -250, 0]"};
 
 std::string box(int i) {
     return "UI Root/Choice_" + std::to_string(i);
