@@ -76,9 +76,13 @@ TEST(GamesList, EveryBuiltSceneWithAControllerHasItsRowAndEveryRowItsScene) {
         EXPECT_TRUE(rows.count(scene)) << scene << " (" << controller << ") has no row";
 }
 
-TEST(GamesList, EveryRowNamesAScriptedPlayer) {
-    for (const auto& g : games_list::all())
+TEST(GamesList, EveryRowNamesAFamilyAndAScriptedPlayer) {
+    const std::set<std::string> families = {"own", "counting", "pairs", "counted instruction",
+                                            "number answer"};
+    for (const auto& g : games_list::all()) {
+        EXPECT_TRUE(families.count(g.family)) << g.scene << ": no family " << g.family;
         EXPECT_TRUE(any_player::byName().count(g.player)) << g.scene << ": no player " << g.player;
+    }
 }
 
 // The play cycle's reference list is the block world's rows, in their order.

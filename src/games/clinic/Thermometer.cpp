@@ -1,18 +1,12 @@
 #include "Thermometer.h"
 
-#include "mechanics/shuffle.h"
-
-namespace {
-constexpr int kAnswerButtons = 4;
-}
-
 void Thermometer_Manager::describe(engine::Describe<Thermometer_Manager>& d) {
     d.field("winningNumber", &Thermometer_Manager::winningNumber)
         .field("counter", &Thermometer_Manager::counter)
         .field("thermometer", &Thermometer_Manager::thermometer)
         .field("soundfx", &Thermometer_Manager::soundfx)
-        .field("numLabels", &Thermometer_Manager::numLabels)
-        .field("buttons", &Thermometer_Manager::buttons)
+        .field("numLabels", &Thermometer_Manager::numberLabels)
+        .field("buttons", &Thermometer_Manager::numberObjects)
         .field("thermoTween", &Thermometer_Manager::thermoTween)
         .field("oneToTenList", &Thermometer_Manager::oneToTenList)
         .field("positionsList", &Thermometer_Manager::positionsList)
@@ -60,7 +54,7 @@ void Thermometer_Manager::AddDegree() {
 
 void Thermometer_Manager::StopThermoTween() {
     thermoTween.with([](engine::TweenScale& t) { t.setEnabled(false); }, "thermoTween");
-    for (auto& b : buttons)
+    for (auto& b : numberObjects)
         b.with([](engine::GameObject& o) { o.setActive(true); }, "answer button");
 }
 
@@ -73,25 +67,17 @@ void Thermometer_Manager::CorrectAnswerPressed() {
     endGameIn(0.7);
 }
 
-void Thermometer_Manager::WrongAnswerPressed() {
-    tryAgain();
-}
-
 void Thermometer_Manager::EndGame() {
     danceZozez();
 }
 
 void Thermometer_Manager::SetupLabels() {
-    mechanics::drawAnswerLabels(oneToTenList, numLabels, kAnswerButtons, ConvertNumberToString);
-    if (numLabels.empty())
+    mechanics::drawAnswerLabels(oneToTenList, numberLabels, kAnswerButtons, ConvertNumberToString);
+    if (numberLabels.empty())
         engine().error(typeName() + ": no label for the temperature");
     else
-        numLabels[0].with([&](engine::Label& l) { l.setText(ConvertNumberToString(winningNumber)); },
-                          "numLabels[0]");
-}
-
-void Thermometer_Manager::RandomizeObjectPositions() {
-    mechanics::RandomizeObjectPositions(buttons, kAnswerButtons, positionsList, newObjectPosition);
+        numberLabels[0].with([&](engine::Label& l) { l.setText(ConvertNumberToString(winningNumber)); },
+                             "numLabels[0]");
 }
 
 std::string Thermometer_Manager::ConvertNumberToString(int num) {

@@ -1,10 +1,8 @@
 #include "Rollacoaster.h"
 
 #include "mechanics/feedback.h"
-#include "mechanics/shuffle.h"
 
 namespace {
-constexpr int kAnswerButtons = 4;
 constexpr const char* kCarFolder = "Games/RollacoasterKids/";
 } // namespace
 
@@ -26,7 +24,7 @@ void Rollacoaster_Manager::describe(engine::Describe<Rollacoaster_Manager>& d) {
 void Rollacoaster_Manager::Awake() {
     engine::Engine& e = engine();
     winningNumber = e.random().range(4, 11);
-    mechanics::fillNumberedAnswers(oneToTenList, 10, winningNumber, numberLabels, kAnswerButtons);
+    drawAnswers(winningNumber);
     const std::string n = std::to_string(winningNumber);
     e.instantiate(kCarFolder + std::string("Rollacoaster_particles_") + n);
     rootParent.with([&](engine::GameObject& root) { e.instantiate(kCarFolder + n + "_Kids", &root); },
@@ -42,10 +40,6 @@ void Rollacoaster_Manager::CorrectAnswerPressed() {
     fireworks();
     chime();
     danceIn(0.8);
-}
-
-void Rollacoaster_Manager::WrongAnswerPressed() {
-    tryAgain();
 }
 
 void Rollacoaster_Manager::Narration() {
