@@ -77,6 +77,19 @@ template <class T> engine::Describe<T>& describeIdMatched(engine::Describe<T>& d
         .field("startPos", static_cast<engine::Vec3 T::*>(&T::startPos));
 }
 
+// A piece whose operation "CorrectMatch" takes no id: the release's call lands
+// on the piece's own CorrectMatch().
+template <class Piece, class Surface = Surface_Generic>
+class ArglessMatchDrag : public IdMatchedDrag<Surface> {
+  public:
+    void CorrectMatch(std::string) final { static_cast<Piece&>(*this).CorrectMatch(); }
+};
+
+// The shared fields, then the operation CorrectMatch, in front of a class's own.
+template <class T> engine::Describe<T>& describeArglessMatch(engine::Describe<T>& d) {
+    return describeIdMatched(d).op("CorrectMatch", static_cast<void (T::*)()>(&T::CorrectMatch));
+}
+
 } // namespace mechanics
 
 // The generic drag item: tells the game controller of a right drop by the named

@@ -32,6 +32,11 @@ class GamePart : public engine::Component {
     void fireworks() {
         feedback("fireworks", [](MyLumenSingleton& a) { a.AddFireworks(); });
     }
+    // Fireworks where the game says, such as where a finger touched before.
+    void fireworksAt(engine::Vec3 at) {
+        feedback("fireworks",
+                 [&](MyLumenSingleton&) { engine().instantiateAt(catalogue::key::Fireworks, at); });
+    }
     void chime() {
         feedback("chime", [](MyLumenSingleton& a) { a.MagicSoundFx(); });
     }
