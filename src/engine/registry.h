@@ -128,22 +128,3 @@ class Registry {
 };
 
 } // namespace engine
-
-namespace engine {
-
-// A button's call: an operation of the target object's components, by name.
-struct Binding {
-    Ref<GameObject> target;
-    std::string op;
-    Arg arg;
-    // Calls the first component of the target that declares op; false if it cannot.
-    bool fire() const;
-};
-
-template <> struct Codec<Binding> {
-    // { "target": PATH, "op": NAME [, "arg": VALUE] }
-    static void read(const json& j, Binding& b, RefResolver& r);
-    static json write(const Binding& b);
-};
-
-} // namespace engine

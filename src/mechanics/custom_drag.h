@@ -2,6 +2,7 @@
 // Pieces that fit a place by an id text: the generic drop surface, the shape that
 // every id-matched drag item shares, and the generic drag item whose choices the
 // scene sets by flags.
+#include "engine/ui/binding.h"
 #include "engine/ui/drag_drop_item.h"
 #include "feedback.h"
 

@@ -60,7 +60,6 @@ class GamePart : public engine::Component {
     void chimeIn(double seconds) { feedbackLater("chime", "MagicSoundFx", seconds); }
     void danceIn(double seconds) { winLater("WinDance", seconds); }
     void danceZozezIn(double seconds) { winLater("WinDanceZozez", seconds); }
-    void completeIn(double seconds) { winLater("UserCompletedAMiniGame", seconds); }
     // The task is done: the game is won from now, and this component's own "EndGame"
     // runs `seconds` later to ask for the dance or the completion.
     void endGameIn(double seconds);
