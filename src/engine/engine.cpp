@@ -30,6 +30,7 @@ Engine::Engine(Registry& registry, EngineOptions options, std::unique_ptr<Backen
         trace("pref", k + " " + (v ? std::to_string(*v) : "null"));
     });
     pointer_ = std::make_unique<PointerSystem>();
+    audioMix_ = std::make_unique<AudioMix>();
     buildList_ = assets_->buildList();
     registry_.runEngineStartHooks();
     backend_->attach(*this);
