@@ -1,7 +1,7 @@
 #include "Chairs.h"
 
 void Chair_Manager::describe(engine::Describe<Chair_Manager>& d) {
-    d.field("winningNumber", &Chair_Manager::winningNumber).field("kids", &Chair_Manager::kids);
+    d.field("winningNumber", &Chair_Manager::winningNumber).field("kids", &Chair_Manager::kids).required();
     describeAnswers(d)
         .op("CorrectAnswerPressed", &Chair_Manager::CorrectAnswerPressed)
         .op("WrongAnswerPressed", &Chair_Manager::WrongAnswerPressed)

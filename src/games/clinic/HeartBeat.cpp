@@ -6,11 +6,14 @@ constexpr float kStartOffAlpha = 0.45f; // the start button looks asleep while t
 
 void HeartBeat::describe(engine::Describe<HeartBeat>& d) {
     d.field("heartFlash", &HeartBeat::heartFlash)
+        .required()
         .field("numberOfFlashesRequired", &HeartBeat::numberOfFlashesRequired)
         .field("flashCounter", &HeartBeat::flashCounter)
-        .field("startButtton", &HeartBeat::startButtton);
+        .field("startButtton", &HeartBeat::startButtton)
+        .required();
     describeAnswers(d)
         .field("soundfx", &HeartBeat::soundfx)
+        .required()
         .op("StartPressed", &HeartBeat::StartPressed)
         .op("FlashHeart", &HeartBeat::FlashHeart)
         .op("HeartBeatSound", &HeartBeat::HeartBeatSound)

@@ -10,10 +10,15 @@ void HauntedHouse_Manager::describe(engine::Describe<HauntedHouse_Manager>& d) {
     d.field("counter", &HauntedHouse_Manager::counter)
         .field("winningNumber", &HauntedHouse_Manager::winningNumber)
         .field("lightTex", &HauntedHouse_Manager::lightTex)
+        .required()
         .field("soundfx", &HauntedHouse_Manager::soundfx)
+        .required()
         .field("narration", &HauntedHouse_Manager::narration)
+        .required()
         .field("startButton", &HauntedHouse_Manager::startButton)
-        .field("startTween", &HauntedHouse_Manager::startTween);
+        .required()
+        .field("startTween", &HauntedHouse_Manager::startTween)
+        .required();
     describeAnswers(d)
         .op("StartPressed", &HauntedHouse_Manager::StartPressed)
         .op("NoseFlash", &HauntedHouse_Manager::NoseFlash)

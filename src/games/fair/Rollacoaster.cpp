@@ -8,12 +8,15 @@ constexpr const char* kCarFolder = "Games/RollacoasterKids/";
 
 void Rollacoaster_Manager::describe(engine::Describe<Rollacoaster_Manager>& d) {
     d.field("narration", &Rollacoaster_Manager::narration)
+        .required()
         .field("currentNumber", &Rollacoaster_Manager::currentNumber)
         .field("winningNumber", &Rollacoaster_Manager::winningNumber)
         .field("oneToTenList", &Rollacoaster_Manager::oneToTenList)
         .field("numberLabels", &Rollacoaster_Manager::numberLabels)
+        .required()
         .field("gameWin", &Rollacoaster_Manager::gameWin)
         .field("rootParent", &Rollacoaster_Manager::rootParent)
+        .required()
         .op("CorrectAnswerPressed", &Rollacoaster_Manager::CorrectAnswerPressed)
         .op("WrongAnswerPressed", &Rollacoaster_Manager::WrongAnswerPressed)
         .op("Narration", &Rollacoaster_Manager::Narration);

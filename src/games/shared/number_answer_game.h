@@ -34,7 +34,9 @@ class NumberAnswerGame : public GamePart {
     template <class Game> static engine::Describe<Game>& describeAnswers(engine::Describe<Game>& d) {
         return d.field("oneToTenList", &NumberAnswerGame::oneToTenList)
             .field("numberLabels", &NumberAnswerGame::numberLabels)
+            .required()
             .field("numberObjects", &NumberAnswerGame::numberObjects)
+            .required()
             .field("positionsList", &NumberAnswerGame::positionsList)
             .field("newObjectPosition", &NumberAnswerGame::newObjectPosition);
     }

@@ -6,9 +6,11 @@ constexpr size_t kFish = 6;
 
 void Fish_Manager::describe(engine::Describe<Fish_Manager>& d) {
     d.field("fishObjects", &Fish_Manager::fishObjects)
+        .required()
         .field("numberOfFishInBowl", &Fish_Manager::numberOfFishInBowl);
     describeAnswers(d)
         .field("narration", &Fish_Manager::narration)
+        .required()
         .op("CorrectAnswerPressed", &Fish_Manager::CorrectAnswerPressed)
         .op("WrongAnswerPressed", &Fish_Manager::WrongAnswerPressed)
         .op("RandomizeObjectPositions", &Fish_Manager::RandomizeObjectPositions);
