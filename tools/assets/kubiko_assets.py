@@ -609,21 +609,21 @@ def with_game_tiles(games, scene, where):
         for o in objects if isinstance(objects, list) else []:
             if not isinstance(o, dict):
                 continue
-            spec = o.pop("gameTiles", None)
-            if spec is not None:
+            tiles = o.pop("gameTiles", None)
+            if tiles is not None:
                 found = True
                 at = f"{where}: object '{o.get('name', '')}': gameTiles"
-                if not (isinstance(spec, dict) and isinstance(spec.get("world"), str)):
+                if not (isinstance(tiles, dict) and isinstance(tiles.get("world"), str)):
                     raise BuildError(f'{at}: expected {{"world": NAME, "size": [w, h]}}')
-                rows = [g for g in games if g["world"] == spec["world"]]
+                rows = [g for g in games if g["world"] == tiles["world"]]
                 if not rows:
-                    raise BuildError(f"{at}: no game of world '{spec['world']}' in games.json")
+                    raise BuildError(f"{at}: no game of world '{tiles['world']}' in games.json")
                 untiled = [g["scene"] for g in rows if "tile" not in g]
                 if untiled:
                     raise BuildError(f"{at}: no tile picture for {', '.join(untiled)} in games.json")
                 picture = {"picture": None}
-                if "size" in spec:
-                    picture["size"] = spec["size"]
+                if "size" in tiles:
+                    picture["size"] = tiles["size"]
                 o["children"] = (o.get("children") or []) + [
                     {"template": "Menu/GameTile", "name": g["scene"],
                      "override": {"Picture": dict(picture, picture=g["tile"]),
