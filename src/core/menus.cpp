@@ -150,7 +150,9 @@ void OpenScene::Open() {
 
 void ThemeMenu::describe(engine::Describe<ThemeMenu>& d) {
     d.field("games", &ThemeMenu::games)
+        .required()
         .field("placeholder", &ThemeMenu::placeholder)
+        .required()
         .field("perPage", &ThemeMenu::perPage)
         .field("previousPage", &ThemeMenu::previousPage)
         .field("nextPage", &ThemeMenu::nextPage)

@@ -42,7 +42,6 @@ class AssetStore {
     double clipLength(const std::string& key);
     // Fixes a clip's length, so a test does not depend on generated audio.
     void setClipLength(const std::string& key, double seconds);
-    void addAsset(const std::string& key, AssetInfo info) { assets_[key] = std::move(info); }
 
     // Parsed template file, cached; nullptr with err set.
     const json* templateData(const std::string& key, std::string& err);

@@ -20,7 +20,7 @@ void AudioSource::describe(Describe<AudioSource>& d) {
 }
 
 bool& AudioMix::muted(AudioGroup g) {
-    return Engine::current().groupMuted(int(g));
+    return Engine::current().audioMix().muted_[int(g)];
 }
 
 AudioGroup AudioMix::groupOf(const std::string& name) {
@@ -30,38 +30,39 @@ AudioGroup AudioMix::groupOf(const std::string& name) {
 }
 
 bool AudioMix::musicDucked() {
-    return Engine::current().ducking().on;
+    return Engine::current().audioMix().ducked_;
 }
 
 void AudioMix::update(Engine& e) {
-    Engine::Ducking& d = e.ducking();
+    AudioMix& d = e.audioMix();
     // Only sounding music steps back, so scenes without music trace nothing.
     bool speaking = false, music = false;
-    for (AudioSource* p : e.audioPlayers()) {
+    for (AudioSource* p : d.players_) {
         speaking = speaking || p->speaking();
         music = music || (groupOf(p->group) == AudioGroup::Music && p->isPlaying());
     }
     speaking = speaking && music && !muted(AudioGroup::Voice) && !muted(AudioGroup::Music);
     bool change = false;
     if (speaking) {
-        d.quietSince = -1;
-        change = !d.on;
-    } else if (d.on) {
-        if (d.quietSince < 0) d.quietSince = e.time();
-        change = e.time() >= d.quietSince + kDuckHold - 1e-9;
+        d.quietSince_ = -1;
+        change = !d.ducked_;
+    } else if (d.ducked_) {
+        if (d.quietSince_ < 0) d.quietSince_ = e.time();
+        change = e.time() >= d.quietSince_ + kDuckHold - 1e-9;
     }
     if (!change) return;
-    d.on = speaking;
-    d.quietSince = -1;
-    e.trace("audio", d.on ? "music duck " + formatNumber(kDuckDb) + " dB" : std::string("music restore"));
+    d.ducked_ = speaking;
+    d.quietSince_ = -1;
+    e.trace("audio",
+            d.ducked_ ? "music duck " + formatNumber(kDuckDb) + " dB" : std::string("music restore"));
     if (AudioOut* out = e.backend().audio())
-        for (AudioSource* p : e.audioPlayers())
+        for (AudioSource* p : d.players_)
             if (p->voice_ && groupOf(p->group) == AudioGroup::Music)
                 out->setVolume(p->voice_, p->outVolume());
 }
 
 float AudioSource::outVolume() const {
-    const bool ducked = AudioMix::groupOf(group) == AudioGroup::Music && engine().ducking().on;
+    const bool ducked = AudioMix::groupOf(group) == AudioGroup::Music && engine().audioMix().ducked_;
     return ducked ? volume * std::pow(10.f, AudioMix::kDuckDb / 20) : volume;
 }
 
@@ -80,7 +81,7 @@ std::string AudioSource::playerName() const {
 }
 
 void AudioSource::Awake() {
-    auto& players = engine().audioPlayers();
+    auto& players = engine().audioMix().players_;
     if (std::find(players.begin(), players.end(), this) == players.end()) players.push_back(this);
     if (playOnAwake && !clip.empty()) Play();
 }
@@ -127,7 +128,7 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::OnDestroy() {
     if (!Engine::running()) return;
-    auto& players = engine().audioPlayers();
+    auto& players = engine().audioMix().players_;
     players.erase(std::remove(players.begin(), players.end(), this), players.end());
     if (AudioOut* out = engine().backend().audio(); out && voice_) out->stop(voice_);
 }

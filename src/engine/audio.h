@@ -44,7 +44,7 @@ class AudioSource : public Component {
     void OnDestroy() override;
 
   private:
-    friend struct AudioMix;
+    friend class AudioMix;
     float outVolume() const; // `volume` with the mix rules applied
     double startedAt_ = 0, length_ = 0;
     double oneShotUntil_ = 0;
@@ -52,8 +52,11 @@ class AudioSource : public Component {
     int voice_ = 0;
 };
 
-// The running engine's switches of the audio groups (the settings page sets them).
-struct AudioMix {
+// The sound of one engine: the switches of the audio groups (the settings page
+// sets them), the awake players and the ducking of the music under the voice.
+class AudioMix {
+  public:
+    // The running engine's switch of a group.
     static bool& muted(AudioGroup g);
     static AudioGroup groupOf(const std::string& name);
 
@@ -62,6 +65,13 @@ struct AudioMix {
     static bool musicDucked();
     // Applies the ducking rule; the engine calls it at the end of every frame.
     static void update(Engine& e);
+
+  private:
+    friend class AudioSource;
+    bool muted_[3] = {false, false, false};
+    std::vector<AudioSource*> players_;
+    bool ducked_ = false;
+    double quietSince_ = -1; // engine time the voice fell silent while ducked
 };
 
 } // namespace engine

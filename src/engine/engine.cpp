@@ -32,6 +32,7 @@ Engine::Engine(Registry& registry, EngineOptions options, std::unique_ptr<Backen
     });
     pointer_ = std::make_unique<PointerSystem>();
     focus_ = std::make_unique<FocusSystem>();
+    audioMix_ = std::make_unique<AudioMix>();
     buildList_ = assets_->buildList();
     registry_.runEngineStartHooks();
     backend_->attach(*this);

@@ -52,6 +52,7 @@ namespace engine {
 class SceneFile;
 class PointerSystem;
 class FocusSystem;
+class AudioMix;
 class AudioSource;
 
 struct EngineOptions {
@@ -154,15 +155,8 @@ class Engine {
     PointerSystem& pointer() { return *pointer_; }
     FocusSystem& focus() { return *focus_; }
     const EngineOptions& options() const { return options_; }
-    // Switches of the audio groups (voice, effects, music), as the settings page sets them.
-    bool& groupMuted(int group) { return groupMuted_[group]; }
-    // Awake audio players, for the rules of the mix (the music steps back under the voice).
-    std::vector<AudioSource*>& audioPlayers() { return audioPlayers_; }
-    struct Ducking {
-        bool on = false;
-        double quietSince = -1; // engine time the voice fell silent while ducked
-    };
-    Ducking& ducking() { return ducking_; }
+    // The group switches, the awake players and the ducking of this engine's sound.
+    AudioMix& audioMix() { return *audioMix_; }
 
     // Sequence waits read the engine's clock through this.
     void setSequenceWake(Sequence::Handle h, double seconds);
@@ -233,9 +227,7 @@ class Engine {
     double time_ = 0, dt_ = 1.0 / 60;
     uint64_t frame_ = 0;
     bool quit_ = false;
-    bool groupMuted_[3] = {false, false, false};
-    std::vector<AudioSource*> audioPlayers_;
-    Ducking ducking_;
+    std::unique_ptr<AudioMix> audioMix_;
     bool inFrame_ = false;
 };
 

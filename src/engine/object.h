@@ -147,11 +147,6 @@ class GameObject {
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
-    template <class T> T* getComponentInParent() const {
-        for (const GameObject* o = this; o; o = o->parent_)
-            if (auto* t = o->getComponent<T>()) return t;
-        return nullptr;
-    }
     // A component whose registered type, or a base of it, has this name.
     Component* getComponent(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

@@ -22,6 +22,8 @@ struct FieldInfo {
     std::string name;
     std::function<void(Component&, const json&, RefResolver&)> read; // throws ValueError
     std::function<json(const Component&)> write;
+    // A scene must give it: an empty reference, list or text is a load error.
+    bool required = false;
 };
 
 struct OpInfo {
@@ -57,6 +59,11 @@ template <class T> class Describe {
                  Codec<M>::read(j, static_cast<T&>(c).*member, r);
              },
              [member](const Component& c) { return Codec<M>::write(static_cast<const T&>(c).*member); }});
+        return *this;
+    }
+    // Marks the field just described as one every scene must give.
+    Describe& required() {
+        if (!info_.fields.empty()) info_.fields.back().required = true;
         return *this;
     }
     template <class B> Describe& op(const char* name, void (B::*fn)()) {
@@ -125,25 +132,6 @@ class Registry {
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
     std::map<std::type_index, TypeInfo*> byType_;
     std::vector<std::function<void()>> resets_;
-};
-
-} // namespace engine
-
-namespace engine {
-
-// A button's call: an operation of the target object's components, by name.
-struct Binding {
-    Ref<GameObject> target;
-    std::string op;
-    Arg arg;
-    // Calls the first component of the target that declares op; false if it cannot.
-    bool fire() const;
-};
-
-template <> struct Codec<Binding> {
-    // { "target": PATH, "op": NAME [, "arg": VALUE] }
-    static void read(const json& j, Binding& b, RefResolver& r);
-    static json write(const Binding& b);
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 // fires. Lets a scene say "after 2 s, play this line" or "once the celebration
 // has played, start this" without code.
 #include "engine.h"
+#include "ui/binding.h"
 
 namespace engine {
 

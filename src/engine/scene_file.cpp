@@ -204,9 +204,38 @@ class Builder {
                                                                   : "";
     }
 
+    // Phase two, last: a required field left empty is named as any other fault of the file.
+    void checkRequired(const std::vector<GameObject*>& roots) {
+        std::map<std::string, int> seen;
+        for (GameObject* r : roots)
+            checkRequired(*r, withNth(r->name(), ++seen[r->name()]));
+    }
+
     std::vector<std::string> errors;
 
   private:
+    static std::string withNth(const std::string& name, int nth) {
+        return nth > 1 ? name + "#" + std::to_string(nth) : name;
+    }
+    static bool isEmpty(const json& v) {
+        if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) return true;
+        if (!v.is_array()) return false;
+        return v.empty() || std::any_of(v.begin(), v.end(), [](const json& e) { return e.is_null(); });
+    }
+    void checkRequired(const GameObject& o, const std::string& path) {
+        for (auto& c : o.components()) {
+            std::vector<const TypeInfo*> types = {&c->type()};
+            types.insert(types.end(), c->type().bases.begin(), c->type().bases.end());
+            for (const TypeInfo* t : types)
+                for (const FieldInfo& f : t->fields)
+                    if (f.required && isEmpty(f.write(*c)))
+                        fail(file_, path + ": " + c->type().name + "." + f.name, "required, left empty");
+        }
+        std::map<std::string, int> seen;
+        for (auto& child : o.children())
+            checkRequired(*child, path + "/" + withNth(child->name(), ++seen[child->name()]));
+    }
+
     // The template's object, built in a scope of its own. A template may instance
     // others; one that leads back to itself is refused.
     std::unique_ptr<GameObject> instance(const json& keyJson, const std::string& parentPath, int nth,
@@ -456,6 +485,7 @@ SceneFile::Built SceneFile::build(Engine& engine, const json& doc, const std::st
     for (auto& r : out.roots)
         roots.push_back(r.get());
     b.resolveAll(roots);
+    if (!isTemplate) b.checkRequired(roots);
     out.errors = std::move(b.errors);
     if (!out.ok()) out.roots.clear();
     return out;

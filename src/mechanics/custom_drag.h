@@ -2,6 +2,7 @@
 // Pieces that fit a place by an id text: the generic drop surface, the shape that
 // every id-matched drag item shares, and the generic drag item whose choices the
 // scene sets by flags.
+#include "engine/ui/binding.h"
 #include "engine/ui/drag_drop_item.h"
 #include "feedback.h"
 
@@ -75,6 +76,19 @@ template <class T> engine::Describe<T>& describeIdMatched(engine::Describe<T>& d
     return d.template base<engine::DragDropItem>()
         .field("id", static_cast<std::string T::*>(&T::id))
         .field("startPos", static_cast<engine::Vec3 T::*>(&T::startPos));
+}
+
+// A piece whose operation "CorrectMatch" takes no id: the release's call lands
+// on the piece's own CorrectMatch().
+template <class Piece, class Surface = Surface_Generic>
+class ArglessMatchDrag : public IdMatchedDrag<Surface> {
+  public:
+    void CorrectMatch(std::string) final { static_cast<Piece&>(*this).CorrectMatch(); }
+};
+
+// The shared fields, then the operation CorrectMatch, in front of a class's own.
+template <class T> engine::Describe<T>& describeArglessMatch(engine::Describe<T>& d) {
+    return describeIdMatched(d).op("CorrectMatch", static_cast<void (T::*)()>(&T::CorrectMatch));
 }
 
 } // namespace mechanics

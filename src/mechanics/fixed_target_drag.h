@@ -11,7 +11,7 @@
 //           mechanics::describeFixedTarget(d).field("medicKitRef", &Drag_Ears::medicKitRef);
 //       }
 //       engine::Ref<MedicKit_Manager> medicKitRef;
-//       Drag_Ears() : FixedTargetDrag(mechanics::SnapToSpot{-107.67f, -132.8f}) {}
+//       Drag_Ears() : FixedTargetDrag(mechanics::SnapToMarker{}) {}
 //   protected:
 //       void callController() override { mechanics::call(medicKitRef, &MedicKit_Manager::CheckScore,
 //       "medicKitRef"); }

@@ -44,7 +44,7 @@ struct CoreWorld {
     int sink = 0;
 
     explicit CoreWorld(bool withStubGames = true) {
-        const fs::path src = KUBIKO_SOURCE_ASSETS;
+        const fs::path src = KUBIKO_BUILT_ASSETS; // the scenes as built: the menus carry their tiles
         for (const char* sub : {"scenes", "templates"})
             for (auto& f : fs::recursive_directory_iterator(src / sub))
                 if (f.is_regular_file()) {

@@ -51,6 +51,16 @@ const BadFile kBadFiles[] = {
     {"list item of the wrong type",
      R"({"objects": [{"name": "A", "components": [{"type": "Probe", "list": ["a", 2]}]}]})",
      "Probe.list: item 1: expected a string"},
+    // Fields a game cannot do without: named at load, not when a handler first runs.
+    {"required reference left out", R"({"objects": [{"name": "_GameController", "components": [
+        {"type": "FixHouse_Manager", "score": 0}]}]})",
+     "Bad.json: _GameController: FixHouse_Manager.soundfx: required, left empty"},
+    {"required reference set to nothing", R"({"objects": [{"name": "M", "children": [{"name": "Menu",
+        "components": [{"type": "ThemeMenu", "games": "M", "placeholder": null}]}]}]})",
+     "Bad.json: M/Menu: ThemeMenu.placeholder: required, left empty"},
+    {"required list left empty", R"({"objects": [{"name": "G"}, {"name": "G", "components": [
+        {"type": "Chair_Manager", "kids": [], "numberLabels": [], "numberObjects": ["G"]}]}]})",
+     "Bad.json: G#2: Chair_Manager.kids: required, left empty"},
 };
 
 TEST(SceneFile, EachFaultIsNamedAndTheLoadRefused) {

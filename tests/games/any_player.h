@@ -11,6 +11,7 @@
 #include "games/fair/player_pairs.h"
 #include "games/fair/player_rides.h"
 #include "games/fair/player_toys.h"
+#include "games/games_list.h"
 #include "games/winter/player_fireside.h"
 #include "games/winter/player_winter.h"
 
@@ -23,45 +24,45 @@ namespace any_player {
 using testing_support::Harness;
 using Play = std::function<bool(Harness&, const std::string& scene, int seed)>;
 
+// Each player by the name the list of games gives it (its "player" column).
+inline const std::map<std::string, Play>& byName() {
+    static const std::map<std::string, Play> all = {
+        {"blocks", [](Harness& h, const std::string& s, int) { return blocks_player::playScene(h, s); }},
+        {"clinic",
+         [](Harness& h, const std::string& s, int) { return clinic_player::playClinicScene(h, s); }},
+        {"clinic food",
+         [](Harness& h, const std::string& s, int) { return clinic_food_player::playFoodScene(h, s); }},
+        {"clinic placing",
+         [](Harness& h, const std::string& s, int) { return clinic_placing_player::playPlacing(h, s); }},
+        {"fair",
+         [](Harness& h, const std::string& s, int seed) { return fair_player::playScene(h, s, seed); }},
+        {"circus",
+         [](Harness& h, const std::string& s, int seed) { return circus_player::playScene(h, s, seed); }},
+        {"pairs",
+         [](Harness& h, const std::string& s, int seed) { return pairs_player::playScene(h, s, seed); }},
+        {"toys",
+         [](Harness& h, const std::string& s, int seed) { return toys_player::playScene(h, s, seed); }},
+        {"rides",
+         [](Harness& h, const std::string& s, int seed) {
+             return s == "HauntedHouse" ? rides_player::playHauntedHouse(h, seed % 2)
+                                        : rides_player::playRollacoaster(h, seed % 2);
+         }},
+        {"animal faces", [](Harness& h, const std::string&,
+                            int seed) { return animal_faces_player::playAnimalFaces(h, seed, seed % 2); }},
+        {"winter",
+         [](Harness& h, const std::string& s, int) { return winter_player::playWinterScene(h, s); }},
+        {"fireside",
+         [](Harness& h, const std::string& s, int) { return fireside_player::playFiresideScene(h, s); }},
+    };
+    return all;
+}
+
+// Each game's player, by scene, from the list of games.
 inline const std::map<std::string, Play>& players() {
     static const std::map<std::string, Play> all = [] {
         std::map<std::string, Play> m;
-        auto each = [&](std::initializer_list<const char*> scenes, Play p) {
-            for (const char* s : scenes)
-                m[s] = p;
-        };
-        each({"BreakByColour", "FeedVirur", "ShapeBoard", "MatchBlocks", "SheepShear", "Armour_Boy",
-              "FixHouse", "Armour_Girl", "CubesToChests", "CubesToFurnaces", "DogFood", "FixAnimals",
-              "Torches", "BreakBlocks", "GridCopy", "FeedChickens"},
-             [](Harness& h, const std::string& s, int) { return blocks_player::playScene(h, s); });
-        each({"Thermometers", "Droppers", "SprayCast", "Spots", "HeartBeat", "Chairs", "DizzyStars"},
-             [](Harness& h, const std::string& s, int) { return clinic_player::playClinicScene(h, s); });
-        each({"HealthyFood", "FeedSweets", "Tongues", "MostFull", "LeastFull"},
-             [](Harness& h, const std::string& s, int) { return clinic_food_player::playFoodScene(h, s); });
-        each({"MedicKit", "Xray", "LeftRight"},
-             [](Harness& h, const std::string& s, int) { return clinic_placing_player::playPlacing(h, s); });
-        each({"AlphabetBears", "Balloons", "WhatTime", "ClockCards", "FixClock", "CottonCandy", "KnockDuck"},
-             [](Harness& h, const std::string& s, int seed) { return fair_player::playScene(h, s, seed); });
-        each({"MakeClown", "Stuntman"},
-             [](Harness& h, const std::string& s, int seed) { return circus_player::playScene(h, s, seed); });
-        each({"MatchCards", "ToyGrid"},
-             [](Harness& h, const std::string& s, int seed) { return pairs_player::playScene(h, s, seed); });
-        each({"MatchToys", "Padlock", "ShapeToBoard"},
-             [](Harness& h, const std::string& s, int seed) { return toys_player::playScene(h, s, seed); });
-        each({"RollacoasterKids"}, [](Harness& h, const std::string&, int seed) {
-            return rides_player::playRollacoaster(h, seed % 2);
-        });
-        each({"HauntedHouse"}, [](Harness& h, const std::string&, int seed) {
-            return rides_player::playHauntedHouse(h, seed % 2);
-        });
-        each({"AnimalFaces"}, [](Harness& h, const std::string&, int seed) {
-            return animal_faces_player::playAnimalFaces(h, seed, seed % 2);
-        });
-        each({"Skates", "PaintIgloo", "PolarBear", "SnowmanBuild", "SnowMachine", "IceTray", "IceCrystal",
-              "FixIgloo", "SnowFlake", "FishBowl", "Lollies", "Blender"},
-             [](Harness& h, const std::string& s, int) { return winter_player::playWinterScene(h, s); });
-        each({"Marshmallows", "MakeDrink", "CampFire"},
-             [](Harness& h, const std::string& s, int) { return fireside_player::playFiresideScene(h, s); });
+        for (const auto& g : games_list::all())
+            if (auto it = byName().find(g.player); it != byName().end()) m[g.scene] = it->second;
         return m;
     }();
     return all;

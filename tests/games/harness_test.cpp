@@ -1,10 +1,10 @@
 // The game-test harness can fail: an error line that a test did not declare
 // fails it, and one it declared does not.
-#include "games/blocks/blocks_fixture.h"
+#include "games/shared/game_fixture.h"
 
 #include <gtest/gtest-spi.h>
 
-using namespace blocks_test;
+using namespace game_test;
 
 namespace {
 

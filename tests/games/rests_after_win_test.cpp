@@ -6,11 +6,11 @@
 #include "engine/ui/drag_drop_item.h"
 #include "engine/ui/widget.h"
 #include "games/any_player.h"
-#include "games/blocks/blocks_fixture.h"
+#include "games/shared/game_fixture.h"
 
 #include <sstream>
 
-using namespace blocks_test;
+using namespace game_test;
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/ui/shake.h"
 #include "engine/ui/widget.h"
 #include "games/any_player.h"
-#include "games/blocks/blocks_fixture.h"
+#include "games/shared/game_fixture.h"
 
-using namespace blocks_test;
+using namespace game_test;
 
 namespace {
 

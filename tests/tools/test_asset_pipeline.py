@@ -379,6 +379,72 @@ class BadInputTest(Tree):
                 self.assertNotIn("Traceback", r.stderr)
 
 
+def game(world, scene, **extra):
+    return dict({"world": world, "scene": scene, "controller": scene + "_Manager", "family": "own",
+                 "player": world}, **extra)
+
+
+class GamesListTest(Tree):
+    """games.json names each game once; the build list and the menus' tiles come from it."""
+
+    MENU = {"objects": [{"name": "Games", "gameTiles": {"world": "fair", "size": [260, 260]}}]}
+
+    def games(self, *rows, build, menu=None):
+        write(self.src, "games.json", json.dumps({"games": list(rows)}))
+        write(self.src, "scenes/build.json", json.dumps(build))
+        for row in rows:
+            write(self.src, f"scenes/{row['scene']}.json", '{"objects": []}')
+        if menu is not None:
+            write(self.src, "scenes/Menu.json", json.dumps(menu))
+
+    def scene(self, name):
+        with open(os.path.join(self.out, "scenes", name + ".json"), encoding="utf-8") as f:
+            return json.load(f)
+
+    def test_build_list_and_menu_tiles_follow_the_rows(self):
+        self.games(game("fair", "Ball", tile="Games/Ball/menu"), game("blocks", "Break"),
+                   game("fair", "Clock", tile="Games/Clock/menu"),
+                   build=["MainMenu", {"games": ["blocks"]}, "Menu", {"games": ["fair"]}], menu=self.MENU)
+        r = self.build()
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(self.scene("build"), ["MainMenu", "Break", "Menu", "Ball", "Clock"])
+        self.assertEqual(self.scene("Menu")["objects"][0], {"name": "Games", "children": [
+            {"template": "Menu/GameTile", "name": scene,
+             "override": {"Picture": {"picture": f"Games/{scene}/menu", "size": [260, 260]},
+                          "OpenScene": {"sceneName": scene}}} for scene in ("Ball", "Clock")]})
+
+    def test_a_game_missing_anywhere_fails_the_build_naming_it(self):
+        cases = [
+            ([game("fair", "Ball", tile="t")], ["MainMenu"],
+             "assets/scenes/build.json: world 'fair' of game Ball is not in the build list"),
+            ([game("fair", "Ball")], ["MainMenu", {"games": ["fair"]}, "Menu"],
+             "assets/scenes/Menu.json: object 'Games': gameTiles: no tile picture for Ball"),
+            ([game("blocks", "Ball")], ["MainMenu", {"games": ["blocks", "fair"]}],
+             "assets/scenes/build.json: entry 2: no game of world 'fair' in games.json"),
+            ([game("fair", "Ball", tile="t"), game("fair", "Ball", tile="t")], ["MainMenu", {"games": ["fair"]}],
+             "assets/games.json: row 2: scene 'Ball' is also row 1"),
+            ([{"world": "fair", "scene": "Ball", "family": "own", "player": "p"}], ["MainMenu", {"games": ["fair"]}],
+             "assets/games.json: row 1: 'controller' must be a name"),
+            ([game("fair", "Ball", tile="t", level=2)], ["MainMenu", {"games": ["fair"]}],
+             "assets/games.json: row 1: unknown field 'level'"),
+        ]
+        for rows, build, expected in cases:
+            with self.subTest(expected=expected):
+                self.tearDown()
+                self.setUp()
+                self.games(*rows, build=build, menu=self.MENU)
+                r = self.build()
+                self.assertEqual(r.returncode, 1, r.stdout)
+                self.assertIn(expected, r.stderr)
+                self.assertNotIn("Traceback", r.stderr)
+
+    def test_a_row_without_its_scene_file_fails_the_build(self):
+        write(self.src, "games.json", json.dumps({"games": [game("fair", "Gone")]}))
+        r = self.build()
+        self.assertEqual(r.returncode, 1, r.stdout)
+        self.assertIn("assets/games.json: row 1 (Gone): no scene file scenes/Gone.json", r.stderr)
+
+
 class SynthTest(unittest.TestCase):
     def recipe(self, text):
         fd, path = tempfile.mkstemp(suffix=".sfx")

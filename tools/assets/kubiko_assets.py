@@ -534,6 +534,108 @@ def check_json(path, where):
         raise BuildError(f"{where}:{e.lineno}: invalid JSON ({e.msg}, column {e.colno})")
 
 
+def read_json(path):
+    return json.loads(file_bytes(path).decode("utf-8"))
+
+
+def json_text(data):
+    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
+
+
+# ---- the list of games -------------------------------------------------------
+# assets/games.json names every game once; the build list and the theme menus'
+# tiles are made from it, so a game is added in one row.
+
+GAME_FIELDS = ("world", "scene", "controller", "family", "player")
+
+
+def read_games(data, where):
+    rows = data.get("games") if isinstance(data, dict) else None
+    if not isinstance(rows, list):
+        raise BuildError(f'{where}: expected {{"games": [rows]}}')
+    errors, seen = [], {}
+    for i, row in enumerate(rows, 1):
+        at = f"{where}: row {i}"
+        if not isinstance(row, dict):
+            errors.append(f"{at}: not an object")
+            continue
+        for field in GAME_FIELDS + ("tile",):
+            if (field in row or field != "tile") and not (isinstance(row.get(field), str) and row[field]):
+                errors.append(f"{at}: '{field}' must be a name")
+        for field in sorted(set(row) - set(GAME_FIELDS) - {"tile"}):
+            errors.append(f"{at}: unknown field '{field}'")
+        scene = row.get("scene")
+        if isinstance(scene, str) and scene:
+            if scene in seen:
+                errors.append(f"{at}: scene '{scene}' is also row {seen[scene]}")
+            seen.setdefault(scene, i)
+    if errors:
+        raise BuildError("\n".join(errors))
+    return rows
+
+
+def build_list(games, entries, where):
+    """The build list: its names as written, and {"games": [worlds]} for those
+    worlds' scenes in the order of games.json. Every game must be placed."""
+    if not isinstance(entries, list):
+        raise BuildError(f"{where}: expected a list of scene names")
+    worlds = {g["world"] for g in games}
+    out, errors = [], []
+    for i, e in enumerate(entries, 1):
+        if isinstance(e, str):
+            out.append(e)
+        elif isinstance(e, dict) and set(e) == {"games"} and isinstance(e["games"], list):
+            for w in e["games"]:
+                if w not in worlds:
+                    errors.append(f"{where}: entry {i}: no game of world '{w}' in games.json")
+            out.extend(g["scene"] for g in games if g["world"] in e["games"])
+        else:
+            errors.append(f'{where}: entry {i}: a scene name or {{"games": [worlds]}}')
+    for g in games:
+        if g["scene"] not in out:
+            errors.append(f"{where}: world '{g['world']}' of game {g['scene']} is not in the build list")
+    if errors:
+        raise BuildError("\n".join(errors))
+    return json_text(out)
+
+
+def with_game_tiles(games, scene, where):
+    """Turns each object's "gameTiles": {"world", "size"} into one Menu/GameTile
+    child per game of that world, in the order of games.json. True when any did."""
+    found = False
+
+    def visit(objects):
+        nonlocal found
+        for o in objects if isinstance(objects, list) else []:
+            if not isinstance(o, dict):
+                continue
+            tiles = o.pop("gameTiles", None)
+            if tiles is not None:
+                found = True
+                at = f"{where}: object '{o.get('name', '')}': gameTiles"
+                if not (isinstance(tiles, dict) and isinstance(tiles.get("world"), str)):
+                    raise BuildError(f'{at}: expected {{"world": NAME, "size": [w, h]}}')
+                rows = [g for g in games if g["world"] == tiles["world"]]
+                if not rows:
+                    raise BuildError(f"{at}: no game of world '{tiles['world']}' in games.json")
+                untiled = [g["scene"] for g in rows if "tile" not in g]
+                if untiled:
+                    raise BuildError(f"{at}: no tile picture for {', '.join(untiled)} in games.json")
+                picture = {"picture": None}
+                if "size" in tiles:
+                    picture["size"] = tiles["size"]
+                o["children"] = (o.get("children") or []) + [
+                    {"template": "Menu/GameTile", "name": g["scene"],
+                     "override": {"Picture": dict(picture, picture=g["tile"]),
+                                  "OpenScene": {"sceneName": g["scene"]}}}
+                    for g in rows]
+            visit(o.get("children"))
+
+    if isinstance(scene, dict):
+        visit(scene.get("objects"))
+    return found
+
+
 # ---- jobs ------------------------------------------------------------------
 
 class Job:
@@ -612,7 +714,7 @@ class Builder:
             try:
                 fn(*item)
             except BuildError as e:
-                self.errors.append(str(e))
+                self.errors.extend(str(e).splitlines())
 
     def collect_lines(self):
         path = os.path.join(self.src, "lines.tsv")
@@ -675,15 +777,44 @@ class Builder:
         self.guarded(walk(os.path.join(self.src, "templates"), ".json"), add)
 
     def collect_scenes(self):
+        files = walk(os.path.join(self.src, "scenes"), ".json")
+        games = self.read_games({name for name, _ in files if name != "build"})
+
         def add(name, path):
             where = self.shown(path)
             check_key(name, where)
             check_json(path, where)
             out_rel = f"scenes/{name}.json"
-            self.jobs.append(self.copy_job(None, "scene", out_rel, path, where))
-            if name != "build":
-                self.scenes[name] = out_rel
-        self.guarded(walk(os.path.join(self.src, "scenes"), ".json"), add)
+            if name == "build":
+                self.jobs.append(self.made_job("scene", out_rel, where,
+                                               build_list(games, read_json(path), where)))
+                return
+            self.scenes[name] = out_rel
+            data = read_json(path)
+            if with_game_tiles(games, data, where):
+                self.jobs.append(self.made_job("scene", out_rel, where, json_text(data)))
+            else:
+                self.jobs.append(self.copy_job(None, "scene", out_rel, path, where))
+        self.guarded(files, add)
+
+    def read_games(self, scenes):
+        """games.json, the one list of games; each row's scene must exist."""
+        path = os.path.join(self.src, "games.json")
+        if not os.path.exists(path):
+            return []
+        where = self.shown(path)
+        check_json(path, where)
+        games = read_games(read_json(path), where)
+        missing = [f"{where}: row {i} ({g['scene']}): no scene file scenes/{g['scene']}.json"
+                   for i, g in enumerate(games, 1) if g["scene"] not in scenes]
+        if missing:
+            raise BuildError("\n".join(missing))
+        return games
+
+    def made_job(self, kind, out_rel, where, text):
+        data = text.encode("utf-8")
+        return Job(None, kind, out_rel, sha("made", PIPELINE["copy"], data),
+                   lambda out: atomic_write(out, data), where)
 
     def collect_fonts(self):
         for role, path in sorted(self.fonts.items()):

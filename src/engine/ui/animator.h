@@ -28,8 +28,6 @@ class Animator : public Component {
     void Update() override;
     void OnDisable() override;
 
-    int frameIndex() const { return frame_; }
-
   private:
     void pose();
     Vec3 restPosition_{}, restRotation_{}, restScale_{1, 1, 1};

@@ -1,5 +1,6 @@
 #pragma once
 // A button: calls its bindings when clicked. A switched-off button takes no taps.
+#include "binding.h"
 #include "pointer.h"
 #include "widget.h"
 

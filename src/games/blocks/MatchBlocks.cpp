@@ -45,8 +45,8 @@ void MatchBlocks_Manager::BlockInput(engine::GameObject* block, const std::strin
 // Same kind: fireworks at both touch points, both blocks gone, the dance at the eighth pair.
 void MatchBlocks_Manager::CheckForMatch() {
     if (id1 == id2) {
-        engine().instantiateAt("Prefabs/Fireworks", finger1Pos);
-        engine().instantiateAt("Prefabs/Fireworks", finger2Pos);
+        fireworksAt(finger1Pos);
+        fireworksAt(finger2Pos);
         chime();
         if (auto* b = selectedBlock1.get()) engine().destroyNow(b);
         if (auto* b = selectedBlock2.get()) engine().destroyNow(b);

@@ -1,23 +1,19 @@
 #include "HeartBeat.h"
 
-#include "mechanics/shuffle.h"
-
 namespace {
-constexpr int kAnswerButtons = 4;
 constexpr float kStartOffAlpha = 0.45f; // the start button looks asleep while the heart beats
-} // namespace
+}
 
 void HeartBeat::describe(engine::Describe<HeartBeat>& d) {
     d.field("heartFlash", &HeartBeat::heartFlash)
+        .required()
         .field("numberOfFlashesRequired", &HeartBeat::numberOfFlashesRequired)
         .field("flashCounter", &HeartBeat::flashCounter)
         .field("startButtton", &HeartBeat::startButtton)
-        .field("oneToTenList", &HeartBeat::oneToTenList)
-        .field("numberLabels", &HeartBeat::numberLabels)
-        .field("numberObjects", &HeartBeat::numberObjects)
-        .field("positionsList", &HeartBeat::positionsList)
-        .field("newObjectPosition", &HeartBeat::newObjectPosition)
+        .required();
+    describeAnswers(d)
         .field("soundfx", &HeartBeat::soundfx)
+        .required()
         .op("StartPressed", &HeartBeat::StartPressed)
         .op("FlashHeart", &HeartBeat::FlashHeart)
         .op("HeartBeatSound", &HeartBeat::HeartBeatSound)
@@ -29,7 +25,7 @@ void HeartBeat::describe(engine::Describe<HeartBeat>& d) {
 // The number of beats, then the other three numbers, then the places of the buttons.
 void HeartBeat::Start() {
     numberOfFlashesRequired = engine().random().range(3, 11);
-    mechanics::fillNumberedAnswers(oneToTenList, 10, numberOfFlashesRequired, numberLabels, kAnswerButtons);
+    drawAnswers(numberOfFlashesRequired);
     RandomizeObjectPositions();
 }
 
@@ -61,18 +57,9 @@ void HeartBeat::HeartBeatSound() {
 
 // Answered once: a second tap of the right number would complete the game twice.
 void HeartBeat::CorrectAnswerPressed() {
-    if (!numberObjects.empty())
-        numberObjects[0].with([](engine::GameObject& o) { games::setButton(o, false); }, "numberObjects[0]");
+    restRightAnswer();
     praise();
     complete();
-}
-
-void HeartBeat::WrongAnswerPressed() {
-    tryAgain();
-}
-
-void HeartBeat::RandomizeObjectPositions() {
-    mechanics::RandomizeObjectPositions(numberObjects, kAnswerButtons, positionsList, newObjectPosition);
 }
 
 void HeartBeat::setStartButton(bool on) {

@@ -5,12 +5,11 @@
 // the game at once.
 #include "engine/ui/button.h"
 #include "engine/ui/tween.h"
-#include "engine/ui/widget.h"
-#include "games/shared/game_part.h"
+#include "games/shared/number_answer_game.h"
 
 #include <vector>
 
-class HeartBeat : public games::GamePart {
+class HeartBeat : public games::NumberAnswerGame {
   public:
     static void describe(engine::Describe<HeartBeat>& d);
 
@@ -18,11 +17,6 @@ class HeartBeat : public games::GamePart {
     int numberOfFlashesRequired = 0;
     int flashCounter = 0;
     engine::Ref<engine::Button> startButtton;
-    std::vector<int> oneToTenList;
-    std::vector<engine::Ref<engine::Label>> numberLabels;
-    std::vector<engine::Ref<engine::GameObject>> numberObjects;
-    std::vector<engine::Vec3> positionsList;
-    std::vector<engine::Vec3> newObjectPosition;
     engine::Ref<engine::AudioSource> soundfx;
 
     void Start() override;
@@ -30,8 +24,6 @@ class HeartBeat : public games::GamePart {
     void FlashHeart();
     void HeartBeatSound();
     void CorrectAnswerPressed();
-    void WrongAnswerPressed();
-    void RandomizeObjectPositions();
 
   private:
     void setStartButton(bool on);

@@ -23,8 +23,8 @@ class Surface_RightLeg : public engine::Component {};
 
 namespace clinic {
 
-// A limb: on its own outline it tells the controller and jumps to its spot on
-// the teddy, wherever on the outline it was let go.
+// A limb: on its own outline it tells the controller and fits onto the outline,
+// wherever on it it was let go: the scene lays out the teddy.
 template <class Marker> class LimbPiece : public mechanics::FixedTargetDrag<Marker> {
   public:
     template <class T> static void describe(engine::Describe<T>& d) {
@@ -33,7 +33,7 @@ template <class Marker> class LimbPiece : public mechanics::FixedTargetDrag<Mark
     engine::Ref<LeftRight_Manager> leftRightRef;
 
   protected:
-    LimbPiece(float x, float y) : mechanics::FixedTargetDrag<Marker>(mechanics::SnapToSpot{x, y}) {}
+    LimbPiece() : mechanics::FixedTargetDrag<Marker>(mechanics::SnapToMarker{}) {}
     void callController() override {
         mechanics::call(leftRightRef, &LeftRight_Manager::CheckScore, "leftRightRef");
     }
@@ -41,20 +41,7 @@ template <class Marker> class LimbPiece : public mechanics::FixedTargetDrag<Mark
 
 } // namespace clinic
 
-// The spots are local positions on the teddy the scene lays out.
-class Drag_LeftArm : public clinic::LimbPiece<Surface_LeftArm> {
-  public:
-    Drag_LeftArm() : LimbPiece(-377, 109.59f) {}
-};
-class Drag_LeftLeg : public clinic::LimbPiece<Surface_LeftLeg> {
-  public:
-    Drag_LeftLeg() : LimbPiece(-359.53f, -91.53f) {}
-};
-class Drag_RightArm : public clinic::LimbPiece<Surface_RightArm> {
-  public:
-    Drag_RightArm() : LimbPiece(471, 107.87f) {}
-};
-class Drag_RightLeg : public clinic::LimbPiece<Surface_RightLeg> {
-  public:
-    Drag_RightLeg() : LimbPiece(459, -95.43f) {}
-};
+class Drag_LeftArm : public clinic::LimbPiece<Surface_LeftArm> {};
+class Drag_LeftLeg : public clinic::LimbPiece<Surface_LeftLeg> {};
+class Drag_RightArm : public clinic::LimbPiece<Surface_RightArm> {};
+class Drag_RightLeg : public clinic::LimbPiece<Surface_RightLeg> {};

@@ -23,8 +23,8 @@ class Surface_Steth : public engine::Component {};
 
 namespace clinic {
 
-// An instrument: on its own place it tells the controller and jumps to its spot
-// in the kit, wherever on the place it was let go.
+// An instrument: on its own place it tells the controller and fits onto the
+// place, wherever on it it was let go: the scene lays out the kit.
 template <class Marker> class KitPiece : public mechanics::FixedTargetDrag<Marker> {
   public:
     template <class T> static void describe(engine::Describe<T>& d) {
@@ -33,7 +33,7 @@ template <class Marker> class KitPiece : public mechanics::FixedTargetDrag<Marke
     engine::Ref<MedicKit_Manager> medicKitRef;
 
   protected:
-    KitPiece(float x, float y) : mechanics::FixedTargetDrag<Marker>(mechanics::SnapToSpot{x, y}) {}
+    KitPiece() : mechanics::FixedTargetDrag<Marker>(mechanics::SnapToMarker{}) {}
     void callController() override {
         mechanics::call(medicKitRef, &MedicKit_Manager::CheckScore, "medicKitRef");
     }
@@ -41,20 +41,7 @@ template <class Marker> class KitPiece : public mechanics::FixedTargetDrag<Marke
 
 } // namespace clinic
 
-// The spots are local positions in the kit the scene lays out.
-class Drag_Ears : public clinic::KitPiece<Surface_Ears> {
-  public:
-    Drag_Ears() : KitPiece(-107.67f, -132.8f) {}
-};
-class Drag_Needle : public clinic::KitPiece<Surface_Needle> {
-  public:
-    Drag_Needle() : KitPiece(-155, -247) {}
-};
-class Drag_Reflex : public clinic::KitPiece<Surface_Reflex> {
-  public:
-    Drag_Reflex() : KitPiece(-235.28f, -7.54f) {}
-};
-class Drag_Steth : public clinic::KitPiece<Surface_Steth> {
-  public:
-    Drag_Steth() : KitPiece(200, -93.815f) {}
-};
+class Drag_Ears : public clinic::KitPiece<Surface_Ears> {};
+class Drag_Needle : public clinic::KitPiece<Surface_Needle> {};
+class Drag_Reflex : public clinic::KitPiece<Surface_Reflex> {};
+class Drag_Steth : public clinic::KitPiece<Surface_Steth> {};

@@ -1,24 +1,25 @@
 #include "Thermometer.h"
 
-#include "mechanics/shuffle.h"
-
-namespace {
-constexpr int kAnswerButtons = 4;
-}
-
 void Thermometer_Manager::describe(engine::Describe<Thermometer_Manager>& d) {
     d.field("winningNumber", &Thermometer_Manager::winningNumber)
         .field("counter", &Thermometer_Manager::counter)
         .field("thermometer", &Thermometer_Manager::thermometer)
+        .required()
         .field("soundfx", &Thermometer_Manager::soundfx)
-        .field("numLabels", &Thermometer_Manager::numLabels)
-        .field("buttons", &Thermometer_Manager::buttons)
+        .required()
+        .field("numLabels", &Thermometer_Manager::numberLabels)
+        .required()
+        .field("buttons", &Thermometer_Manager::numberObjects)
+        .required()
         .field("thermoTween", &Thermometer_Manager::thermoTween)
+        .required()
         .field("oneToTenList", &Thermometer_Manager::oneToTenList)
         .field("positionsList", &Thermometer_Manager::positionsList)
         .field("newObjectPosition", &Thermometer_Manager::newObjectPosition)
         .field("startButton", &Thermometer_Manager::startButton)
+        .required()
         .field("correctAnswer", &Thermometer_Manager::correctAnswer)
+        .required()
         .op("StartButtonPressed", &Thermometer_Manager::StartButtonPressed)
         .op("AddDegree", &Thermometer_Manager::AddDegree)
         .op("StopThermoTween", &Thermometer_Manager::StopThermoTween)
@@ -60,7 +61,7 @@ void Thermometer_Manager::AddDegree() {
 
 void Thermometer_Manager::StopThermoTween() {
     thermoTween.with([](engine::TweenScale& t) { t.setEnabled(false); }, "thermoTween");
-    for (auto& b : buttons)
+    for (auto& b : numberObjects)
         b.with([](engine::GameObject& o) { o.setActive(true); }, "answer button");
 }
 
@@ -73,24 +74,16 @@ void Thermometer_Manager::CorrectAnswerPressed() {
     endGameIn(0.7);
 }
 
-void Thermometer_Manager::WrongAnswerPressed() {
-    tryAgain();
-}
-
 void Thermometer_Manager::EndGame() {
     danceZozez();
 }
 
 void Thermometer_Manager::SetupLabels() {
-    mechanics::drawAnswerLabels(oneToTenList, numLabels, kAnswerButtons, ConvertNumberToString);
-    if (numLabels.empty())
+    mechanics::drawAnswerLabels(oneToTenList, numberLabels, kAnswerButtons, ConvertNumberToString);
+    if (numberLabels.empty())
         engine().error(typeName() + ": no label for the temperature");
     else
-        mechanics::setAnswer(numLabels[0], winningNumber, ConvertNumberToString);
-}
-
-void Thermometer_Manager::RandomizeObjectPositions() {
-    mechanics::RandomizeObjectPositions(buttons, kAnswerButtons, positionsList, newObjectPosition);
+        mechanics::setAnswer(numberLabels[0], winningNumber, ConvertNumberToString);
 }
 
 std::string Thermometer_Manager::ConvertNumberToString(int num) {

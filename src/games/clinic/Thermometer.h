@@ -4,13 +4,13 @@
 // and the child taps the temperature reached.
 #include "engine/ui/button.h"
 #include "engine/ui/tween.h"
-#include "engine/ui/widget.h"
-#include "games/shared/game_part.h"
+#include "games/shared/number_answer_game.h"
 
 #include <string>
 #include <vector>
 
-class Thermometer_Manager : public games::GamePart {
+// The answer labels and buttons are the scene's "numLabels" and "buttons".
+class Thermometer_Manager : public games::NumberAnswerGame {
   public:
     static void describe(engine::Describe<Thermometer_Manager>& d);
 
@@ -18,12 +18,7 @@ class Thermometer_Manager : public games::GamePart {
     int counter = 0;
     engine::Ref<engine::Picture> thermometer;
     engine::Ref<engine::AudioSource> soundfx;
-    std::vector<engine::Ref<engine::Label>> numLabels;
-    std::vector<engine::Ref<engine::GameObject>> buttons;
     engine::Ref<engine::TweenScale> thermoTween;
-    std::vector<int> oneToTenList;
-    std::vector<engine::Vec3> positionsList;
-    std::vector<engine::Vec3> newObjectPosition;
     engine::Ref<engine::GameObject> startButton;
     engine::Ref<engine::Button> correctAnswer;
 
@@ -32,10 +27,8 @@ class Thermometer_Manager : public games::GamePart {
     void AddDegree();
     void StopThermoTween();
     void CorrectAnswerPressed();
-    void WrongAnswerPressed();
     void EndGame();
     void SetupLabels();
-    void RandomizeObjectPositions();
     // The number as a word: "One" to "Nine", and "Ten" for any other value.
     static std::string ConvertNumberToString(int num);
 };

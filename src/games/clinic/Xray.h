@@ -23,8 +23,8 @@ class Surface_Man : public engine::Component {};
 
 namespace clinic {
 
-// A treat: on its own shape it tells the controller and jumps to its spot on
-// the screen, wherever on the shape it was let go.
+// A treat: on its own shape it tells the controller and fits onto the shape,
+// wherever on it it was let go: the scene lays out the screen.
 template <class Marker> class XrayPiece : public mechanics::FixedTargetDrag<Marker> {
   public:
     template <class T> static void describe(engine::Describe<T>& d) {
@@ -33,13 +33,12 @@ template <class Marker> class XrayPiece : public mechanics::FixedTargetDrag<Mark
     engine::Ref<Xray_Manager> xrayRef;
 
   protected:
-    XrayPiece(float x, float y) : mechanics::FixedTargetDrag<Marker>(mechanics::SnapToSpot{x, y}) {}
+    XrayPiece() : mechanics::FixedTargetDrag<Marker>(mechanics::SnapToMarker{}) {}
     void callController() override { mechanics::call(xrayRef, &Xray_Manager::CheckScore, "xrayRef"); }
 };
 
 } // namespace clinic
 
-// The spots are local positions on the screen the scene lays out.
 class Drag_Cookie : public mechanics::LiftedChildDrag<Surface_Cookie> {
   public:
     static void describe(engine::Describe<Drag_Cookie>& d) {
@@ -47,20 +46,11 @@ class Drag_Cookie : public mechanics::LiftedChildDrag<Surface_Cookie> {
             mechanics::describeFixedTarget(d).field("xrayRef", &Drag_Cookie::xrayRef));
     }
     engine::Ref<Xray_Manager> xrayRef;
-    Drag_Cookie() : LiftedChildDrag(mechanics::SnapToSpot{148.1f, 44.42f}) {}
+    Drag_Cookie() : LiftedChildDrag(mechanics::SnapToMarker{}) {}
 
   protected:
     void callController() override { mechanics::call(xrayRef, &Xray_Manager::CheckScore, "xrayRef"); }
 };
-class Drag_Cupcake : public clinic::XrayPiece<Surface_Cupcake> {
-  public:
-    Drag_Cupcake() : XrayPiece(69, -88.38f) {}
-};
-class Drag_Donut : public clinic::XrayPiece<Surface_Donut> {
-  public:
-    Drag_Donut() : XrayPiece(-83.55f, -115.07f) {}
-};
-class Drag_Man : public clinic::XrayPiece<Surface_Man> {
-  public:
-    Drag_Man() : XrayPiece(35, 139) {}
-};
+class Drag_Cupcake : public clinic::XrayPiece<Surface_Cupcake> {};
+class Drag_Donut : public clinic::XrayPiece<Surface_Donut> {};
+class Drag_Man : public clinic::XrayPiece<Surface_Man> {};

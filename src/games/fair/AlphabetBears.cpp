@@ -49,8 +49,8 @@ void AlphabetBears_Manager::CheckIfMatch() {
     if (itemsSelected != 2) return;
     // Two empty slots are no letter at all: a match on them would take every untagged object.
     if (!slot1.empty() && slot1 == slot2) {
-        engine().instantiateAt("Prefabs/Fireworks", fingerPos_Upper);
-        engine().instantiateAt("Prefabs/Fireworks", fingerPos_Lower);
+        fireworksAt(fingerPos_Upper);
+        fireworksAt(fingerPos_Lower);
         chime();
         for (engine::GameObject* bear : engine().findAllWithTag(slot1))
             engine().destroy(bear);

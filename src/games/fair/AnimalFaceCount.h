@@ -46,7 +46,7 @@ class AnimalFaceCountSet_Controls : public games::GamePart {
 
 // A number tile, beside its label: said at every pick-up; on its group it tells
 // the controller the number it shows and stays there for good.
-class Drag_AnimalFaceNum : public mechanics::IdMatchedDrag<Surface_Generic> {
+class Drag_AnimalFaceNum : public mechanics::ArglessMatchDrag<Drag_AnimalFaceNum> {
   public:
     static void describe(engine::Describe<Drag_AnimalFaceNum>& d);
 
@@ -56,7 +56,6 @@ class Drag_AnimalFaceNum : public mechanics::IdMatchedDrag<Surface_Generic> {
     void Start() override;
     void OnDragDropStart() override;
     void CorrectMatch();
-    void CorrectMatch(std::string) override { CorrectMatch(); }
 
   protected:
     // No occupied mark: the place keeps its id.

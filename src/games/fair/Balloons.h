@@ -58,7 +58,7 @@ class Balloon_Manager : public games::GamePart {
     void ResetBrushPositions();
     void EndGame();
     void TryAgain();
-    void CorrectAnswer();
+    void CorrectAnswer(); // for a scene's button; it does nothing
 
   private:
     void brushPressed(const std::string& colour, engine::Ref<engine::GameObject>& brush, float raisedY);

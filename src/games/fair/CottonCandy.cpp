@@ -27,8 +27,7 @@ void CottonCandy_Manager::YummyAudio() {
 }
 
 void CottonCandy_Drag::describe(engine::Describe<CottonCandy_Drag>& d) {
-    mechanics::describeIdMatched(d).op(
-        "CorrectMatch", static_cast<void (CottonCandy_Drag::*)()>(&CottonCandy_Drag::CorrectMatch));
+    mechanics::describeArglessMatch(d);
 }
 
 void CottonCandy_Drag::CorrectMatch() {

@@ -18,12 +18,11 @@ class CottonCandy_Manager : public games::GamePart {
 
 // A cotton candy top: on the stick of its id it tells the controller and is
 // gone; the stick shows the candy in its place.
-class CottonCandy_Drag : public mechanics::IdMatchedDrag<Surface_Generic> {
+class CottonCandy_Drag : public mechanics::ArglessMatchDrag<CottonCandy_Drag> {
   public:
     static void describe(engine::Describe<CottonCandy_Drag>& d);
 
     void CorrectMatch();
-    void CorrectMatch(std::string) override { CorrectMatch(); }
 
   protected:
     void OnMatched(Surface_Generic& place) override {

@@ -1,10 +1,6 @@
 #include "HauntedHouse.h"
 
-#include "mechanics/shuffle.h"
-
 namespace {
-constexpr int kAnswerButtons = 4;
-
 void setActive(engine::Ref<engine::GameObject>& o, bool on, const char* what) {
     o.with([&](engine::GameObject& g) { g.setActive(on); }, what);
 }
@@ -14,15 +10,16 @@ void HauntedHouse_Manager::describe(engine::Describe<HauntedHouse_Manager>& d) {
     d.field("counter", &HauntedHouse_Manager::counter)
         .field("winningNumber", &HauntedHouse_Manager::winningNumber)
         .field("lightTex", &HauntedHouse_Manager::lightTex)
+        .required()
         .field("soundfx", &HauntedHouse_Manager::soundfx)
+        .required()
         .field("narration", &HauntedHouse_Manager::narration)
+        .required()
         .field("startButton", &HauntedHouse_Manager::startButton)
+        .required()
         .field("startTween", &HauntedHouse_Manager::startTween)
-        .field("oneToTenList", &HauntedHouse_Manager::oneToTenList)
-        .field("numberLabels", &HauntedHouse_Manager::numberLabels)
-        .field("numberObjects", &HauntedHouse_Manager::numberObjects)
-        .field("positionsList", &HauntedHouse_Manager::positionsList)
-        .field("newObjectPosition", &HauntedHouse_Manager::newObjectPosition)
+        .required();
+    describeAnswers(d)
         .op("StartPressed", &HauntedHouse_Manager::StartPressed)
         .op("NoseFlash", &HauntedHouse_Manager::NoseFlash)
         .op("FlashOff", &HauntedHouse_Manager::FlashOff)
@@ -35,7 +32,7 @@ void HauntedHouse_Manager::describe(engine::Describe<HauntedHouse_Manager>& d) {
 // The number of flashes, then the other three numbers, then the places of the buttons.
 void HauntedHouse_Manager::Start() {
     winningNumber = engine().random().range(3, 11);
-    mechanics::fillNumberedAnswers(oneToTenList, 10, winningNumber, numberLabels, kAnswerButtons);
+    drawAnswers(winningNumber);
     RandomizeObjectPositions();
 }
 
@@ -80,17 +77,8 @@ void HauntedHouse_Manager::CorrectAnswerPressed() {
     cancelInvoke("NoseFlash");
     cancelInvoke("ActivateUserButtons");
     setActive(startButton, false, "startButton");
-    if (!numberObjects.empty())
-        numberObjects[0].with([](engine::GameObject& o) { games::setButton(o, false); }, "numberObjects[0]");
+    restRightAnswer();
     fireworks();
     chime();
     danceIn(0.5);
-}
-
-void HauntedHouse_Manager::WrongAnswerPressed() {
-    tryAgain();
-}
-
-void HauntedHouse_Manager::RandomizeObjectPositions() {
-    mechanics::RandomizeObjectPositions(numberObjects, kAnswerButtons, positionsList, newObjectPosition);
 }

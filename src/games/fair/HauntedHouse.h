@@ -4,12 +4,11 @@
 // spoken count; then four shuffled number buttons appear and the child taps the
 // number of flashes. The right one brings the dance.
 #include "engine/ui/tween.h"
-#include "engine/ui/widget.h"
-#include "games/shared/game_part.h"
+#include "games/shared/number_answer_game.h"
 
 #include <vector>
 
-class HauntedHouse_Manager : public games::GamePart {
+class HauntedHouse_Manager : public games::NumberAnswerGame {
   public:
     static void describe(engine::Describe<HauntedHouse_Manager>& d);
 
@@ -20,18 +19,12 @@ class HauntedHouse_Manager : public games::GamePart {
     engine::Ref<engine::AudioSource> narration;
     engine::Ref<engine::GameObject> startButton;
     engine::Ref<engine::TweenScale> startTween;
-    std::vector<int> oneToTenList;
-    std::vector<engine::Ref<engine::Label>> numberLabels;
-    std::vector<engine::Ref<engine::GameObject>> numberObjects; // hidden until the count is over
-    std::vector<engine::Vec3> positionsList;
-    std::vector<engine::Vec3> newObjectPosition;
 
+    // numberObjects are hidden until the count is over.
     void Start() override;
     void StartPressed();
     void NoseFlash();
     void FlashOff();
     void ActivateUserButtons();
     void CorrectAnswerPressed();
-    void WrongAnswerPressed();
-    void RandomizeObjectPositions();
 };

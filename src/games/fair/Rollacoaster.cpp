@@ -1,21 +1,22 @@
 #include "Rollacoaster.h"
 
 #include "mechanics/feedback.h"
-#include "mechanics/shuffle.h"
 
 namespace {
-constexpr int kAnswerButtons = 4;
 constexpr const char* kCarFolder = "Games/RollacoasterKids/";
 } // namespace
 
 void Rollacoaster_Manager::describe(engine::Describe<Rollacoaster_Manager>& d) {
     d.field("narration", &Rollacoaster_Manager::narration)
+        .required()
         .field("currentNumber", &Rollacoaster_Manager::currentNumber)
         .field("winningNumber", &Rollacoaster_Manager::winningNumber)
         .field("oneToTenList", &Rollacoaster_Manager::oneToTenList)
         .field("numberLabels", &Rollacoaster_Manager::numberLabels)
+        .required()
         .field("gameWin", &Rollacoaster_Manager::gameWin)
         .field("rootParent", &Rollacoaster_Manager::rootParent)
+        .required()
         .op("CorrectAnswerPressed", &Rollacoaster_Manager::CorrectAnswerPressed)
         .op("WrongAnswerPressed", &Rollacoaster_Manager::WrongAnswerPressed)
         .op("Narration", &Rollacoaster_Manager::Narration);
@@ -26,7 +27,7 @@ void Rollacoaster_Manager::describe(engine::Describe<Rollacoaster_Manager>& d) {
 void Rollacoaster_Manager::Awake() {
     engine::Engine& e = engine();
     winningNumber = e.random().range(4, 11);
-    mechanics::fillNumberedAnswers(oneToTenList, 10, winningNumber, numberLabels, kAnswerButtons);
+    drawAnswers(winningNumber);
     const std::string n = std::to_string(winningNumber);
     e.instantiate(kCarFolder + std::string("Rollacoaster_particles_") + n);
     rootParent.with([&](engine::GameObject& root) { e.instantiate(kCarFolder + n + "_Kids", &root); },
@@ -42,10 +43,6 @@ void Rollacoaster_Manager::CorrectAnswerPressed() {
     fireworks();
     chime();
     danceIn(0.8);
-}
-
-void Rollacoaster_Manager::WrongAnswerPressed() {
-    tryAgain();
 }
 
 void Rollacoaster_Manager::Narration() {

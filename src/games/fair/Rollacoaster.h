@@ -5,27 +5,24 @@
 // number buttons; the right one brings the dance and ends the count.
 #include "core/small_behaviours.h"
 #include "engine/ui/tween.h"
-#include "engine/ui/widget.h"
-#include "games/shared/game_part.h"
+#include "games/shared/number_answer_game.h"
 
 #include <vector>
 
-class Rollacoaster_Manager : public games::GamePart {
+class Rollacoaster_Manager : public games::NumberAnswerGame {
   public:
     static void describe(engine::Describe<Rollacoaster_Manager>& d);
 
     engine::Ref<engine::AudioSource> narration;
     int currentNumber = 0;
     int winningNumber = 0;
-    std::vector<int> oneToTenList;
-    std::vector<engine::Ref<engine::Label>> numberLabels; // label 0 is the right answer's
     bool gameWin = false;
     engine::Ref<engine::GameObject> rootParent; // the car goes under it
 
     // At creation, so the car and its fireworks points exist when their own components start.
     void Awake() override;
+    // The answer buttons keep their places.
     void CorrectAnswerPressed();
-    void WrongAnswerPressed();
     void Narration();
 };
 

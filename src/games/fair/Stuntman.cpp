@@ -33,8 +33,7 @@ void Stuntman_Manager::CorrectMatch() {
 }
 
 void Drag_Stuntman::describe(engine::Describe<Drag_Stuntman>& d) {
-    mechanics::describeIdMatched(d).op("CorrectMatch",
-                                       static_cast<void (Drag_Stuntman::*)()>(&Drag_Stuntman::CorrectMatch));
+    mechanics::describeArglessMatch(d);
 }
 
 void Drag_Stuntman::CorrectMatch() {

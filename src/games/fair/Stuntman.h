@@ -23,12 +23,11 @@ class Stuntman_Manager : public games::GamePart {
 
 // A piece of the outfit: on the place of its id it tells the controller, sits
 // on the place and can no longer be picked up.
-class Drag_Stuntman : public mechanics::IdMatchedDrag<Surface_Generic> {
+class Drag_Stuntman : public mechanics::ArglessMatchDrag<Drag_Stuntman> {
   public:
     static void describe(engine::Describe<Drag_Stuntman>& d);
 
     void CorrectMatch();
-    void CorrectMatch(std::string) override { CorrectMatch(); }
 
   protected:
     void OnMatched(Surface_Generic& place) override {

@@ -24,8 +24,10 @@ template <class Game> class CountingGame : public GamePart {
   public:
     // narration (games that name their pieces), soundfx, score; CorrectMatch, AudioWhenDragged.
     static void describe(engine::Describe<Game>& d) {
-        if constexpr (Game::rules.pieceLines != nullptr) d.field("narration", &CountingGame::narration);
+        if constexpr (Game::rules.pieceLines != nullptr)
+            d.field("narration", &CountingGame::narration).required();
         d.field("soundfx", &CountingGame::soundfx)
+            .required()
             .field("score", &CountingGame::score)
             .op("CorrectMatch", &CountingGame::CorrectMatch);
         if constexpr (Game::rules.pieceLines != nullptr)

@@ -33,6 +33,11 @@ class GamePart : public engine::Component {
     void fireworks() {
         feedback("fireworks", [](MyLumenSingleton& a) { a.AddFireworks(); });
     }
+    // Fireworks where the game says, such as where a finger touched before.
+    void fireworksAt(engine::Vec3 at) {
+        feedback("fireworks",
+                 [&](MyLumenSingleton&) { engine().instantiateAt(catalogue::key::Fireworks, at); });
+    }
     void chime() {
         feedback("chime", [](MyLumenSingleton& a) { a.MagicSoundFx(); });
     }
@@ -56,7 +61,6 @@ class GamePart : public engine::Component {
     void chimeIn(double seconds) { feedbackLater("chime", "MagicSoundFx", seconds); }
     void danceIn(double seconds) { winLater("WinDance", seconds); }
     void danceZozezIn(double seconds) { winLater("WinDanceZozez", seconds); }
-    void completeIn(double seconds) { winLater("UserCompletedAMiniGame", seconds); }
     // The task is done: the game is won from now, and this component's own "EndGame"
     // runs `seconds` later to ask for the dance or the completion.
     void endGameIn(double seconds);

@@ -1,21 +1,16 @@
 #include "Fish.h"
 
-#include "mechanics/shuffle.h"
-
 namespace {
 constexpr size_t kFish = 6;
-constexpr size_t kAnswers = 4;
-} // namespace
+}
 
 void Fish_Manager::describe(engine::Describe<Fish_Manager>& d) {
     d.field("fishObjects", &Fish_Manager::fishObjects)
-        .field("numberOfFishInBowl", &Fish_Manager::numberOfFishInBowl)
-        .field("oneToTenList", &Fish_Manager::oneToTenList)
-        .field("numberLabels", &Fish_Manager::numberLabels)
-        .field("numberObjects", &Fish_Manager::numberObjects)
-        .field("positionsList", &Fish_Manager::positionsList)
-        .field("newObjectPosition", &Fish_Manager::newObjectPosition)
+        .required()
+        .field("numberOfFishInBowl", &Fish_Manager::numberOfFishInBowl);
+    describeAnswers(d)
         .field("narration", &Fish_Manager::narration)
+        .required()
         .op("CorrectAnswerPressed", &Fish_Manager::CorrectAnswerPressed)
         .op("WrongAnswerPressed", &Fish_Manager::WrongAnswerPressed)
         .op("RandomizeObjectPositions", &Fish_Manager::RandomizeObjectPositions);
@@ -31,7 +26,7 @@ void Fish_Manager::Start() {
     numberOfFishInBowl = engine().random().range(2, 7);
     for (int k = 0; k < numberOfFishInBowl; ++k)
         fishObjects[size_t(k)].with([](engine::GameObject& o) { o.setActive(true); }, "fishObjects");
-    mechanics::fillNumberedAnswers(oneToTenList, 10, numberOfFishInBowl, numberLabels, kAnswers);
+    drawAnswers(numberOfFishInBowl);
     RandomizeObjectPositions();
 }
 
@@ -41,15 +36,5 @@ void Fish_Manager::CorrectAnswerPressed() {
     fireworks();
     chime();
     danceZozezIn(1);
-    // Answered: the number buttons take no more taps.
-    for (auto& n : numberObjects)
-        n.with([](engine::GameObject& o) { games::setButton(o, false); }, "numberObjects");
-}
-
-void Fish_Manager::WrongAnswerPressed() {
-    tryAgain();
-}
-
-void Fish_Manager::RandomizeObjectPositions() {
-    mechanics::RandomizeObjectPositions(numberObjects, kAnswers, positionsList, newObjectPosition);
+    restAnswers();
 }

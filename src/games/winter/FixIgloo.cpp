@@ -21,8 +21,7 @@ void FixIgloo_Manager::EndGame() {
 }
 
 void Drag_IglooFix::describe(engine::Describe<Drag_IglooFix>& d) {
-    mechanics::describeIdMatched(d).op("CorrectMatch",
-                                       static_cast<void (Drag_IglooFix::*)()>(&Drag_IglooFix::CorrectMatch));
+    mechanics::describeArglessMatch(d);
 }
 
 // The spots are local positions in the igloo the scene lays out; a piece of

@@ -18,12 +18,11 @@ class FixIgloo_Manager : public games::GamePart {
 
 // An igloo piece: on the place of its id it jumps to its spot and tells the
 // controller; then the place is taken and the piece stays fitted.
-class Drag_IglooFix : public mechanics::IdMatchedDrag<Surface_Generic> {
+class Drag_IglooFix : public mechanics::ArglessMatchDrag<Drag_IglooFix> {
   public:
     static void describe(engine::Describe<Drag_IglooFix>& d);
 
     void CorrectMatch();
-    void CorrectMatch(std::string) override { CorrectMatch(); }
 
   protected:
     void OnMatched(Surface_Generic& place) override {

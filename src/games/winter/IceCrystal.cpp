@@ -21,8 +21,7 @@ void IceCrystal_Manager::EndGame() {
 }
 
 void Drag_IceCrystals::describe(engine::Describe<Drag_IceCrystals>& d) {
-    mechanics::describeIdMatched(d).op(
-        "CorrectMatch", static_cast<void (Drag_IceCrystals::*)()>(&Drag_IceCrystals::CorrectMatch));
+    mechanics::describeArglessMatch(d);
 }
 
 void Drag_IceCrystals::CorrectMatch() {

@@ -15,12 +15,11 @@ class IceCrystal_Manager : public games::GamePart {
 };
 
 // A crystal: on the place of its id it tells the controller and is gone.
-class Drag_IceCrystals : public mechanics::IdMatchedDrag<Surface_Generic> {
+class Drag_IceCrystals : public mechanics::ArglessMatchDrag<Drag_IceCrystals> {
   public:
     static void describe(engine::Describe<Drag_IceCrystals>& d);
 
     void CorrectMatch();
-    void CorrectMatch(std::string) override { CorrectMatch(); }
 
   protected:
     void OnMatched(Surface_Generic&) override { destroyObject(gameObject()); }

@@ -40,8 +40,7 @@ void IceTray_Manager::EndGame() {
 }
 
 void Drag_IceCube::describe(engine::Describe<Drag_IceCube>& d) {
-    mechanics::describeIdMatched(d).op("CorrectMatch",
-                                       static_cast<void (Drag_IceCube::*)()>(&Drag_IceCube::CorrectMatch));
+    mechanics::describeArglessMatch(d);
 }
 
 // A cube of a colour the tray has no place for counts for nothing.

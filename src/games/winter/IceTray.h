@@ -40,12 +40,11 @@ class Surface_IceSlot : public engine::Component {
 };
 
 // An ice cube: in its own slot it tells the tray by its colour and is gone.
-class Drag_IceCube : public mechanics::IdMatchedDrag<Surface_IceSlot> {
+class Drag_IceCube : public mechanics::ArglessMatchDrag<Drag_IceCube, Surface_IceSlot> {
   public:
     static void describe(engine::Describe<Drag_IceCube>& d);
 
     void CorrectMatch();
-    void CorrectMatch(std::string) override { CorrectMatch(); }
 
   protected:
     void OnMatched(Surface_IceSlot&) override { destroyObject(gameObject()); }

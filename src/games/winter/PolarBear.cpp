@@ -1,10 +1,7 @@
 #include "PolarBear.h"
 
-#include "mechanics/shuffle.h"
-
 namespace {
 constexpr size_t kTeeth = 7;
-constexpr size_t kAnswers = 4;
 
 void switchTween(engine::GameObject& tooth, bool on) {
     if (auto* t = tooth.getComponent<engine::TweenScale>()) t->setEnabled(on);
@@ -15,16 +12,16 @@ void PolarBearManager::describe(engine::Describe<PolarBearManager>& d) {
     d.field("teethTween", &PolarBearManager::teethTween)
         .field("teeth", &PolarBearManager::teeth)
         .field("teethGameObjects", &PolarBearManager::teethGameObjects)
+        .required()
         .field("soundfx", &PolarBearManager::soundfx)
+        .required()
         .field("winningNum", &PolarBearManager::winningNum)
-        .field("teethToRemove", &PolarBearManager::teethToRemove)
-        .field("oneToTenList", &PolarBearManager::oneToTenList)
-        .field("numberLabels", &PolarBearManager::numberLabels)
-        .field("numberObjects", &PolarBearManager::numberObjects)
-        .field("positionsList", &PolarBearManager::positionsList)
-        .field("newObjectPosition", &PolarBearManager::newObjectPosition)
+        .field("teethToRemove", &PolarBearManager::teethToRemove);
+    describeAnswers(d)
         .field("narration", &PolarBearManager::narration)
+        .required()
         .field("startButton", &PolarBearManager::startButton)
+        .required()
         .op("StartButtonPressed", &PolarBearManager::StartButtonPressed)
         .op("CallScaleTeeth", &PolarBearManager::CallScaleTeeth)
         .op("CorrectAnswerPressed", &PolarBearManager::CorrectAnswerPressed)
@@ -43,7 +40,7 @@ void PolarBearManager::Start() {
     const int a = engine().random().range(1, 6);
     winningNum = 7 - a;
     teethToRemove = a;
-    mechanics::fillNumberedAnswers(oneToTenList, 10, winningNum, numberLabels, kAnswers);
+    drawAnswers(winningNum);
     for (int k = 0; k < teethToRemove; ++k)
         teeth[size_t(k)].with([](engine::GameObject& t) { t.setActive(false); }, "tooth");
     for (size_t k = 0; k < kTeeth - 1; ++k) {
@@ -97,15 +94,5 @@ void PolarBearManager::CorrectAnswerPressed() {
     chime();
     danceIn(1.8);
     if (engine::GameObject* b = startButton.get()) engine().destroy(b);
-    // Answered: the number buttons take no more taps.
-    for (auto& n : numberObjects)
-        n.with([](engine::GameObject& o) { games::setButton(o, false); }, "numberObjects");
-}
-
-void PolarBearManager::WrongAnswerPressed() {
-    tryAgain();
-}
-
-void PolarBearManager::RandomizeObjectPositions() {
-    mechanics::RandomizeObjectPositions(numberObjects, kAnswers, positionsList, newObjectPosition);
+    restAnswers();
 }

@@ -4,12 +4,11 @@
 // shuffled number buttons. The right number is said, praised and danced, and
 // the buttons rest.
 #include "engine/ui/tween.h"
-#include "engine/ui/widget.h"
-#include "games/shared/game_part.h"
+#include "games/shared/number_answer_game.h"
 
 #include <vector>
 
-class PolarBearManager : public games::GamePart {
+class PolarBearManager : public games::NumberAnswerGame {
   public:
     static void describe(engine::Describe<PolarBearManager>& d);
 
@@ -19,11 +18,6 @@ class PolarBearManager : public games::GamePart {
     engine::Ref<engine::AudioSource> soundfx;
     int winningNum = 0;
     int teethToRemove = 0;
-    std::vector<int> oneToTenList;
-    std::vector<engine::Ref<engine::Label>> numberLabels; // label 0 carries the right number
-    std::vector<engine::Ref<engine::GameObject>> numberObjects;
-    std::vector<engine::Vec3> positionsList;
-    std::vector<engine::Vec3> newObjectPosition;
     engine::Ref<engine::AudioSource> narration;
     engine::Ref<engine::GameObject> startButton;
 
@@ -31,8 +25,6 @@ class PolarBearManager : public games::GamePart {
     void StartButtonPressed();
     void CallScaleTeeth();
     void CorrectAnswerPressed();
-    void WrongAnswerPressed();
-    void RandomizeObjectPositions();
 
   private:
     engine::Sequence ScaleTeeth();

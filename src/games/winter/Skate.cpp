@@ -54,8 +54,8 @@ void Skate_Manager::CheckIfMatch() {
     itemsSelected += 1;
     if (itemsSelected != 2) return;
     if (slot1 == slot2) {
-        engine().instantiateAt("Prefabs/Fireworks", fingerPos_L);
-        engine().instantiateAt("Prefabs/Fireworks", fingerPos_R);
+        fireworksAt(fingerPos_L);
+        fireworksAt(fingerPos_R);
         chime();
         for (engine::GameObject* o : engine().findAllWithTag(slot1))
             engine().destroy(o);

@@ -27,8 +27,8 @@ class surface_feet : public engine::Component {};
 
 namespace winter {
 
-// A snowman piece: on its own outline it tells the controller and jumps to its
-// spot in the figure, wherever on the outline it was let go.
+// A snowman piece: on its own outline it tells the controller and fits onto the
+// outline, wherever on it it was let go: the scene lays out the figure.
 template <class Marker> class SnowmanPiece : public mechanics::FixedTargetDrag<Marker> {
   public:
     template <class T> static void describe(engine::Describe<T>& d) {
@@ -37,7 +37,7 @@ template <class Marker> class SnowmanPiece : public mechanics::FixedTargetDrag<M
     engine::Ref<SnowmanBuild_Manager> snowBuildRef;
 
   protected:
-    SnowmanPiece(float x, float y) : mechanics::FixedTargetDrag<Marker>(mechanics::SnapToSpot{x, y}) {}
+    SnowmanPiece() : mechanics::FixedTargetDrag<Marker>(mechanics::SnapToMarker{}) {}
     void callController() override {
         mechanics::call(snowBuildRef, &SnowmanBuild_Manager::CheckScore, "snowBuildRef");
     }
@@ -45,32 +45,10 @@ template <class Marker> class SnowmanPiece : public mechanics::FixedTargetDrag<M
 
 } // namespace winter
 
-// The spots are local positions in the figure the scene lays out.
-class drag_bottom : public winter::SnowmanPiece<surface_snowBottom> {
-  public:
-    drag_bottom() : SnowmanPiece(-428, -331) {}
-};
-class drag_torso : public winter::SnowmanPiece<surface_torso> {
-  public:
-    drag_torso() : SnowmanPiece(-435.28f, -114) {}
-};
-class drag_face : public winter::SnowmanPiece<surface_face> {
-  public:
-    drag_face() : SnowmanPiece(-437, 74) {}
-};
-class drag_hat : public winter::SnowmanPiece<surface_hat> {
-  public:
-    drag_hat() : SnowmanPiece(-440, 253) {}
-};
-class drag_Lhand : public winter::SnowmanPiece<surface_Lhand> {
-  public:
-    drag_Lhand() : SnowmanPiece(-683.99f, -146.95f) {}
-};
-class drag_Rhand : public winter::SnowmanPiece<surface_Rhand> {
-  public:
-    drag_Rhand() : SnowmanPiece(-192.04f, -149.48f) {}
-};
-class Drag_Feet : public winter::SnowmanPiece<surface_feet> {
-  public:
-    Drag_Feet() : SnowmanPiece(-430.65f, -479.77f) {}
-};
+class drag_bottom : public winter::SnowmanPiece<surface_snowBottom> {};
+class drag_torso : public winter::SnowmanPiece<surface_torso> {};
+class drag_face : public winter::SnowmanPiece<surface_face> {};
+class drag_hat : public winter::SnowmanPiece<surface_hat> {};
+class drag_Lhand : public winter::SnowmanPiece<surface_Lhand> {};
+class drag_Rhand : public winter::SnowmanPiece<surface_Rhand> {};
+class Drag_Feet : public winter::SnowmanPiece<surface_feet> {};

@@ -5,11 +5,9 @@
 // only through real taps. It stops after the move that reaches the target; the
 // caller waits for the dance, the completion and the next scene.
 //
-//   blocks_player::startIn(h, "Torches", 3);   // app controller, then the scene
+//   game_test::startIn(h, "Torches", 3);   // app controller, then the scene
 //   ASSERT_TRUE(blocks_player::playScene(h, "Torches"));
-#include "core/MyLumenSingleton.h"
-#include "engine/value.h"
-#include "support.h"
+#include "games/shared/driver_steps.h"
 
 #include <cctype>
 #include <functional>
@@ -20,63 +18,7 @@
 
 namespace blocks_player {
 
-using testing_support::Harness;
-
-// Every answer line of the commands the player ran, trace events included.
-inline std::vector<std::string>& transcript() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-
-// Other hands for the moves (keys in place of touches): given a command, they play it
-// and fill its answer, or return false to leave it to the driver.
-using Hands = std::function<bool(Harness&, const std::string& cmd, std::vector<std::string>& answer)>;
-inline Hands& hands() {
-    static Hands h;
-    return h;
-}
-
-// Runs a command, keeps its answer, and tells whether it answered ok.
-inline bool run(Harness& h, const std::string& cmd, std::vector<std::string>* out = nullptr) {
-    std::vector<std::string> answer;
-    if (!hands() || !hands()(h, cmd, answer)) answer = h.run(cmd);
-    auto& t = transcript();
-    t.insert(t.end(), answer.begin(), answer.end());
-    if (out) *out = answer;
-    const bool ok = !answer.empty() && answer.back() == "ok";
-    if (!ok)
-        ADD_FAILURE() << "player command failed: " << cmd << "\n  -> "
-                      << (answer.empty() ? "" : answer.back());
-    return ok;
-}
-
-// The '=' values of a command.
-inline std::vector<std::string> values(Harness& h, const std::string& cmd) {
-    std::vector<std::string> answer, out;
-    if (!run(h, cmd, &answer)) return out;
-    for (auto& l : answer)
-        if (l.rfind("= ", 0) == 0) out.push_back(l.substr(2));
-    return out;
-}
-
-// A text field as the screen shows it (the driver answers JSON).
-inline std::string text(Harness& h, const std::string& path, const std::string& field) {
-    auto v = values(h, "get \"" + path + "\" " + field);
-    if (v.empty()) return "";
-    engine::json j = engine::json::parse(v[0], nullptr, false);
-    return j.is_string() ? j.get<std::string>() : v[0];
-}
-
-inline bool tap(Harness& h, const std::string& path) {
-    return run(h, "tap " + path);
-}
-
-// The first number written in a text ("Tap 7 Torches!" -> 7), or -1.
-inline int numberIn(const std::string& s) {
-    for (size_t i = 0; i < s.size(); ++i)
-        if (std::isdigit(static_cast<unsigned char>(s[i]))) return std::stoi(s.substr(i));
-    return -1;
-}
+using namespace game_test;
 
 // The colour word the instruction shouts ("Tap the RED Blocks..." -> "red"), or "".
 inline std::string shoutedColour(const std::string& s) {
@@ -159,42 +101,6 @@ inline bool playScene(Harness& h, const std::string& scene) {
     if (isPlacingScene(scene)) return playPlacingScene(h, scene);
     ADD_FAILURE() << "the player does not know scene " << scene;
     return false;
-}
-
-// The time stamp of a trace line "[12.345] kind ...", or -1.
-inline double stamp(const std::string& line) {
-    if (line.size() < 3 || line[0] != '[') return -1;
-    return std::stod(line.substr(1));
-}
-
-// The first line at or after `from` that contains `needle`, or "".
-inline std::string firstAfter(const std::vector<std::string>& lines, const std::string& needle,
-                              double from = 0) {
-    for (auto& l : lines)
-        if (l.find(needle) != std::string::npos && stamp(l) >= from - 1e-9) return l;
-    return "";
-}
-inline std::string lastOf(const std::vector<std::string>& lines, const std::string& needle) {
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-        if (it->find(needle) != std::string::npos) return *it;
-    return "";
-}
-
-// Starts a run as the app does (start-up scene, main menu), then loads `scene` with the given seed.
-// Spoken lines get fixed lengths, so timings do not follow the generated audio.
-inline void startIn(Harness& h, const std::string& scene, int seed, double lineSeconds = 1.0) {
-    h.start();
-    auto& assets = h.engine->assets();
-    std::vector<std::string> lines;
-    for (auto& [key, info] : assets.all())
-        if (info.kind == "audio" && key.rfind("Lines/", 0) == 0) lines.push_back(key);
-    for (auto& key : lines)
-        assets.setClipLength(key, lineSeconds);
-    transcript().clear();
-    run(h, "wait 1.1");
-    if (!MyLumenSingleton::Instance()) ADD_FAILURE() << "no app controller after the start-up scene";
-    run(h, "seed " + std::to_string(seed));
-    run(h, "load " + scene);
 }
 
 } // namespace blocks_player

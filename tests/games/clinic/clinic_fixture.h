@@ -2,12 +2,12 @@
 // Shared pieces of the clinic-game tests: the block games' run on the built
 // assets and trace lookups, the clinic player, and what the trace says for a
 // completion without a dance.
-#include "games/blocks/blocks_fixture.h"
+#include "games/shared/game_fixture.h"
 #include "player_clinic.h"
 
 namespace clinic_test {
 
-using namespace blocks_test;
+using namespace game_test;
 using namespace clinic_player;
 
 inline constexpr const char* kCompletion = "spawn misc/myParticles";

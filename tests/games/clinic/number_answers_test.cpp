@@ -3,6 +3,7 @@
 // start and in which order, the beats' timing, the children shown, the answers.
 #include "clinic_fixture.h"
 #include "engine/ui/widget.h"
+#include "games/shared/answer_draws.h"
 #include "mechanics/shuffle.h"
 
 using namespace clinic_test;
@@ -40,34 +41,6 @@ int seedFor(int lo, int hi, int n) {
     return -1;
 }
 
-// What a start draws with a seed, drawn the same way from a copy of the engine's source.
-struct Draws {
-    int winning = 0;
-    std::vector<int> numbers; // label k's number
-    std::vector<size_t> from; // button k lands on the place where button from[k] stood
-    engine::Random after;     // the source once they are drawn
-};
-Draws drawsOf(int seed, int lo, int hi) {
-    Draws d;
-    d.after.reseed(uint64_t(seed));
-    engine::Random& m = d.after;
-    d.winning = m.range(lo, hi + 1);
-    std::vector<int> left = mechanics::numberCandidates(10);
-    mechanics::removeNumber(left, d.winning);
-    for (int i = 0; i < 4; ++i) {
-        const int r = m.range(0, int(left.size()));
-        d.numbers.push_back(i == 0 ? d.winning : left[size_t(r)]);
-        left.erase(left.begin() + r);
-    }
-    std::vector<size_t> places = {0, 1, 2, 3};
-    for (int i = 0; i < 4; ++i) {
-        const int r = m.range(0, int(places.size()));
-        d.from.push_back(places[size_t(r)]);
-        places.erase(places.begin() + r);
-    }
-    return d;
-}
-
 // The number, one number for each label from what is left, then the shuffle of the four
 // buttons: nothing else is drawn, and the right number, in digits, always sits on button 0.
 TEST(NumberAnswers, StartDrawsTheNumberTheLabelsAndThePlacesInThatOrder) {
@@ -78,7 +51,7 @@ TEST(NumberAnswers, StartDrawsTheNumberTheLabelsAndThePlacesInThatOrder) {
         for (int seed = 1; seed <= 40; ++seed) {
             SCOPED_TRACE(std::string(c.scene) + " seed " + std::to_string(seed));
             Game g(c.scene, seed);
-            Draws d = drawsOf(seed, c.lo, c.hi);
+            AnswerDraws d = answerDraws(seed, c.lo, c.hi);
             ASSERT_EQ(winning(g, c), d.winning);
             drawn.insert(d.winning);
             std::vector<engine::Vec3> places(4);

@@ -5,17 +5,17 @@
 // finishes the game; the caller waits for the dance or the completion.
 //
 //   clinic_player::playClinicScene(h, "Thermometers");
-#include "games/blocks/player.h"
+#include "games/shared/driver_steps.h"
 
 #include <string>
 #include <vector>
 
 namespace clinic_player {
 
-using blocks_player::run;
-using blocks_player::tap;
-using blocks_player::text;
-using blocks_player::values;
+using game_test::run;
+using game_test::tap;
+using game_test::text;
+using game_test::values;
 using testing_support::Harness;
 
 // The number a child reads on a button ("Seven" -> 7), or -1.
@@ -140,7 +140,7 @@ inline bool playChairs(Harness& h) {
 
 // Reads the number asked for and taps that many stars away.
 inline bool playDizzyStars(Harness& h) {
-    const int n = blocks_player::numberIn(text(h, "UI Root/GameMessage", "Label.text"));
+    const int n = game_test::numberIn(text(h, "UI Root/GameMessage", "Label.text"));
     std::vector<std::string> stars;
     for (auto& s : values(h, "find Button"))
         if (s.rfind("UI Root/Stars/", 0) == 0) stars.push_back(s);

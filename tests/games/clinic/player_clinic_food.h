@@ -35,7 +35,7 @@ inline bool playHealthyFood(Harness& h) {
 }
 
 inline bool playFeedSweets(Harness& h) {
-    const int n = blocks_player::numberIn(text(h, "UI Root/GameMessage", "Label.text"));
+    const int n = game_test::numberIn(text(h, "UI Root/GameMessage", "Label.text"));
     auto sweets = under(h, "Drag_Sweets", "UI Root/Sweets/");
     if (n <= 0 || size_t(n) > sweets.size()) {
         ADD_FAILURE() << "asked for " << n << " of " << sweets.size() << " sweets";

@@ -5,16 +5,16 @@
 // mirrored the same way.
 //
 //   clinic_placing_player::playPlacing(h, "MedicKit");
-#include "games/blocks/player.h"
+#include "games/shared/driver_steps.h"
 
 #include <map>
 #include <string>
 
 namespace clinic_placing_player {
 
-using blocks_player::run;
-using blocks_player::text;
-using blocks_player::values;
+using game_test::run;
+using game_test::text;
+using game_test::values;
 using testing_support::Harness;
 
 // The place pictures' prefix in each game.

@@ -3,6 +3,7 @@
 // ones always).
 #include "clinic_fixture.h"
 #include "games/clinic/Thermometer.h"
+#include "games/shared/answer_draws.h"
 #include "mechanics/shuffle.h"
 
 using namespace clinic_test;
@@ -39,34 +40,6 @@ TEST(ThermometerGame, NumberWords) {
         EXPECT_EQ(Thermometer_Manager::ConvertNumberToString(n), word) << n;
 }
 
-// What a start draws with a seed, drawn the same way from a copy of the engine's source.
-struct Draws {
-    int temperature = 0;
-    std::vector<int> numbers; // label k's number
-    std::vector<size_t> from; // button k lands on the place where button from[k] stood
-    engine::Random after;     // the source once they are drawn
-};
-Draws drawsOf(int seed) {
-    Draws d;
-    d.after.reseed(uint64_t(seed));
-    engine::Random& m = d.after;
-    d.temperature = m.range(3, 11);
-    std::vector<int> left = mechanics::numberCandidates(10);
-    mechanics::removeNumber(left, d.temperature);
-    for (int i = 0; i < 4; ++i) {
-        const int r = m.range(0, int(left.size()));
-        d.numbers.push_back(i == 0 ? d.temperature : left[size_t(r)]);
-        left.erase(left.begin() + r);
-    }
-    std::vector<size_t> places = {0, 1, 2, 3};
-    for (int i = 0; i < 4; ++i) {
-        const int r = m.range(0, int(places.size()));
-        d.from.push_back(places[size_t(r)]);
-        places.erase(places.begin() + r);
-    }
-    return d;
-}
-
 // The temperature, then one number for each label from what is left, then the shuffle of
 // the four buttons: nothing else is drawn, and the right word always sits on button 0.
 TEST(ThermometerGame, StartDrawsTemperatureWordsAndPlacesInThatOrder) {
@@ -76,9 +49,9 @@ TEST(ThermometerGame, StartDrawsTemperatureWordsAndPlacesInThatOrder) {
     for (int seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Game g("Thermometers", seed);
-        Draws d = drawsOf(seed);
-        ASSERT_EQ(winning(g), d.temperature);
-        temperatures.insert(d.temperature);
+        AnswerDraws d = answerDraws(seed, 3, 10);
+        ASSERT_EQ(winning(g), d.winning);
+        temperatures.insert(d.winning);
         std::vector<engine::Vec3> places(4);
         for (size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(label(g, int(i)), Thermometer_Manager::ConvertNumberToString(d.numbers[i]))

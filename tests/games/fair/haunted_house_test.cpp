@@ -6,6 +6,7 @@
 // later, and the start button goes, also when it comes during a count asked for
 // again: that count stops there; the others try again.
 #include "fair_fixture.h"
+#include "games/shared/answer_draws.h"
 #include "mechanics/shuffle.h"
 
 using namespace fair_test;
@@ -27,36 +28,9 @@ int winning(Game& g) {
     return std::stoi(g.get("_GameController", kManager + "winningNumber"));
 }
 
-// The number, one number per label from what is left, then the shuffle of the buttons.
-struct Draws {
-    int winning = 0;
-    std::vector<std::string> labels;
-    std::vector<size_t> from; // button k lands where button from[k] stood
-    engine::Random after;
-};
-Draws drawsOf(int seed) {
-    Draws d;
-    d.after.reseed(uint64_t(seed));
-    d.winning = d.after.range(3, 11);
-    std::vector<int> left = mechanics::numberCandidates(10);
-    mechanics::removeNumber(left, d.winning);
-    for (int i = 0; i < 4; ++i) {
-        const int r = d.after.range(0, int(left.size()));
-        d.labels.push_back(std::to_string(i == 0 ? d.winning : left[size_t(r)]));
-        left.erase(left.begin() + r);
-    }
-    std::vector<size_t> places = {0, 1, 2, 3};
-    for (int i = 0; i < 4; ++i) {
-        const int r = d.after.range(0, int(places.size()));
-        d.from.push_back(places[size_t(r)]);
-        places.erase(places.begin() + r);
-    }
-    return d;
-}
-
 int seedFor(int n) {
     for (int seed = 1; seed < 500; ++seed)
-        if (drawsOf(seed).winning == n) return seed;
+        if (answerDraws(seed, 3, 10).winning == n) return seed;
     return -1;
 }
 
@@ -67,12 +41,13 @@ TEST(HauntedHouse, StartDrawsTheNumberTheLabelsAndThePlacesWithTheButtonsHidden)
     for (int seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Game g("HauntedHouse", seed);
-        Draws d = drawsOf(seed);
+        AnswerDraws d = answerDraws(seed, 3, 10);
         ASSERT_EQ(winning(g), d.winning);
         drawn.insert(d.winning);
         std::vector<engine::Vec3> places(4);
         for (size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(text(g.h, std::string(kAnswers[i]) + "/Label", "Label.text"), d.labels[i]);
+            EXPECT_EQ(text(g.h, std::string(kAnswers[i]) + "/Label", "Label.text"),
+                      std::to_string(d.numbers[i]));
             EXPECT_FALSE(active(g, kAnswers[i])) << "hidden until the count is over";
             places[d.from[i]] = g.h.engine->findPath(kAnswers[i])->worldPosition();
             placesOfButton[i].insert(d.from[i]);

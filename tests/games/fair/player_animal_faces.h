@@ -3,7 +3,7 @@
 // screen: the colour of each place and of each face from their pictures, and
 // the number on each tile from its label; it counts the faces of a colour and
 // carries the tile with that number to the colour's place.
-#include "games/blocks/player.h"
+#include "games/shared/driver_steps.h"
 
 #include <map>
 #include <string>
@@ -11,9 +11,9 @@
 
 namespace animal_faces_player {
 
-using blocks_player::run;
-using blocks_player::text;
-using blocks_player::values;
+using game_test::run;
+using game_test::text;
+using game_test::values;
 using testing_support::Harness;
 
 inline constexpr const char* kArt = "Games/AnimalFaces/";

@@ -11,9 +11,9 @@
 
 namespace circus_player {
 
-using blocks_player::run;
-using blocks_player::text;
-using blocks_player::values;
+using game_test::run;
+using game_test::text;
+using game_test::values;
 using testing_support::Harness;
 
 // Drags each (piece, place) pair in turn, starting at the seed's pair.

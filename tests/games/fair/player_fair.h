@@ -3,7 +3,7 @@
 // player it reads only what the screen shows (pieces and their pictures, through
 // find and get) and plays only through real taps; it stops after the move that
 // finishes the game, and the caller waits for the dance and what follows.
-#include "games/blocks/player.h"
+#include "games/shared/driver_steps.h"
 
 #include <cctype>
 #include <map>
@@ -13,10 +13,10 @@
 
 namespace fair_player {
 
-using blocks_player::run;
-using blocks_player::tap;
-using blocks_player::text;
-using blocks_player::values;
+using game_test::run;
+using game_test::tap;
+using game_test::text;
+using game_test::values;
 using testing_support::Harness;
 
 // The bears on the board by the letter on their sign: picture ".../bear_upper_a" is a big A.

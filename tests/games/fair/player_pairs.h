@@ -3,7 +3,7 @@
 // taps and reads only the screen: on the memory cards the face a card shows once
 // it is turned over (the child remembers it), on the toy shelves the toys'
 // pictures. It stops after the tap that makes the last pair.
-#include "games/blocks/player.h"
+#include "games/shared/driver_steps.h"
 
 #include <map>
 #include <string>
@@ -11,10 +11,10 @@
 
 namespace pairs_player {
 
-using blocks_player::run;
-using blocks_player::tap;
-using blocks_player::text;
-using blocks_player::values;
+using game_test::run;
+using game_test::tap;
+using game_test::text;
+using game_test::values;
 using testing_support::Harness;
 
 // The pieces on the table whose pictures are the game's, in an order the seed turns round.

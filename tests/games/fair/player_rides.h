@@ -3,16 +3,16 @@
 // counts what the screen shows (the children who pop up in the coaster, the
 // flashes of the haunted house's light), and taps the button whose label shows
 // that many; `wrongFirst` taps another number before, as a child who guesses.
-#include "games/blocks/player.h"
+#include "games/shared/driver_steps.h"
 
 #include <string>
 
 namespace rides_player {
 
-using blocks_player::run;
-using blocks_player::tap;
-using blocks_player::text;
-using blocks_player::values;
+using game_test::run;
+using game_test::tap;
+using game_test::text;
+using game_test::values;
 using testing_support::Harness;
 
 inline bool shown(Harness& h, const std::string& path) {

@@ -5,7 +5,7 @@
 // the padlock of its colour, a shape and its sunken outline) and plays only by
 // dragging; the seed decides which piece is picked up first, and on odd seeds
 // the child first tries a wrong place.
-#include "games/blocks/player.h"
+#include "games/shared/driver_steps.h"
 
 #include <map>
 #include <string>
@@ -14,9 +14,9 @@
 
 namespace toys_player {
 
-using blocks_player::run;
-using blocks_player::text;
-using blocks_player::values;
+using game_test::run;
+using game_test::text;
+using game_test::values;
 using testing_support::Harness;
 
 // What follows `prefix` in a picture key, or "".

@@ -6,6 +6,7 @@
 // stops, and later right taps do nothing; the others try again.
 #include "engine/ui/widget.h"
 #include "fair_fixture.h"
+#include "games/shared/answer_draws.h"
 #include "mechanics/shuffle.h"
 
 using namespace fair_test;
@@ -28,30 +29,9 @@ int winning(Game& g) {
     return std::stoi(g.get("_GameController", kManager + "winningNumber"));
 }
 
-// What the controller draws with a seed: the number, then one number per label from
-// what is left; label 0 then shows the number.
-struct Draws {
-    int winning = 0;
-    std::vector<std::string> labels;
-    engine::Random after;
-};
-Draws drawsOf(int seed) {
-    Draws d;
-    d.after.reseed(uint64_t(seed));
-    d.winning = d.after.range(4, 11);
-    std::vector<int> left = mechanics::numberCandidates(10);
-    mechanics::removeNumber(left, d.winning);
-    for (int i = 0; i < 4; ++i) {
-        const int r = d.after.range(0, int(left.size()));
-        d.labels.push_back(std::to_string(i == 0 ? d.winning : left[size_t(r)]));
-        left.erase(left.begin() + r);
-    }
-    return d;
-}
-
 int seedFor(int n) {
     for (int seed = 1; seed < 500; ++seed)
-        if (drawsOf(seed).winning == n) return seed;
+        if (answerDraws(seed, 4, 10, false).winning == n) return seed;
     return -1;
 }
 
@@ -63,14 +43,15 @@ TEST(Rollacoaster, StartDrawsTheNumberAndTheLabelsAndBringsTheCarOfThatMany) {
     for (int seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Game g("RollacoasterKids", seed);
-        Draws d = drawsOf(seed);
+        AnswerDraws d = answerDraws(seed, 4, 10, false);
         const int n = d.winning;
         ASSERT_EQ(winning(g), n);
         drawn.insert(n);
         std::set<std::string> shownNumbers;
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(text(g.h, std::string(kAnswers[i]) + "/Label", "Label.text"), d.labels[size_t(i)]);
-            shownNumbers.insert(d.labels[size_t(i)]);
+            EXPECT_EQ(text(g.h, std::string(kAnswers[i]) + "/Label", "Label.text"),
+                      std::to_string(d.numbers[size_t(i)]));
+            shownNumbers.insert(std::to_string(d.numbers[size_t(i)]));
         }
         EXPECT_EQ(shownNumbers.size(), 4u);
         EXPECT_EQ(g.h.engine->random().next(), d.after.next()) << "nothing else was drawn";

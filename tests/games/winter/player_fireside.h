@@ -12,9 +12,9 @@
 
 namespace fireside_player {
 
-using blocks_player::Harness;
-using blocks_player::text;
-using blocks_player::values;
+using game_test::Harness;
+using game_test::text;
+using game_test::values;
 
 struct Fireside {
     const char* scene;
@@ -45,7 +45,7 @@ inline std::string pointBeside(Harness& h, const std::string& path, float dx) {
 }
 
 inline bool playFireside(Harness& h, const Fireside& f) {
-    const int n = blocks_player::numberIn(text(h, "UI Root/GameMessage", "Label.text"));
+    const int n = game_test::numberIn(text(h, "UI Root/GameMessage", "Label.text"));
     auto pieces = values(h, std::string("find Picture picture=") + f.piecePicture);
     if (n < 1 || pieces.size() < size_t(n)) {
         ADD_FAILURE() << f.scene << ": the message asks for " << n << ", " << pieces.size() << " to carry";
@@ -58,8 +58,8 @@ inline bool playFireside(Harness& h, const Fireside& f) {
     for (int i = 0; i < n; ++i) {
         const float dx = float((i % 2 ? 1 : -1) * ((i + 1) / 2)) * step;
         const std::string at = pointBeside(h, f.target, dx);
-        if (at.empty() || (i > 0 && !blocks_player::run(h, "wait 0.4")) ||
-            !blocks_player::run(h, "dragat \"" + pieces[size_t(i)] + "\" " + at))
+        if (at.empty() || (i > 0 && !game_test::run(h, "wait 0.4")) ||
+            !game_test::run(h, "dragat \"" + pieces[size_t(i)] + "\" " + at))
             return false;
     }
     return true;

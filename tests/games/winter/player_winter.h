@@ -2,7 +2,7 @@
 // The scripted player of the winter games: it reads the pieces on the screen
 // through the driver and plays them by taps and drags, as a child would. It stops after
 // the move that finishes the game.
-#include "games/blocks/player.h"
+#include "games/shared/driver_steps.h"
 
 #include <map>
 #include <string>
@@ -10,10 +10,10 @@
 
 namespace winter_player {
 
-using blocks_player::Harness;
-using blocks_player::tap;
-using blocks_player::text;
-using blocks_player::values;
+using game_test::Harness;
+using game_test::tap;
+using game_test::text;
+using game_test::values;
 
 // Skates pair by their picture: the two skates that look alike (one for each foot).
 inline bool playSkates(Harness& h) {
@@ -29,7 +29,7 @@ inline bool playSkates(Harness& h) {
             return false;
         }
         // Let the praise of the last pair be said before the next one.
-        if (pairs > 0 && !blocks_player::run(h, "wait 1.2")) return false;
+        if (pairs > 0 && !game_test::run(h, "wait 1.2")) return false;
         if (!tap(h, skates[0]) || !tap(h, skates[1])) return false;
         ++pairs;
     }
@@ -57,7 +57,7 @@ inline bool playPaintIgloo(Harness& h) {
             ADD_FAILURE() << "no paint for the " << colour << " igloo";
             return false;
         }
-        if (!first && !blocks_player::run(h, "wait 1.6")) return false; // the praise is said
+        if (!first && !game_test::run(h, "wait 1.6")) return false; // the praise is said
         first = false;
         if (!tap(h, pots[colour]) || !tap(h, igloo)) return false;
     }
@@ -72,7 +72,7 @@ inline bool playPolarBear(Harness& h) {
         auto v = values(h, "get \"" + t + "\" active");
         shown += !v.empty() && v[0] == "true";
     }
-    if (!blocks_player::run(h, "wait " + std::to_string(2 * shown))) return false;
+    if (!game_test::run(h, "wait " + std::to_string(2 * shown))) return false;
     // The number is written on a label inside its button.
     for (auto& l : values(h, "find Label"))
         if (text(h, l, "Label.text") == std::to_string(shown)) return tap(h, l.substr(0, l.rfind('/')));
@@ -100,8 +100,8 @@ inline bool playPlaces(Harness& h, const std::string& scene, int pieces, const s
     int placed = 0;
     for (auto& [name, piece] : loose) {
         if (!places.count(name)) continue;
-        if (!blocks_player::run(h, "wait 0.3") ||
-            !blocks_player::run(h, "drag \"" + piece + "\" \"" + places[name] + "\""))
+        if (!game_test::run(h, "wait 0.3") ||
+            !game_test::run(h, "drag \"" + piece + "\" \"" + places[name] + "\""))
             return false;
         ++placed;
     }
@@ -121,7 +121,7 @@ inline bool playSnowFlake(Harness& h) {
         return false;
     }
     for (int i = 0; i < n; ++i)
-        if ((i > 0 && !blocks_player::run(h, "wait 0.4")) || !tap(h, flakes[size_t(i)])) return false;
+        if ((i > 0 && !game_test::run(h, "wait 0.4")) || !tap(h, flakes[size_t(i)])) return false;
     return true;
 }
 
@@ -157,7 +157,7 @@ inline bool playLollies(Harness& h) {
             ADD_FAILURE() << "no colour for the " << colour << " lolly";
             return false;
         }
-        if (!first && !blocks_player::run(h, "wait 1.6")) return false; // the praise is said
+        if (!first && !game_test::run(h, "wait 1.6")) return false; // the praise is said
         first = false;
         if (!tap(h, pots[colour]) || !tap(h, lolly)) return false;
     }
@@ -177,8 +177,8 @@ inline bool playBlender(Harness& h) {
             ADD_FAILURE() << "the recipe asks for " << wanted << ", which is not on the counter";
             return false;
         }
-        if ((added > 0 && !blocks_player::run(h, "wait 1.2")) ||
-            !blocks_player::run(h, "drag \"" + ingredients[wanted] + "\" \"UI Root/Blender\""))
+        if ((added > 0 && !game_test::run(h, "wait 1.2")) ||
+            !game_test::run(h, "drag \"" + ingredients[wanted] + "\" \"UI Root/Blender\""))
             return false;
         ++added;
     }

@@ -1,12 +1,12 @@
 #pragma once
 // Shared pieces of the winter-game tests: the block games' run on the built
 // assets, its trace lookups and timings, and the winter player.
-#include "games/blocks/blocks_fixture.h"
+#include "games/shared/game_fixture.h"
 #include "player_winter.h"
 
 namespace winter_test {
 
-using namespace blocks_test;
+using namespace game_test;
 using namespace winter_player;
 
 // The member of the scene's controller, as the driver answers it.

@@ -51,7 +51,7 @@ bool envSet(const char* name) {
 
 bool initVideo(bool offscreen, std::string& why) {
     // The dummy driver gives the software renderer a plain framebuffer and loads no GL
-    // stack (the offscreen one brings up EGL: a third of a second and 90 MB more).
+    // stack (the offscreen one brings up EGL, slower to start and heavier).
     const bool chosen = envSet("SDL_VIDEODRIVER");
     if (offscreen && !chosen) {
         for (const char* driver : {"dummy", "offscreen"}) {
@@ -157,7 +157,7 @@ bool allowedUrl(const std::string& url) {
 
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
 // A texture of a backdrop is ten megabytes that SDL clears as it makes it: in pages of 4 KiB
-// that is some 2600 page faults, 8-17 ms of the frame the picture arrives in. SDL's big blocks
+// that is thousands of page faults, in the frame the picture arrives in. SDL's big blocks
 // ask for huge pages instead (where the system hands them out on request; elsewhere this is a
 // no-op). The blocks come from malloc and go back to free as before.
 constexpr size_t kHugePage = size_t(2) << 20;

@@ -33,10 +33,10 @@ struct SdlOptions {
     std::string iconKey; // picture asset for the window icon; empty: none
     // Where rasters of big pictures are kept between runs; empty: nowhere.
     std::string rasterFolder;
-    // Bytes of cached textures; beyond it the least recently drawn go first. A scene holds
-    // 11-16 MB of rasters (its 2400x1080 backdrop alone is 10 MB): this keeps the menu and the
-    // scene on screen within a play cycle's 80 MB. Going back to a scene left a moment ago reads
-    // its backdrop from the disk cache on a worker; the load frame does not wait for it.
+    // Bytes of cached textures; beyond it the least recently drawn go first. It holds the
+    // rasters of the menu and of one scene (a 2400x1080 backdrop is most of a scene's) and no
+    // more. Going back to a scene left a moment ago reads its backdrop from the disk cache on a
+    // worker; the load frame does not wait for it.
     size_t pictureBudget = size_t(24) << 20;
     // Rasterise vector pictures on worker threads: a frame shows what is ready, the rest a few
     // frames later, and the last frame stays on screen while a backdrop is missing. Off, each
