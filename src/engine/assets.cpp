@@ -137,11 +137,12 @@ const AssetInfo* AssetStore::get(const std::string& key, const char* kind) {
 
 std::string AssetStore::fullPath(const AssetInfo& a) const {
     if (a.file.empty()) return "";
+    if (auto it = resolved_.find(a.file); it != resolved_.end()) return it->second;
     const std::string path = root_ + "/" + a.file;
     std::string why;
-    if (inside(path, why)) return path;
+    if (inside(path, why)) return resolved_[a.file] = path;
     if (reported_.insert(path).second) onError_("asset file " + path + " refused: " + why);
-    return "";
+    return resolved_[a.file] = "";
 }
 
 double AssetStore::clipLength(const std::string& key) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -60,6 +61,8 @@ class AssetStore {
     std::vector<std::string> buildList_;
     std::map<std::string, json> templates_;
     mutable std::set<std::string> reported_;
+    // fullPath's answers: a picture drawn every frame follows its links once, not every frame.
+    mutable std::unordered_map<std::string, std::string> resolved_;
     std::string realRoot_; // the root with its links followed
 };
 
