@@ -84,9 +84,20 @@ bool initVideo(bool offscreen, std::string& why) {
         return false;
     }
     if (onlyX11) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // The game takes no typed text, yet SDL opens an input method as it starts, and both of its
+    // ways cost the first frame: with no session bus, D-Bus starts one (dbus-launch, a fork of the
+    // whole process), and X parses its half-megabyte table of compose sequences a byte at a time
+    // (about 10 ms). Both are told there is nothing to find; they look once, at start, so the
+    // variables go again right after.
+    const bool noBus = !envSet("DBUS_SESSION_BUS_ADDRESS");
+    const bool noCompose = !envSet("XCOMPOSEFILE");
+    if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    if (noCompose) setenv("XCOMPOSEFILE", "/dev/null", 1);
 #endif
     const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 #if defined(__linux__) && !defined(__ANDROID__)
+    if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (noCompose) unsetenv("XCOMPOSEFILE");
     if (onlyX11) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 #endif
     if (failed != 0) {
