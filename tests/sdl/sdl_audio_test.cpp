@@ -20,10 +20,12 @@ std::string toneWav(int frames, int16_t value, int rate = 22050, int channels = 
             s += char((v >> (8 * i)) & 0xff);
         return s;
     };
-    std::string pcm;
-    for (int f = 0; f < frames; ++f)
-        for (int c = 0; c < channels; ++c)
-            pcm += le(uint16_t(c == 0 ? value : int16_t(-value)), 2);
+    std::string pcm(size_t(frames) * size_t(channels) * 2, '\0');
+    for (size_t i = 0; i < pcm.size(); i += 2) {
+        const auto v = uint16_t((i / 2) % size_t(channels) == 0 ? value : int16_t(-value));
+        pcm[i] = char(v & 0xff);
+        pcm[i + 1] = char(v >> 8);
+    }
     const uint32_t block = uint32_t(channels) * 2;
     return "RIFF" + le(36 + uint32_t(pcm.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) +
            le(uint32_t(channels), 2) + le(uint32_t(rate), 4) + le(uint32_t(rate) * block, 4) + le(block, 2) +
@@ -103,6 +105,25 @@ TEST(SdlAudioMixer, EveryChannelBusySkipsTheClip) {
         ASSERT_GT(a->play(dir.file("a.wav"), true, 1), 0) << i;
     EXPECT_EQ(a->play(dir.file("a.wav"), true, 1), 0);
     EXPECT_EQ(pull(*a, 1).left[0], SdlAudio::kMaxChannels);
+}
+
+TEST(SdlAudioMixer, TheClipCacheStaysBoundedAndNeverDropsASoundingClip) {
+    TempDir dir;
+    const int frames = int(SdlAudio::kCacheBytes / sizeof(int16_t) / 3);
+    for (int i = 0; i < 4; ++i)
+        dir.write("c" + std::to_string(i) + ".wav", toneWav(frames, int16_t(100 * (i + 1))));
+    auto a = SdlAudio::detached([](const std::string&) {});
+    const int music = a->play(dir.file("c0.wav"), true, 1);
+    for (int i = 1; i < 4; ++i)
+        a->stop(a->play(dir.file("c" + std::to_string(i) + ".wav"), false, 1));
+    EXPECT_LE(a->cachedBytes(), SdlAudio::kCacheBytes);
+    EXPECT_TRUE(a->voicePlaying(music));
+    EXPECT_EQ(pull(*a, 1).left[0], 100) << "the oldest clip still sounds, so it stayed";
+    // Played again, a clip let go is decoded afresh.
+    a->stop(music);
+    const int again = a->play(dir.file("c1.wav"), false, 1);
+    EXPECT_EQ(pull(*a, 1).left[0], 200);
+    EXPECT_TRUE(a->voicePlaying(again));
 }
 
 TEST(SdlAudioDecode, ClipsAreDecodedAtTheMixersRateAndBadFilesRefused) {

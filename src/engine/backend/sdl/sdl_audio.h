@@ -31,8 +31,9 @@ class SdlAudio : public AudioOut {
     void setVolume(int voice, float volume) override;
     void setPaused(bool paused) override;
 
-    // Decoded clips are kept up to this many bytes; the least recently played go first.
-    static constexpr size_t kCacheBytes = 24u << 20;
+    // Decoded clips are kept up to this many bytes (about 280 s of mono clips); the least
+    // recently played go first.
+    static constexpr size_t kCacheBytes = 12u << 20;
     static constexpr int kMaxChannels = 64;
     static constexpr int kRate = 22050; // the clips' own rate: no resampling as they play
     static constexpr int kMaxVolume = 128;
