@@ -9,12 +9,14 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-AssetStore::AssetStore(std::string root, ErrorFn onError)
+AssetStore::AssetStore(std::string root, ErrorFn onError, bool buildListOnly)
     : root_(std::move(root)), onError_(std::move(onError)) {
     std::error_code ec;
     if (!root_.empty()) realRoot_ = fs::weakly_canonical(root_, ec).string();
     if (ec) realRoot_.clear();
-    if (!root_.empty()) loadManifest();
+    if (root_.empty()) return;
+    if (!buildListOnly) loadManifest();
+    loadBuildList();
 }
 
 bool AssetStore::inside(const std::string& path, std::string& why) const {
@@ -102,9 +104,13 @@ void AssetStore::loadManifest() {
         } catch (const json::exception& e) {
             onError_(file + ": " + e.what());
         }
+}
+
+void AssetStore::loadBuildList() {
     const std::string build = root_ + "/scenes/build.json";
+    std::error_code ec;
+    std::string err, why;
     if (fs::exists(build, ec)) {
-        err.clear();
         json b = inside(build, why) ? SceneFile::parseFile(build, err) : (err = build + ": " + why, json());
         if (b.is_array()) {
             for (auto& s : b)

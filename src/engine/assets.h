@@ -24,7 +24,9 @@ struct AssetInfo {
 class AssetStore {
   public:
     using ErrorFn = std::function<void(const std::string&)>;
-    AssetStore(std::string root, ErrorFn onError);
+    // buildListOnly: reads scenes/build.json alone, not the manifest of every asset (a quick
+    // look before start-up).
+    AssetStore(std::string root, ErrorFn onError, bool buildListOnly = false);
 
     // No "..", no leading '/', no backslash, no empty segment.
     static bool validKey(std::string_view key, std::string* why = nullptr);
@@ -54,6 +56,7 @@ class AssetStore {
 
   private:
     void loadManifest();
+    void loadBuildList();
     std::string root_;
     ErrorFn onError_;
     std::map<std::string, AssetInfo> assets_;
