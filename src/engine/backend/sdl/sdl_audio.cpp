@@ -122,6 +122,11 @@ bool decodeVorbis(const std::string& file, SdlAudio::Samples& out, std::string& 
         ok = false;
         why = "no sound in it";
     }
+    if (ok && rate == SdlAudio::kRate && channels <= 2) { // our clips: kept as decoded, no copy
+        out.channels = channels;
+        out.data = std::move(pcm);
+        return true;
+    }
     return ok && toOurRate(pcm.data(), pcm.size(), channels, int(rate), out, why);
 }
 
