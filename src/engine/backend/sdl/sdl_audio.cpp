@@ -138,6 +138,11 @@ bool decodeWav(const std::string& file, SdlAudio::Samples& out, std::string& why
         why = SDL_GetError();
         return false;
     }
+    if (len == 0) {
+        SDL_FreeWAV(buf);
+        why = "no sound in it";
+        return false;
+    }
     // To 16-bit at the file's own rate and channels; toOurRate does the rest.
     SDL_AudioCVT cvt;
     bool ok = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels,
