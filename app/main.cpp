@@ -169,7 +169,9 @@ Args parse(int argc, char** argv) {
 // window up for ever or answering every command of a session with an empty scene.
 bool scenesFound(const Args& a) {
     const std::string& root = a.engine.assetRoot;
-    const engine::AssetStore store(root, [](const std::string&) {}); // the engine reports its faults
+    // The engine reports its faults; with no scene asked for, only the build list matters here.
+    const engine::AssetStore store(
+        root, [](const std::string&) {}, a.scene.empty());
     std::error_code ec;
     const bool tree =
         fs::is_regular_file(root + "/manifest.json", ec) || fs::is_directory(root + "/scenes", ec);

@@ -9,12 +9,14 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-AssetStore::AssetStore(std::string root, ErrorFn onError)
+AssetStore::AssetStore(std::string root, ErrorFn onError, bool buildListOnly)
     : root_(std::move(root)), onError_(std::move(onError)) {
     std::error_code ec;
     if (!root_.empty()) realRoot_ = fs::weakly_canonical(root_, ec).string();
     if (ec) realRoot_.clear();
-    if (!root_.empty()) loadManifest();
+    if (root_.empty()) return;
+    if (!buildListOnly) loadManifest();
+    loadBuildList();
 }
 
 bool AssetStore::inside(const std::string& path, std::string& why) const {
@@ -102,9 +104,13 @@ void AssetStore::loadManifest() {
         } catch (const json::exception& e) {
             onError_(file + ": " + e.what());
         }
+}
+
+void AssetStore::loadBuildList() {
     const std::string build = root_ + "/scenes/build.json";
+    std::error_code ec;
+    std::string err, why;
     if (fs::exists(build, ec)) {
-        err.clear();
         json b = inside(build, why) ? SceneFile::parseFile(build, err) : (err = build + ": " + why, json());
         if (b.is_array()) {
             for (auto& s : b)
@@ -137,11 +143,12 @@ const AssetInfo* AssetStore::get(const std::string& key, const char* kind) {
 
 std::string AssetStore::fullPath(const AssetInfo& a) const {
     if (a.file.empty()) return "";
+    if (auto it = resolved_.find(a.file); it != resolved_.end()) return it->second;
     const std::string path = root_ + "/" + a.file;
     std::string why;
-    if (inside(path, why)) return path;
+    if (inside(path, why)) return resolved_[a.file] = path;
     if (reported_.insert(path).second) onError_("asset file " + path + " refused: " + why);
-    return "";
+    return resolved_[a.file] = "";
 }
 
 double AssetStore::clipLength(const std::string& key) {

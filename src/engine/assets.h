@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -23,7 +24,9 @@ struct AssetInfo {
 class AssetStore {
   public:
     using ErrorFn = std::function<void(const std::string&)>;
-    AssetStore(std::string root, ErrorFn onError);
+    // buildListOnly: reads scenes/build.json alone, not the manifest of every asset (a quick
+    // look before start-up).
+    AssetStore(std::string root, ErrorFn onError, bool buildListOnly = false);
 
     // No "..", no leading '/', no backslash, no empty segment.
     static bool validKey(std::string_view key, std::string* why = nullptr);
@@ -52,6 +55,7 @@ class AssetStore {
 
   private:
     void loadManifest();
+    void loadBuildList();
     std::string root_;
     ErrorFn onError_;
     std::map<std::string, AssetInfo> assets_;
@@ -59,6 +63,8 @@ class AssetStore {
     std::vector<std::string> buildList_;
     std::map<std::string, json> templates_;
     mutable std::set<std::string> reported_;
+    // fullPath's answers: a picture drawn every frame follows its links once, not every frame.
+    mutable std::unordered_map<std::string, std::string> resolved_;
     std::string realRoot_; // the root with its links followed
 };
 

@@ -150,7 +150,7 @@ class DebianPackage(unittest.TestCase):
             self.assertEqual("kubiko " + field("Version"), version())
             depends = [re.match(r"\s*([^\s(|]+)", d).group(1) for d in field("Depends").split(",")]
             self.assertEqual([d for d in depends if d.endswith("-dev")], [], depends)
-            for lib in ("libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsdl2-mixer-2.0-0", "libsdl2-ttf-2.0-0"):
+            for lib in ("libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsdl2-ttf-2.0-0", "libvorbisfile3"):
                 self.assertIn(lib, depends)
             files = {l.split()[-1] for l in run(["dpkg-deb", "-c", debs[0]]).stdout.splitlines()}
             for f in ("./usr/bin/kubiko", f"./usr/share/applications/{APP_ID}.desktop",

@@ -30,9 +30,10 @@ namespace {
 
 constexpr int kFallbackHz = 60;
 // Seconds without a touch after which the loop runs at kRestHz: what moves on its own (a
-// pulse, a sway) is smooth enough for a gentle bob at 20 frames a second, for a third of the CPU.
+// pulse, a sway, a dance) is drawn on twos, as cartoons are, for a fifth of the CPU. A touch
+// ends the rest at once, and a scene drawn anew shows without waiting for the next step.
 constexpr double kRestSeconds = 2;
-constexpr int kRestHz = 20;
+constexpr int kRestHz = 12;
 // A renderer that claims vsync yet shows frames faster than this is not waiting for the display.
 constexpr double kVsyncImplausibleSeconds = 0.004;
 // At most this many frames in a row stay unshown waiting for a backdrop; then what is ready shows.
@@ -83,9 +84,20 @@ bool initVideo(bool offscreen, std::string& why) {
         return false;
     }
     if (onlyX11) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // The game takes no typed text, yet SDL opens an input method as it starts, and both of its
+    // ways cost the first frame: with no session bus, D-Bus starts one (dbus-launch, a fork of the
+    // whole process), and X parses its half-megabyte table of compose sequences a byte at a time
+    // (about 10 ms). Both are told there is nothing to find; they look once, at start, so the
+    // variables go again right after.
+    const bool noBus = !envSet("DBUS_SESSION_BUS_ADDRESS");
+    const bool noCompose = !envSet("XCOMPOSEFILE");
+    if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    if (noCompose) setenv("XCOMPOSEFILE", "/dev/null", 1);
 #endif
     const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 #if defined(__linux__) && !defined(__ANDROID__)
+    if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (noCompose) unsetenv("XCOMPOSEFILE");
     if (onlyX11) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 #endif
     if (failed != 0) {
@@ -586,13 +598,14 @@ void SdlBackend::present(Engine& e) {
     }
     lastWorkMicros_ = double(SDL_GetPerformanceCounter() - frameStartCounter_) * 1e6 / double(freq);
     if (!opts_.offscreen && opts_.pace && (atRest || !vsync_ || paused_ || !drawn)) {
-        // Fixed pacing on a grid of 1/60 s, or of 1/20 s at rest; one that fell behind, or a
-        // touch that ends the rest, starts again from now. At rest the wait ends early for any
-        // event, so a touch is answered at once; in play it does not, or a fast mouse would
-        // run the loop at its own rate.
+        // Fixed pacing on a grid of 1/60 s, or of 1/kRestHz s at rest; one that fell behind, a
+        // touch that ends the rest, or the first frame of a new scene starts again from now.
+        // At rest the wait ends early for any event, so a touch is answered at once; in play it
+        // does not, or a fast mouse would run the loop at its own rate.
         const uint64_t step = freq / uint64_t(atRest ? kRestHz : kFallbackHz);
         const uint64_t now = SDL_GetPerformanceCounter();
-        if (nextPresent_ == 0 || now > nextPresent_ + step || nextPresent_ > now + step)
+        if (nextPresent_ == 0 || now > nextPresent_ + step || nextPresent_ > now + step ||
+            (drawn && newScene_))
             nextPresent_ = now;
         else if (now < nextPresent_ && atRest)
             SDL_WaitEventTimeout(nullptr, int((nextPresent_ - now) * 1000 / freq));
@@ -600,6 +613,9 @@ void SdlBackend::present(Engine& e) {
             SDL_Delay(Uint32((nextPresent_ - now) * 1000 / freq));
         nextPresent_ += step;
     }
+    // The frame after a load shows the new scene: it is not held back to the rest's grid.
+    if (drawn) newScene_ = false;
+    if (e.loadPending()) newScene_ = true;
     if (!drawn) return;
     if (parts.empty())
         SDL_RenderPresent(renderer_);

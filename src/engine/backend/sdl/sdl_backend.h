@@ -138,6 +138,7 @@ class SdlBackend : public Backend {
     int unchangedFrames_ = 0;
     int heldFrames_ = 0; // frames in a row not shown for want of a backdrop
     int lastPaint_ = 0;
+    bool newScene_ = false; // a scene was loaded and no frame of it has shown yet
     uint64_t lastInput_ = 0;
     bool partsKept_ = false; // a frame may redraw only its changed rectangles
     bool redraw_ = true;     // what is on screen may be gone (shown again, resized, exposed)
