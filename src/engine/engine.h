@@ -59,6 +59,10 @@ struct EngineOptions {
     std::string configFile; // build settings that replace the default ones; read by the game
     uint64_t seed = 1;
     double frameRate = 60; // simulated frames per second when the backend has no clock
+    // The language to speak: the system locale's, or empty for English. The one kept in the
+    // preferences (chosen on the settings page) goes before it, unless languageFixed (--lang).
+    std::string language;
+    bool languageFixed = false;
 };
 
 class Engine {
@@ -152,6 +156,14 @@ class Engine {
     Backend& backend() { return *backend_; }
     PointerSystem& pointer() { return *pointer_; }
     const EngineOptions& options() const { return options_; }
+    // The language clips and texts are taken in (a code of engine::language::codes()).
+    const std::string& language() const;
+    // Speaks `code` from now on; `keep` also writes it to the preferences (the settings page).
+    void setLanguage(const std::string& code, bool keep = false);
+    // The words under a text key in the language (English where it lacks them).
+    std::string text(const std::string& key);
+    // The same with a number in it ("{n}", "{word}", "{ONE|OTHER}"; see engine::language::format).
+    std::string text(const std::string& key, int n);
     // Switches of the audio groups (voice, effects, music), as the settings page sets them.
     bool& groupMuted(int group) { return groupMuted_[group]; }
     // Awake audio players, for the rules of the mix (the music steps back under the voice).
@@ -191,6 +203,8 @@ class Engine {
     }
     GameObject* spawn(const std::string& key, GameObject* parent, const Vec3* worldPosition);
     void performSceneLoad();
+    void startLanguage();
+    static constexpr const char* kLanguagePref = "language"; // its place in language::codes()
     void placeTree(GameObject* root); // building done: run lifecycle of the new tree
     void runStarts();
     void runUpdates();

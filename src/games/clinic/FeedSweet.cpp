@@ -15,7 +15,7 @@ void FeedSweet_Manager::describe(engine::Describe<FeedSweet_Manager>& d) {
 void FeedSweet_Manager::Start() {
     winningNumber = engine().random().range(3, 11);
     gameMessage.with(
-        [&](engine::Label& l) { l.setText("FEED the patient " + std::to_string(winningNumber)); },
+        [&](engine::Label& l) { l.setText(engine().text("Text/FeedSweets/message", winningNumber)); },
         "gameMessage");
 }
 

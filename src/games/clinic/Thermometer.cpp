@@ -1,5 +1,6 @@
 #include "Thermometer.h"
 
+#include "engine/language.h"
 #include "mechanics/shuffle.h"
 
 namespace {
@@ -95,7 +96,5 @@ void Thermometer_Manager::RandomizeObjectPositions() {
 }
 
 std::string Thermometer_Manager::ConvertNumberToString(int num) {
-    static const char* const kWords[] = {"One", "Two",   "Three", "Four", "Five",
-                                         "Six", "Seven", "Eight", "Nine"};
-    return num >= 1 && num <= 9 ? kWords[num - 1] : "Ten";
+    return engine::language::numberWord(engine::Engine::current().language(), num >= 1 && num <= 9 ? num : 10);
 }

@@ -15,14 +15,14 @@ void CampFire_Manager::describe(engine::Describe<CampFire_Manager>& d) {
 void CampFire_Manager::Start() {
     logsRequired = engine().random().range(2, 7);
     userMessage.with(
-        [&](engine::Label& l) { l.setText("Add " + std::to_string(logsRequired) + " LOGS To The Fire"); },
+        [&](engine::Label& l) { l.setText(engine().text("Text/CampFire/message", logsRequired)); },
         "userMessage");
 }
 
 // Counted first; the end is scheduled once, when the count first equals the number.
 void CampFire_Manager::CorrectMatch() {
     score += 1;
-    scoreText.with([&](engine::Label& l) { l.setText("Logs added: " + std::to_string(score)); }, "scoreText");
+    scoreText.with([&](engine::Label& l) { l.setText(engine().text("Text/CampFire/logsAdded", score)); }, "scoreText");
     sound(soundFx);
     fireworks();
     chimeIn(0.01);

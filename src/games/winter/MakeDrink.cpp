@@ -14,7 +14,7 @@ void MakeDrink_Manager::Start() {
     requiredIce = engine().random().range(2, 11);
     gameMessage.with(
         [&](engine::Label& l) {
-            l.setText("ADD " + std::to_string(requiredIce) + " Ice Cubes To the DRINK");
+            l.setText(engine().text("Text/MakeDrink/message", requiredIce));
         },
         "gameMessage");
     scoreLabel.with([](engine::Label& l) { l.setText("0"); }, "scoreLabel");

@@ -14,7 +14,7 @@ void Marshmellow_Manager::Start() {
     requiredMarshmellows = engine().random().range(3, 8);
     gameMesage.with(
         [&](engine::Label& l) {
-            l.setText("ADD " + std::to_string(requiredMarshmellows) + " Marshmallows to the STICK");
+            l.setText(engine().text("Text/Marshmallows/message", requiredMarshmellows));
         },
         "gameMesage");
 }
