@@ -205,7 +205,7 @@ class Engine {
     void performSceneLoad();
     void startLanguage();
     static constexpr const char* kLanguagePref = "language"; // its place in language::codes()
-    void placeTree(GameObject* root); // building done: run lifecycle of the new tree
+    void placeTree(GameObject* root);                        // building done: run lifecycle of the new tree
     void runStarts();
     void runUpdates();
     void runDelayedCalls();

@@ -14,26 +14,22 @@ struct Rules {
 };
 
 const Rules kLanguages[] = {
-    {"en",
-     "English",
-     {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Eleven", "Twelve",
-      "Thirteen", "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen", "Twenty"}},
-    {"de",
-     "Deutsch",
-     {"Eins", "Zwei", "Drei", "Vier", "Fünf", "Sechs", "Sieben", "Acht", "Neun", "Zehn", "Elf", "Zwölf",
-      "Dreizehn", "Vierzehn", "Fünfzehn", "Sechzehn", "Siebzehn", "Achtzehn", "Neunzehn", "Zwanzig"}},
-    {"fr",
-     "Français",
-     {"Un", "Deux", "Trois", "Quatre", "Cinq", "Six", "Sept", "Huit", "Neuf", "Dix", "Onze", "Douze", "Treize",
-      "Quatorze", "Quinze", "Seize", "Dix-sept", "Dix-huit", "Dix-neuf", "Vingt"}},
-    {"es",
-     "Español",
-     {"Uno", "Dos", "Tres", "Cuatro", "Cinco", "Seis", "Siete", "Ocho", "Nueve", "Diez", "Once", "Doce", "Trece",
-      "Catorce", "Quince", "Dieciséis", "Diecisiete", "Dieciocho", "Diecinueve", "Veinte"}},
-    {"it",
-     "Italiano",
-     {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Otto", "Nove", "Dieci", "Undici", "Dodici",
-      "Tredici", "Quattordici", "Quindici", "Sedici", "Diciassette", "Diciotto", "Diciannove", "Venti"}},
+    {"en", "English", {"One",     "Two",     "Three",     "Four",     "Five",     "Six",      "Seven",
+                       "Eight",   "Nine",    "Ten",       "Eleven",   "Twelve",   "Thirteen", "Fourteen",
+                       "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen", "Twenty"}},
+    {"de", "Deutsch", {"Eins",     "Zwei",     "Drei",     "Vier",     "Fünf",     "Sechs",    "Sieben",
+                       "Acht",     "Neun",     "Zehn",     "Elf",      "Zwölf",    "Dreizehn", "Vierzehn",
+                       "Fünfzehn", "Sechzehn", "Siebzehn", "Achtzehn", "Neunzehn", "Zwanzig"}},
+    {"fr", "Français", {"Un",     "Deux",  "Trois",    "Quatre",   "Cinq",     "Six",    "Sept",
+                        "Huit",   "Neuf",  "Dix",      "Onze",     "Douze",    "Treize", "Quatorze",
+                        "Quinze", "Seize", "Dix-sept", "Dix-huit", "Dix-neuf", "Vingt"}},
+    {"es", "Español", {"Uno",    "Dos",       "Tres",       "Cuatro",    "Cinco",      "Seis",  "Siete",
+                       "Ocho",   "Nueve",     "Diez",       "Once",      "Doce",       "Trece", "Catorce",
+                       "Quince", "Dieciséis", "Diecisiete", "Dieciocho", "Diecinueve", "Veinte"}},
+    {"it", "Italiano", {"Uno",    "Due",         "Tre",      "Quattro",     "Cinque",
+                        "Sei",    "Sette",       "Otto",     "Nove",        "Dieci",
+                        "Undici", "Dodici",      "Tredici",  "Quattordici", "Quindici",
+                        "Sedici", "Diciassette", "Diciotto", "Diciannove",  "Venti"}},
 };
 
 const Rules* rulesOf(std::string_view code) {
@@ -109,7 +105,7 @@ std::string hourPhrase(std::string_view code, int hour) {
     const std::string word = numberWord(c, hour);
     if (c == "de") return (hour == 1 ? std::string("Ein") : word) + " Uhr"; // "ein Uhr", never "eins Uhr"
     if (c == "fr") return hour == 1 ? "Une heure" : word + " heures";       // the hour is feminine
-    if (c == "es") {                                                         // "la una", "las dos"
+    if (c == "es") {                                                        // "la una", "las dos"
         if (hour == 1) return "La una";
         return "Las " + lower(word);
     }

@@ -18,8 +18,9 @@ void BreakByColor_Manager::describe(engine::Describe<BreakByColor_Manager>& d) {
 
 void BreakByColor_Manager::Start() {
     winningColour = kColours[engine().random().range(1, 6) - 1];
-    gameMessage.with([&](engine::Label& l) { l.setText(engine().text("Text/BreakByColour/" + winningColour)); },
-                     "gameMessage");
+    gameMessage.with(
+        [&](engine::Label& l) { l.setText(engine().text("Text/BreakByColour/" + winningColour)); },
+        "gameMessage");
     PlayGameMessage();
 }
 

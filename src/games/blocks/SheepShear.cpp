@@ -15,8 +15,9 @@ void SheepShear_Manager::describe(engine::Describe<SheepShear_Manager>& d) {
 
 void SheepShear_Manager::Start() {
     winningNumber = engine().random().range(4, 10);
-    gameMessage.with([&](engine::Label& l) { l.setText(engine().text("Text/SheepShear/message", winningNumber)); },
-                     "gameMessage");
+    gameMessage.with(
+        [&](engine::Label& l) { l.setText(engine().text("Text/SheepShear/message", winningNumber)); },
+        "gameMessage");
     PlayUserMessage();
 }
 

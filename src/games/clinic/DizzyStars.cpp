@@ -19,9 +19,7 @@ void DizzyStars::describe(engine::Describe<DizzyStars>& d) {
 void DizzyStars::Start() {
     winningNumber = engine().random().range(3, 8);
     gameMessage.with(
-        [&](engine::Label& l) {
-            l.setText(engine().text("Text/DizzyStars/message", winningNumber));
-        },
+        [&](engine::Label& l) { l.setText(engine().text("Text/DizzyStars/message", winningNumber)); },
         "gameMessage");
 }
 

@@ -96,5 +96,7 @@ void Thermometer_Manager::RandomizeObjectPositions() {
 }
 
 std::string Thermometer_Manager::ConvertNumberToString(int num) {
-    return engine::language::numberWord(engine::Engine::current().language(), num >= 1 && num <= 9 ? num : 10);
+    return engine::language::numberWord(engine::Engine::running() ? engine::Engine::current().language()
+                                                                  : "en",
+                                        num >= 1 && num <= 9 ? num : 10);
 }

@@ -32,7 +32,9 @@ void KnockDuck_Manager::Start() {
     const Target& t = kTargets[engine().random().range(0, 3)];
     winningColour = t.colour;
     winningScore = t.score;
-    gameMessages.with([&](engine::Label& l) { l.setText(engine().text(std::string("Text/KnockDuck/") + t.colour)); }, "gameMessages");
+    gameMessages.with(
+        [&](engine::Label& l) { l.setText(engine().text(std::string("Text/KnockDuck/") + t.colour)); },
+        "gameMessages");
     say(userMessage, t.clip);
 }
 

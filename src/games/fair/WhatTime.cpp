@@ -43,7 +43,9 @@ void WhatTime::WrongAnswer() {
 }
 
 std::string WhatTime::ConvertNumberToTime(int num) {
-    return engine::language::hourPhrase(engine::Engine::current().language(), num >= 1 && num <= 10 ? num : 11);
+    return engine::language::hourPhrase(engine::Engine::running() ? engine::Engine::current().language()
+                                                                  : "en",
+                                        num >= 1 && num <= 10 ? num : 11);
 }
 
 void WhatTime::RandomizeObjectPositions() {

@@ -37,7 +37,9 @@ void Blender_Manager::Start() {
                            std::to_string(recipieList.size()));
             break;
         }
-        recipieList[i].with([&](engine::Label& l) { l.setText(engine().text("Text/Blender/" + chosenItems[i])); }, "recipieList");
+        recipieList[i].with(
+            [&](engine::Label& l) { l.setText(engine().text("Text/Blender/" + chosenItems[i])); },
+            "recipieList");
     }
 }
 

@@ -22,7 +22,8 @@ void CampFire_Manager::Start() {
 // Counted first; the end is scheduled once, when the count first equals the number.
 void CampFire_Manager::CorrectMatch() {
     score += 1;
-    scoreText.with([&](engine::Label& l) { l.setText(engine().text("Text/CampFire/logsAdded", score)); }, "scoreText");
+    scoreText.with([&](engine::Label& l) { l.setText(engine().text("Text/CampFire/logsAdded", score)); },
+                   "scoreText");
     sound(soundFx);
     fireworks();
     chimeIn(0.01);

@@ -13,9 +13,7 @@ void MakeDrink_Manager::describe(engine::Describe<MakeDrink_Manager>& d) {
 void MakeDrink_Manager::Start() {
     requiredIce = engine().random().range(2, 11);
     gameMessage.with(
-        [&](engine::Label& l) {
-            l.setText(engine().text("Text/MakeDrink/message", requiredIce));
-        },
+        [&](engine::Label& l) { l.setText(engine().text("Text/MakeDrink/message", requiredIce)); },
         "gameMessage");
     scoreLabel.with([](engine::Label& l) { l.setText("0"); }, "scoreLabel");
 }
