@@ -133,7 +133,8 @@ const AssetInfo* AssetStore::get(const std::string& key, const char* kind) {
         return nullptr;
     }
     // Only voice lines (clips with words) have a version per language; effects and music do not.
-    if (it->second.kind == "audio" && !it->second.text.empty()) return inLanguage(key, &it->second);
+    if (it->second.kind == "audio" && !it->second.text.empty() && key.rfind("Lang/", 0) != 0)
+        return inLanguage(key, &it->second);
     return &it->second;
 }
 
