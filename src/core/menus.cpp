@@ -110,12 +110,15 @@ void markChosenFlag(engine::Engine& e) {
 } // namespace
 
 void LanguageFlag::describe(engine::Describe<LanguageFlag>& d) {
-    d.field("code", &LanguageFlag::code).field("voice", &LanguageFlag::voice).op("Choose", &LanguageFlag::Choose);
+    d.field("code", &LanguageFlag::code)
+        .field("voice", &LanguageFlag::voice)
+        .op("Choose", &LanguageFlag::Choose);
 }
 
 void LanguageFlag::Start() {
     if (!engine::language::known(code))
-        engine().error("LanguageFlag on '" + gameObject().path() + "': '" + code + "' is no language the game speaks");
+        engine().error("LanguageFlag on '" + gameObject().path() + "': '" + code +
+                       "' is no language the game speaks");
     markChosenFlag(engine());
 }
 
