@@ -14,7 +14,7 @@ namespace {
 TEST(Language, LocalesHoursNumbersAndPluralsFollowEachLanguagesOwnRules) {
     const std::pair<const char*, const char*> locales[] = {
         {"de_DE.UTF-8", "de"}, {"fr", "fr"}, {"es_MX@euro", "es"}, {"IT_it", "it"}, {"en_GB.UTF-8", "en"},
-        {"pt_BR.UTF-8", ""},   {"C", ""},    {"POSIX", ""},       {"", ""},         {"d", ""}};
+        {"pt_BR.UTF-8", ""},   {"C", ""},    {"POSIX", ""},        {"", ""},        {"d", ""}};
     for (auto [locale, code] : locales)
         EXPECT_EQ(language::fromLocale(locale), code) << locale;
 
@@ -43,7 +43,7 @@ TEST(Language, LocalesHoursNumbersAndPluralsFollowEachLanguagesOwnRules) {
         {"fr", "{n} {mouton|moutons}", 0, "0 mouton"}, // French counts nought as one
         {"es", "{n} {oveja|ovejas}", 0, "0 ovejas"},
         {"it", "{word}", 16, "Sedici"},
-        {"de", "{word}", 21, "21"},                   // past the words: figures
+        {"de", "{word}", 21, "21"},                                // past the words: figures
         {"en", "Logs added: {n} {x} {", 3, "Logs added: 3 {x} {"}, // not ours: as written
     };
     for (const Format& f : formats)
@@ -132,7 +132,8 @@ TEST(Language, AnUnknownLanguageOrAPreferenceNamingNoneIsOneErrorAndEnglish) {
     {
         Game unknown(o);
         EXPECT_EQ(unknown.h.engine->language(), "en");
-        EXPECT_EQ(grep(unknown.h.ok("frames 0"), "] error language 'tlh' is not one the game speaks").size(), 1u);
+        EXPECT_EQ(grep(unknown.h.ok("frames 0"), "] error language 'tlh' is not one the game speaks").size(),
+                  1u);
     }
 
     TempDir prefs;
