@@ -100,5 +100,31 @@ class Build(unittest.TestCase):
         self.assertIn("assets/lines/fr.tsv:3: key 'Lines/yse' is not in lines.tsv", r.stderr)
 
 
+def load_voice_check():
+    import importlib.machinery
+    import importlib.util
+    path = os.path.join(ROOT, "tools", "assets", "voice_check")
+    loader = importlib.machinery.SourceFileLoader("voice_check", path)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("voice_check", loader))
+    loader.exec_module(module)
+    return module
+
+
+class VoiceCheckInAnotherLanguage(unittest.TestCase):
+    def test_a_number_heard_in_figures_is_the_tables_word_only_where_the_line_says_it(self):
+        vc = load_voice_check()
+        numbers = {"5": "fünf", "1": "eins"}
+        cases = [
+            ("fünf", "5", 0),
+            ("tippe auf fünf", "tippe auf 5", 0),
+            ("es ist ein uhr", "es ist 1 uhr", 1),  # "eins" is not what the line says
+            ("fünf", "6", 1),
+            ("rosa", "oh sei", 2),
+        ]
+        for said, heard, expected in cases:
+            with self.subTest(said=said, heard=heard):
+                self.assertEqual(vc.word_errors(said, heard, numbers), (expected, len(said.split())))
+
+
 if __name__ == "__main__":
     unittest.main()
