@@ -13,6 +13,7 @@ struct Rules {
     std::array<const char*, 20> numbers; // 1 to 20
 };
 
+// The preferences keep a language by its place here: a new language goes at the end.
 const Rules kLanguages[] = {
     {"en", "English", {"One",     "Two",     "Three",     "Four",     "Five",     "Six",      "Seven",
                        "Eight",   "Nine",    "Ten",       "Eleven",   "Twelve",   "Thirteen", "Fourteen",
