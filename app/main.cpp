@@ -8,6 +8,7 @@
 #include "engine/driver/driver.h"
 #include "engine/driver/line_reader.h"
 #include "engine/engine.h"
+#include "engine/language.h"
 #include "engine/prefs.h"
 #include "game_types.h"
 
@@ -62,6 +63,7 @@ const char* kUsage =
     "  --screenshot FILE.png draw a scene offscreen into FILE.png and exit (no display needed)\n"
     "  --after SECONDS       with --screenshot: play that long before drawing (default 1)\n"
     "  --seed N              seed the random numbers: the same seed plays the same game\n"
+    "  --lang CODE           speak en, de, fr, es or it, not the settings' or the locale's language\n"
     "  --prefs FILE          keep the preferences in FILE (default ~/.local/share/kubiko/prefs.json)\n"
     "  --config FILE         read the build settings from FILE, not the assets' settings.json\n"
     "  --assets DIR          the built asset tree (default: the one installed or built with kubiko)\n"
@@ -110,6 +112,15 @@ Args parse(int argc, char** argv) {
         } else if (f == "--prefs") {
             a.engine.prefsFile = value("a file");
             a.prefsChosen = true;
+        } else if (f == "--lang") {
+            a.engine.language = value("a language code");
+            a.engine.languageFixed = true;
+            if (a.error.empty() && !engine::language::known(a.engine.language)) {
+                a.error = "--lang takes one of";
+                for (const auto& c : engine::language::codes())
+                    a.error += " " + c;
+                a.error += " (got '" + a.engine.language + "')";
+            }
         } else if (f == "--config") {
             a.engine.configFile = value("a file");
         } else if (f == "--assets") {
@@ -159,6 +170,9 @@ Args parse(int argc, char** argv) {
             a.error = "--screenshot writes a PNG picture: give it a name ending in .png (got '" +
                       a.screenshot + "')";
     }
+    // A child's game speaks the system's language; the headless driver speaks English unless
+    // told, so that what it plays does not depend on the machine it runs on.
+    if (!a.engine.languageFixed && !a.headless) a.engine.language = engine::language::fromEnvironment();
     if (a.error.empty() && a.headless && (!a.screenshot.empty() || a.driver || a.fullscreen))
         a.error = "--headless has no window: --screenshot, --driver and --fullscreen do not go with it";
     return a;

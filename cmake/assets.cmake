@@ -54,6 +54,14 @@ if(NOT _sox_help MATCHES "vorbis|ogg")
   message(FATAL_ERROR "Kubiko assets: sox cannot write OGG Vorbis; install libsox-fmt-all")
 endif()
 
+# The languages besides English (assets/lines/CODE.tsv) to build, e.g. "de;fr"; empty for all.
+set(KUBIKO_LANGUAGES "" CACHE STRING "Languages to build besides English (empty: every table of assets/lines)")
+set(_kubiko_languages)
+if(KUBIKO_LANGUAGES)
+  string(REPLACE ";" "," _kubiko_language_list "${KUBIKO_LANGUAGES}")
+  set(_kubiko_languages --languages "${_kubiko_language_list}")
+endif()
+
 set(KUBIKO_ASSET_TOOL "${KUBIKO_SOURCE_DIR}/tools/assets/kubiko_assets.py")
 set(KUBIKO_ASSET_COMMAND
   "${Python3_EXECUTABLE}" "${KUBIKO_ASSET_TOOL}"
@@ -62,7 +70,7 @@ set(KUBIKO_ASSET_COMMAND
     --font-regular "${KUBIKO_FONT_REGULAR}"
     --font-bold "${KUBIKO_FONT_BOLD}"
     --espeak "${KUBIKO_ESPEAK}" --festival "${KUBIKO_FESTIVAL}" --flite "${KUBIKO_FLITE}"
-    --sox "${KUBIKO_SOX}" --soxi "${KUBIKO_SOXI}")
+    --sox "${KUBIKO_SOX}" --soxi "${KUBIKO_SOXI}" ${_kubiko_languages})
 
 add_custom_target(kubiko_assets ALL
   COMMAND ${KUBIKO_ASSET_COMMAND}
@@ -90,6 +98,9 @@ if(BUILD_TESTING)
   add_test(NAME kubiko_asset_piper
     COMMAND "${Python3_EXECUTABLE}" -m unittest discover -s "${KUBIKO_SOURCE_DIR}/tests/tools" -p "test_asset_piper.py" -v)
   set_tests_properties(kubiko_asset_piper PROPERTIES TIMEOUT 300 ENVIRONMENT "${_asset_test_env}")
+  add_test(NAME kubiko_asset_languages
+    COMMAND "${Python3_EXECUTABLE}" -m unittest discover -s "${KUBIKO_SOURCE_DIR}/tests/tools" -p "test_asset_languages.py" -v)
+  set_tests_properties(kubiko_asset_languages PROPERTIES TIMEOUT 60 ENVIRONMENT "${_asset_test_env}")
   # The two commands of the README and their bootstrap, against stand-ins for what they run.
   add_test(NAME kubiko_scripts
     COMMAND "${Python3_EXECUTABLE}" -m unittest discover -s "${KUBIKO_SOURCE_DIR}/tests/tools" -p "test_scripts.py" -v)

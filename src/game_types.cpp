@@ -31,6 +31,7 @@ void registerGameTypes(engine::Registry& r) {
     r.add<Custom_RandomOrder>("Custom_RandomOrder");
     r.addPlain<DestoryFireworks>("DestoryFireworks");
     r.addPlain<HideOnAndroid>("HideOnAndroid");
+    r.add<LanguageFlag>("LanguageFlag");
     r.add<LevelLoader>("LevelLoader");
     r.add<MoreAppsList>("MoreAppsList");
     r.add<MyAdManager>("MyAdManager");

@@ -29,6 +29,8 @@ inline constexpr const char* GameWinFolder = "Lines/GameWin/";
 inline constexpr const char* NumbersFolder = "Lines/Numbers/";
 inline constexpr const char* RequestReview = "Lines/generic/TheKingAndQueenRequestAReview";
 inline constexpr const char* ReviewNextTime = "Lines/generic/reviewNextTime";
+// The language's own name, in the language spoken.
+inline constexpr const char* LanguageName = "Lines/Language";
 inline constexpr const char* FireworksSound = "SoundFx/fireworks";
 inline constexpr const char* MagicChime = "SoundFx/magic-chime-01";
 inline constexpr const char* MenuSound = "SoundFx/rocks";

@@ -7,6 +7,7 @@
 #include "switch_access.h"
 
 #include "engine/audio.h"
+#include "engine/language.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 
@@ -93,6 +94,45 @@ void AudioSettings::ToggleSound() {
     e.prefs().set(catalogue::pref::SoundOn, switchOn(e, catalogue::pref::SoundOn) ? 0 : 1);
     applyAudioSwitches(e);
     show();
+}
+
+// ---------------------------------------------------------------- languages
+
+namespace {
+constexpr float kChosenFlagScale = 1.2f;
+
+void markChosenFlag(engine::Engine& e) {
+    e.forEachObject([&](engine::GameObject& o) {
+        if (auto* f = o.getComponent<LanguageFlag>()) {
+            const float s = f->code == e.language() ? kChosenFlagScale : 1.0f;
+            o.localScale = {s, s, 1};
+        }
+    });
+}
+} // namespace
+
+void LanguageFlag::describe(engine::Describe<LanguageFlag>& d) {
+    d.field("code", &LanguageFlag::code)
+        .field("voice", &LanguageFlag::voice)
+        .op("Choose", &LanguageFlag::Choose);
+}
+
+void LanguageFlag::Start() {
+    if (!engine::language::known(code))
+        engine().error("LanguageFlag on '" + gameObject().path() + "': '" + code +
+                       "' is no language the game speaks");
+    markChosenFlag(engine());
+}
+
+void LanguageFlag::Choose() {
+    engine::Engine& e = engine();
+    if (!engine::language::known(code)) return; // said when the page started
+    e.setLanguage(code, true);
+    voice.with([](engine::AudioSource& v) { v.PlayOneShot(catalogue::key::LanguageName); }, "voice");
+    e.forEachObject([&](engine::GameObject& o) {
+        if (auto* l = o.getComponent<engine::Label>(); l && !l->key.empty()) l->setText(e.text(l->key, 0));
+    });
+    markChosenFlag(e);
 }
 
 // ---------------------------------------------------------------- other apps

@@ -2,6 +2,7 @@
 // Components of the menu scenes around play: the build settings handed to the
 // app controller, the sound switches of the settings page, the page of other
 // apps, plain scene buttons and the theme menus.
+#include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/ui/widget.h"
 
@@ -31,6 +32,19 @@ class AudioSettings : public engine::Component {
 
   private:
     void show();
+};
+
+// One flag of the settings page's row of languages: a tap makes its language the game's
+// (kept in the preferences), says the language's name in that language and puts every
+// keyed text of the page into it. The flag of the language spoken stands out, bigger.
+class LanguageFlag : public engine::Component {
+  public:
+    static void describe(engine::Describe<LanguageFlag>& d);
+    std::string code;
+    engine::Ref<engine::AudioSource> voice;
+
+    void Start() override;
+    void Choose();
 };
 
 // Fills its object with one big button per app of the build settings' list.

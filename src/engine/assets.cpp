@@ -138,7 +138,39 @@ const AssetInfo* AssetStore::get(const std::string& key, const char* kind) {
             onError_(std::string("missing ") + (kind ? kind : "asset") + " " + key);
         return nullptr;
     }
+    // Only voice lines (clips with words) have a version per language; effects and music do not.
+    if (it->second.kind == "audio" && !it->second.text.empty() && key.rfind("Lang/", 0) != 0)
+        return inLanguage(key, &it->second);
     return &it->second;
+}
+
+void AssetStore::setLanguage(std::string code, std::function<void(const std::string&)> onLog) {
+    language_ = std::move(code);
+    onLog_ = std::move(onLog);
+    standIns_.clear();
+}
+
+std::string AssetStore::keyIn(const std::string& code, const std::string& key) {
+    return code == "en" ? key : "Lang/" + code + "/" + key;
+}
+
+const AssetInfo* AssetStore::inLanguage(const std::string& key, const AssetInfo* english) {
+    if (language_ == "en") return english;
+    auto it = assets_.find(keyIn(language_, key));
+    if (it != assets_.end() && it->second.kind == english->kind) return &it->second;
+    if (onLog_ && standIns_.insert(key).second)
+        onLog_(language_ + " lacks " + key + ": the English " +
+               (english->kind == "audio" ? "clip plays" : "text shows"));
+    return english;
+}
+
+std::string AssetStore::text(const std::string& key) {
+    auto it = assets_.find(key);
+    if (it == assets_.end() || (it->second.kind != "text" && it->second.text.empty())) {
+        if (reported_.insert(key).second) onError_("missing text " + key);
+        return key;
+    }
+    return inLanguage(key, &it->second)->text;
 }
 
 std::string AssetStore::fullPath(const AssetInfo& a) const {

@@ -42,6 +42,17 @@ class AssetStore {
     // it leads when not.
     bool inside(const std::string& path, std::string& why) const;
 
+    // The language clips and texts are taken in: a voice line or a text under KEY is
+    // looked up as "Lang/CODE/KEY" first, and where that language lacks it the English
+    // one stands in (one log line per key). English ("en") is the store's own keys.
+    void setLanguage(std::string code, std::function<void(const std::string&)> onLog = {});
+    const std::string& language() const { return language_; }
+    // The words under a text or voice-line key in the language; the English words where it
+    // lacks them; the key itself, with one error line, where English lacks them too.
+    std::string text(const std::string& key);
+    // The key a language's own version of `key` has ("Lang/de/KEY"); the key itself in English.
+    static std::string keyIn(const std::string& code, const std::string& key);
+
     double clipLength(const std::string& key);
     // Fixes a clip's length, so a test does not depend on generated audio.
     void setClipLength(const std::string& key, double seconds);
@@ -66,6 +77,11 @@ class AssetStore {
     // fullPath's answers: a picture drawn every frame follows its links once, not every frame.
     mutable std::unordered_map<std::string, std::string> resolved_;
     std::string realRoot_; // the root with its links followed
+    std::string language_ = "en";
+    std::function<void(const std::string&)> onLog_;
+    mutable std::set<std::string> standIns_; // keys the language lacks, said once each
+    // The language's entry for a voice line or text, or the English one (said once).
+    const AssetInfo* inLanguage(const std::string& key, const AssetInfo* english);
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "assets.h"
 #include "audio.h"
 #include "backend/backend.h"
+#include "language.h"
 #include "prefs.h"
 #include "scene_file.h"
 #include "ui/focus.h"
@@ -33,6 +34,7 @@ Engine::Engine(Registry& registry, EngineOptions options, std::unique_ptr<Backen
     pointer_ = std::make_unique<PointerSystem>();
     focus_ = std::make_unique<FocusSystem>();
     audioMix_ = std::make_unique<AudioMix>();
+    startLanguage();
     buildList_ = assets_->buildList();
     registry_.runEngineStartHooks();
     backend_->attach(*this);
@@ -51,6 +53,50 @@ Engine::~Engine() {
         if (s.handle) s.handle.destroy();
     sequences_.clear();
     current_ = nullptr;
+}
+
+// The language: --lang, else the one chosen on the settings page, else the locale's.
+void Engine::startLanguage() {
+    std::string code = options_.language.empty() ? std::string(language::kEnglish) : options_.language;
+    if (!language::known(code)) {
+        error("language '" + code + "' is not one the game speaks (" + [] {
+            std::string all;
+            for (const auto& c : language::codes())
+                all += (all.empty() ? "" : ", ") + c;
+            return all;
+        }() + "); English it is");
+        code = language::kEnglish;
+    }
+    if (!options_.languageFixed && prefs_->has(kLanguagePref)) {
+        const int i = prefs_->get(kLanguagePref);
+        if (i >= 0 && size_t(i) < language::codes().size())
+            code = language::codes()[size_t(i)];
+        else
+            error("preference " + std::string(kLanguagePref) + " " + std::to_string(i) +
+                  " names no language; " + code + " it is");
+    }
+    setLanguage(code);
+}
+
+const std::string& Engine::language() const {
+    return assets_->language();
+}
+
+void Engine::setLanguage(const std::string& code, bool keep) {
+    if (!language::known(code)) {
+        error("language '" + code + "' is not one the game speaks; it stays " + language());
+        return;
+    }
+    assets_->setLanguage(code, [this](const std::string& line) { log(line); });
+    if (keep) prefs_->set(kLanguagePref, language::indexOf(code));
+}
+
+std::string Engine::text(const std::string& key) {
+    return assets_->text(key);
+}
+
+std::string Engine::text(const std::string& key, int n) {
+    return language::format(language(), assets_->text(key), n);
 }
 
 Engine& Engine::current() {

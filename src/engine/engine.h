@@ -61,6 +61,10 @@ struct EngineOptions {
     std::string configFile; // build settings that replace the default ones; read by the game
     uint64_t seed = 1;
     double frameRate = 60; // simulated frames per second when the backend has no clock
+    // The language to speak: the system locale's, or empty for English. The one kept in the
+    // preferences (chosen on the settings page) goes before it, unless languageFixed (--lang).
+    std::string language;
+    bool languageFixed = false;
 };
 
 class Engine {
@@ -157,6 +161,14 @@ class Engine {
     const EngineOptions& options() const { return options_; }
     // The group switches, the awake players and the ducking of this engine's sound.
     AudioMix& audioMix() { return *audioMix_; }
+    // The language clips and texts are taken in (a code of engine::language::codes()).
+    const std::string& language() const;
+    // Speaks `code` from now on; `keep` also writes it to the preferences (the settings page).
+    void setLanguage(const std::string& code, bool keep = false);
+    // The words under a text key in the language (English where it lacks them).
+    std::string text(const std::string& key);
+    // The same with a number in it ("{n}", "{word}", "{ONE|OTHER}"; see engine::language::format).
+    std::string text(const std::string& key, int n);
 
     // Sequence waits read the engine's clock through this.
     void setSequenceWake(Sequence::Handle h, double seconds);
@@ -187,7 +199,9 @@ class Engine {
     }
     GameObject* spawn(const std::string& key, GameObject* parent, const Vec3* worldPosition);
     void performSceneLoad();
-    void placeTree(GameObject* root); // building done: run lifecycle of the new tree
+    void startLanguage();
+    static constexpr const char* kLanguagePref = "language"; // its place in language::codes()
+    void placeTree(GameObject* root);                        // building done: run lifecycle of the new tree
     void runStarts();
     void runUpdates();
     void runDelayedCalls();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace testing_support;
 
@@ -81,6 +82,31 @@ TEST(HeadlessBinary, BadCommandsAnswerErrorAndTheSessionGoesOn) {
 TEST(HeadlessBinary, BadOptionIsOneClearLine) {
     const std::string out = runBinary("", "--frobnicate");
     EXPECT_EQ(out, "kubiko: unknown option --frobnicate (kubiko --help lists the options)\n");
+    EXPECT_EQ(runBinary("", "--lang tlh"), "kubiko: --lang takes one of en de fr es it (got 'tlh')\n");
+}
+
+// The same scene shows its texts in the language --lang names, and in English without it,
+// whatever the locale of the machine the test runs on.
+TEST(HeadlessBinary, LangSetsTheLanguageOfTheScenesTexts) {
+    const std::string script = "load ParentGate\nframes 1\nget \"UI Root/Title\" Label.text\nquit\n";
+    const std::string assets = std::string(" --assets ") + KUBIKO_BUILT_ASSETS;
+    const std::pair<const char*, const char*> rows[] = {{"", "Grown-ups only"},
+                                                        {"--lang de", "Nur für Erwachsene"},
+                                                        {"--lang fr", "Réservé aux adultes"},
+                                                        {"--lang es", "Solo para adultos"},
+                                                        {"--lang it", "Solo per adulti"},
+                                                        {"--lang en", "Grown-ups only"}};
+    const char* was = std::getenv("LC_ALL");
+    const std::string kept = was ? was : "";
+    setenv("LC_ALL", "de_DE.UTF-8", 1); // headless speaks English all the same
+    for (auto [args, title] : rows) {
+        const std::string out = runBinary(script, args + assets);
+        EXPECT_NE(out.find(std::string("= \"") + title + "\""), std::string::npos) << args << "\n" << out;
+    }
+    if (was)
+        setenv("LC_ALL", kept.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
 }
 
 } // namespace

@@ -409,6 +409,28 @@ class Piper:
 
 # ---- sources ---------------------------------------------------------------
 
+# Keys of texts the scenes show: in the tables with the spoken lines, never spoken.
+def is_text_key(key):
+    return key.startswith("Text/")
+
+
+# Each language's table: lines/CODE.tsv beside lines.tsv, the same keys in that language.
+LANGUAGE_CODE = re.compile(r"[a-z]{2,3}")
+
+
+def language_tables(src, only=None):
+    """(code, path) of each language table, sorted; `only`: the codes to build (None: all)."""
+    folder = os.path.join(src, "lines")
+    if not os.path.isdir(folder):
+        return []
+    found = []
+    for name in sorted(os.listdir(folder)):
+        code, ext = os.path.splitext(name)
+        if ext == ".tsv" and LANGUAGE_CODE.fullmatch(code) and (only is None or code in only):
+            found.append((code, os.path.join(folder, name)))
+    return found
+
+
 def parse_voice(args, where):
     names = [a for a in args if "=" not in a]
     if len(names) != 1:
@@ -663,6 +685,8 @@ class Builder:
         self.line_cache = a.line_cache
         self.piper = Piper(a.piper_venv)
         self.lines = {}  # key -> (words, where) of every spoken line
+        self.texts = {}  # key -> words of every text the scenes show
+        self.languages = None if a.languages is None else set(a.languages.split(",")) - {""}
 
     def shown(self, path):
         return rel(path, self.top)
@@ -721,17 +745,44 @@ class Builder:
         if not os.path.exists(path):
             return
         entries = read_lines(path, self.shown(path))
+        english = {key: where for key, _, _, where in entries}
+        tables = [("", entries)]
+        for code, table in language_tables(self.src, self.languages):
+            shown = self.shown(table)
+            try:
+                tables.append((code, self.language_entries(read_lines(table, shown), english, shown)))
+            except BuildError as e:
+                self.errors.extend(str(e).splitlines())
         # One error line for a missing engine, where its voice is first used.
         versions = {}
-        for _, _, voice, where in entries:
-            if voice["engine"] not in versions:
-                versions[voice["engine"]] = self.engine_version(voice["engine"], where)
+        for _, found in tables:
+            for key, _, voice, where in found:
+                if not is_text_key(key) and voice["engine"] not in versions:
+                    versions[voice["engine"]] = self.engine_version(voice["engine"], where)
 
         def add(key, words, voice, where):
             self.claim(key, where)
+            if is_text_key(key.split("/", 2)[2] if key.startswith("Lang/") else key):
+                self.texts[key] = words  # shown, never spoken
+                return
             self.lines[key] = (words, where)
             self.jobs.append(self.line_job(key, voice, versions[voice["engine"]]))
-        self.guarded(entries, add)
+        for _, found in tables:
+            self.guarded(found, add)
+
+    def language_entries(self, entries, english, shown):
+        """A language's table under its own keys ("Lang/de/KEY"). A key English lacks is an
+        error; a key the language lacks is one line each and its English line stands in."""
+        code = os.path.splitext(os.path.basename(shown))[0]
+        errors = [f"{where}: key '{key}' is not in lines.tsv" for key, _, _, where in entries
+                  if key not in english]
+        if errors:
+            raise BuildError("\n".join(errors))
+        have = {key for key, _, _, _ in entries}
+        for key in sorted(set(english) - have):
+            print(f"kubiko-assets: error: {shown}: no line for '{key}' ({english[key]}): "
+                  "the English one stands in", file=sys.stderr)
+        return [(f"Lang/{code}/{key}", words, voice, where) for key, words, voice, where in entries]
 
     def line_job(self, key, voice, version):
         words, where = self.lines[key]
@@ -1001,8 +1052,10 @@ class Builder:
             self.errors.append(str(e))
             return todo
         moved = {j.key for j in todo if j.voice and j.voice["engine"] == "piper"}
-        self.jobs = [self.line_job(j.key, dict(FALLBACK_VOICE), version) if j.key in moved else j
-                     for j in self.jobs]
+        # A language's lines fall back to espeak-ng's voice of that language, not to English.
+        self.jobs = [(self.line_job(j.key, dict(DEFAULT_VOICE, voice=j.key.split("/")[1]), self.espeak_version())
+                      if j.key.startswith("Lang/") else self.line_job(j.key, dict(FALLBACK_VOICE), version))
+                     if j.key in moved else j for j in self.jobs]
         return [j for j in todo if j.key not in moved] + stale([j for j in self.jobs if j.key in moved])
 
     def build(self):
@@ -1094,7 +1147,11 @@ class Builder:
             if job.kind == "audio":
                 entry["length"] = state[job.out_rel]["length"]
             entry.update(job.meta)
-            lines.append(f"    {json.dumps(job.key)}: {json.dumps(entry, ensure_ascii=False)}")
+            lines.append((job.key, f"    {json.dumps(job.key)}: {json.dumps(entry, ensure_ascii=False)}"))
+        for key, words in self.texts.items():
+            entry = {"kind": "text", "text": words}
+            lines.append((key, f"    {json.dumps(key)}: {json.dumps(entry, ensure_ascii=False)}"))
+        lines = [line for _, line in sorted(lines)]
         scenes = ", ".join(f"{json.dumps(k)}: {json.dumps(v)}" for k, v in sorted(self.scenes.items()))
         fonts = ", ".join(f"{json.dumps(k)}: {json.dumps(v)}" for k, v in sorted(self.fonts.items()))
         text = ("{\n  \"assets\": {\n" + ",\n".join(lines) + ("\n" if lines else "")
@@ -1116,6 +1173,9 @@ def main(argv=None):
     ap.add_argument("--jobs", type=int, default=0)
     ap.add_argument("--piper-venv", default=os.path.join(user_cache(), "piper-venv"),
                     help="Piper's virtual environment, made when missing (default: %(default)s)")
+    ap.add_argument("--languages", default=None,
+                    help="the language tables (lines/CODE.tsv) to build, e.g. de,fr ('' for none; "
+                         "default: all)")
     ap.add_argument("--line-cache", default=os.path.join(user_cache(), "lines"),
                     help="spoken lines kept by their hash ('' for none; default: %(default)s)")
     a = ap.parse_args(argv)

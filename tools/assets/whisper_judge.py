@@ -1,13 +1,15 @@
 """voice_check's judge; runs inside voice_check's own virtual environment.
 
-    whisper_judge.py MODEL WORKERS THREADS CACHE < requests.json > answers.json
+    whisper_judge.py MODEL WORKERS THREADS CACHE [LANGUAGE] < requests.json > answers.json
 
 A request list is [{"wav": "16 kHz mono file", "clip": "its hash", "said": "the line's words"},
 ...]; the answer
 is the same list with "heard" (what Whisper wrote) and "said_norm" / "heard_norm" (both
 through Whisper's own English text normaliser) added. A request that comes with "heard"
 (another recogniser's words) is only normalised. What Whisper heard in a clip is written
-to CACHE/CLIP.txt as soon as it is heard.
+to CACHE/CLIP.txt as soon as it is heard. LANGUAGE (default en) is the language Whisper
+listens for; in any other, both texts go through Whisper's plain normaliser (lower case, no
+punctuation), since the English one rewrites English words only.
 """
 
 import json
@@ -28,16 +30,16 @@ def samples(path):
     return data.astype(np.float32) / 32768.0
 
 
-def hear(asr, todo, threads, cache):
+def hear(asr, todo, threads, cache, language="en"):
     import torch
 
     torch.set_num_threads(threads)
-    # English and transcription named, so a short clip is never taken for another language;
+    # The language and transcription named, so a short clip is never taken for another language;
     # greedy decoding, one pass (no beams, no temperature fallback): a clip gives one answer.
     for i in range(0, len(todo), 4):
         batch = todo[i:i + 4]
         heard = asr([{"raw": samples(r["wav"]), "sampling_rate": 16000} for r in batch], batch_size=len(batch),
-                    generate_kwargs={"language": "en", "task": "transcribe", "num_beams": 1,
+                    generate_kwargs={"language": language, "task": "transcribe", "num_beams": 1,
                                      "do_sample": False, "max_new_tokens": 120})
         for r, h in zip(batch, heard):
             # Kept at once: a judge that is stopped half way has lost nothing it heard.
@@ -51,6 +53,7 @@ def main():
     from transformers.utils import logging
 
     model, workers, threads, cache = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+    language = sys.argv[5] if len(sys.argv) > 5 else "en"
     # One thread until the workers are forked: a forked OpenMP thread pool hangs.
     torch.set_num_threads(1)
     logging.set_verbosity_error()
@@ -66,7 +69,7 @@ def main():
         if pid == 0:
             code = 0
             try:
-                hear(asr, todo[k::workers], threads, cache)
+                hear(asr, todo[k::workers], threads, cache, language)
             except BaseException as e:  # noqa: BLE001 - the parent reports it
                 print(f"{type(e).__name__}: {e}", file=sys.stderr)
                 code = 1
@@ -82,7 +85,7 @@ def main():
         sig = [-c for c in failed if c < 0]
         sys.exit(f"{len(failed)} of {len(children)} workers failed"
                  + (f" (signal {sig[0]}: out of memory?); what they heard is kept" if sig else ""))
-    normalise = asr.tokenizer.normalize
+    normalise = asr.tokenizer.normalize if language == "en" else asr.tokenizer.basic_normalize
     for r in requests:
         if "heard" not in r:
             with open(os.path.join(cache, r["clip"] + ".txt"), encoding="utf-8") as f:

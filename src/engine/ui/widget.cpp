@@ -34,9 +34,14 @@ Color Widget::finalColor() const {
 void Label::describe(Describe<Label>& d) {
     d.base<Widget>()
         .field("text", &Label::text)
+        .field("key", &Label::key)
         .field("fontSize", &Label::fontSize)
         .field("alignment", &Label::alignment)
         .field("bold", &Label::bold);
+}
+
+void Label::Awake() {
+    if (!key.empty()) text = engine().text(key, 0); // a count in it starts at 0
 }
 
 void Label::setText(const std::string& t) {

@@ -23,15 +23,18 @@ class Widget : public Component {
     Color finalColor() const;
 };
 
-// Text in Andika; the trace shows every text the game sets.
+// Text in Andika; the trace shows every text the game sets. A label with a key shows
+// the words of that text key in the game's language (its text is replaced when it wakes).
 class Label : public Widget {
   public:
     static void describe(Describe<Label>& d);
     std::string text;
+    std::string key;
     float fontSize = 64;
     std::string alignment = "center"; // left, center, right
     bool bold = true;
     void setText(const std::string& t);
+    void Awake() override;
 };
 
 // A picture by asset key: PNG, or SVG drawn at its shown size.

@@ -1,16 +1,8 @@
 #include "BreakByColour.h"
 
 namespace {
-// Draw 1 to 5 -> colour and instruction.
-struct Choice {
-    const char* colour;
-    const char* text;
-};
-constexpr Choice kChoices[] = {
-    {"red", "Tap the RED Blocks until they break"},       {"black", "Tap the BLACK Blocks until they break"},
-    {"blue", "Tap the BLUE Blocks until they break"},     {"green", "Tap the GREEN Blocks until they break"},
-    {"yellow", "Tap the YELLOW Blocks until they break"},
-};
+// Draw 1 to 5 -> colour; the instruction is the text of that colour.
+constexpr const char* kColours[] = {"red", "black", "blue", "green", "yellow"};
 } // namespace
 
 void BreakByColor_Manager::describe(engine::Describe<BreakByColor_Manager>& d) {
@@ -26,9 +18,10 @@ void BreakByColor_Manager::describe(engine::Describe<BreakByColor_Manager>& d) {
 }
 
 void BreakByColor_Manager::Start() {
-    const Choice& c = kChoices[engine().random().range(1, 6) - 1];
-    winningColour = c.colour;
-    gameMessage.with([&](engine::Label& l) { l.setText(c.text); }, "gameMessage");
+    winningColour = kColours[engine().random().range(1, 6) - 1];
+    gameMessage.with(
+        [&](engine::Label& l) { l.setText(engine().text("Text/BreakByColour/" + winningColour)); },
+        "gameMessage");
     games::showColour(swatch, winningColour);
     PlayGameMessage();
 }

@@ -15,8 +15,9 @@ void FeedVirur_Manager::describe(engine::Describe<FeedVirur_Manager>& d) {
 void FeedVirur_Manager::Start() {
     winningNumber = engine().random().range(4, 10);
     showProgress(0, winningNumber);
-    gameMessage.with([&](engine::Label& l) { l.setText("FEED Virur " + std::to_string(winningNumber)); },
-                     "gameMessage");
+    gameMessage.with(
+        [&](engine::Label& l) { l.setText(engine().text("Text/FeedVirur/message", winningNumber)); },
+        "gameMessage");
     PlayUserMessage();
 }
 

@@ -16,8 +16,9 @@ void SheepShear_Manager::describe(engine::Describe<SheepShear_Manager>& d) {
 void SheepShear_Manager::Start() {
     winningNumber = engine().random().range(4, 10);
     showProgress(0, winningNumber);
-    gameMessage.with([&](engine::Label& l) { l.setText("TAP " + std::to_string(winningNumber) + " Sheep"); },
-                     "gameMessage");
+    gameMessage.with(
+        [&](engine::Label& l) { l.setText(engine().text("Text/SheepShear/message", winningNumber)); },
+        "gameMessage");
     PlayUserMessage();
 }
 

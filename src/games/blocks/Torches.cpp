@@ -14,7 +14,7 @@ void Torch_Manager::Start() {
     winningNumber = engine().random().range(4, 11);
     showProgress(0, winningNumber);
     gameMessage.with(
-        [&](engine::Label& l) { l.setText("Tap " + std::to_string(winningNumber) + " Torches!"); },
+        [&](engine::Label& l) { l.setText(engine().text("Text/Torches/message", winningNumber)); },
         "gameMessage");
     PlayUserMessage();
 }

@@ -20,9 +20,7 @@ void DizzyStars::Start() {
     winningNumber = engine().random().range(3, 8);
     showProgress(0, winningNumber);
     gameMessage.with(
-        [&](engine::Label& l) {
-            l.setText("Help the dizzy patient TAP " + std::to_string(winningNumber) + " STARS");
-        },
+        [&](engine::Label& l) { l.setText(engine().text("Text/DizzyStars/message", winningNumber)); },
         "gameMessage");
 }
 

@@ -16,7 +16,7 @@ void FeedSweet_Manager::Start() {
     winningNumber = engine().random().range(3, 11);
     showProgress(0, winningNumber);
     gameMessage.with(
-        [&](engine::Label& l) { l.setText("FEED the patient " + std::to_string(winningNumber)); },
+        [&](engine::Label& l) { l.setText(engine().text("Text/FeedSweets/message", winningNumber)); },
         "gameMessage");
 }
 

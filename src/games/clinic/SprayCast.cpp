@@ -51,7 +51,9 @@ void SprayCast_Manager::Start() {
         const std::string colour = colorList[pick];
         winningColors[i] = colour;
         if (size_t(i) < colorLabels.size())
-            colorLabels[i].with([&](engine::Label& l) { l.setText(colour); }, "colorLabels");
+            colorLabels[i].with(
+                [&](engine::Label& l) { l.setText(engine().text("Text/SprayCast/" + colour)); },
+                "colorLabels");
         else
             engine().error(typeName() + ": no colour label for cast " + std::to_string(i));
         if (size_t(i) < colorSwatches.size()) games::showColour(colorSwatches[size_t(i)], colour);

@@ -1,5 +1,8 @@
 #include "Thermometer.h"
 
+#include "engine/language.h"
+#include "mechanics/shuffle.h"
+
 void Thermometer_Manager::describe(engine::Describe<Thermometer_Manager>& d) {
     d.field("winningNumber", &Thermometer_Manager::winningNumber)
         .field("counter", &Thermometer_Manager::counter)
@@ -87,7 +90,7 @@ void Thermometer_Manager::SetupLabels() {
 }
 
 std::string Thermometer_Manager::ConvertNumberToString(int num) {
-    static const char* const kWords[] = {"One", "Two",   "Three", "Four", "Five",
-                                         "Six", "Seven", "Eight", "Nine"};
-    return num >= 1 && num <= 9 ? kWords[num - 1] : "Ten";
+    return engine::language::numberWord(engine::Engine::running() ? engine::Engine::current().language()
+                                                                  : "en",
+                                        num >= 1 && num <= 9 ? num : 10);
 }

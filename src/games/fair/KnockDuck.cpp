@@ -3,17 +3,17 @@
 #include "engine/ui/animator.h"
 
 namespace {
-// Draw 0 to 2 -> the colour, how many of it to knock down, and the instruction.
+// Draw 0 to 2 -> the colour (whose text is the instruction), how many of it to knock down,
+// and the line that says it.
 struct Target {
     const char* colour;
     int score;
-    const char* text;
     const char* clip;
 };
 constexpr Target kTargets[] = {
-    {"red", 5, "Tap To Knock the RED Ducks!", "Lines/UserMessages/5_2_RedDucks"},
-    {"yellow", 5, "Tap To Knock the YELLOW Ducks!", "Lines/UserMessages/5_3_YellowDucks"},
-    {"green", 4, "Tap To Knock the GREEN Ducks!", "Lines/UserMessages/5_1_GreenDucks"},
+    {"red", 5, "Lines/UserMessages/5_2_RedDucks"},
+    {"yellow", 5, "Lines/UserMessages/5_3_YellowDucks"},
+    {"green", 4, "Lines/UserMessages/5_1_GreenDucks"},
 };
 } // namespace
 
@@ -32,7 +32,9 @@ void KnockDuck_Manager::Start() {
     const Target& t = kTargets[engine().random().range(0, 3)];
     winningColour = t.colour;
     winningScore = t.score;
-    gameMessages.with([&](engine::Label& l) { l.setText(t.text); }, "gameMessages");
+    gameMessages.with(
+        [&](engine::Label& l) { l.setText(engine().text(std::string("Text/KnockDuck/") + t.colour)); },
+        "gameMessages");
     say(userMessage, t.clip);
 }
 

@@ -1,5 +1,7 @@
 #include "WhatTime.h"
 
+#include "engine/language.h"
+
 #include "mechanics/shuffle.h"
 
 namespace {
@@ -41,30 +43,9 @@ void WhatTime::WrongAnswer() {
 }
 
 std::string WhatTime::ConvertNumberToTime(int num) {
-    switch (num) {
-    case 1:
-        return "One O'Clock";
-    case 2:
-        return "Two O'Clock";
-    case 3:
-        return "Three O'Clock";
-    case 4:
-        return "Four O'Clock";
-    case 5:
-        return "Five O'Clock";
-    case 6:
-        return "Six O'Clock";
-    case 7:
-        return "Seven O'Clock";
-    case 8:
-        return "Eight O'Clock";
-    case 9:
-        return "Nine O'Clock";
-    case 10:
-        return "Ten O'Clock";
-    default:
-        return "Eleven O'Clock";
-    }
+    return engine::language::hourPhrase(engine::Engine::running() ? engine::Engine::current().language()
+                                                                  : "en",
+                                        num >= 1 && num <= 10 ? num : 11);
 }
 
 void WhatTime::RandomizeObjectPositions() {

@@ -37,7 +37,9 @@ void Blender_Manager::Start() {
                            std::to_string(recipieList.size()));
             break;
         }
-        recipieList[i].with([&](engine::Label& l) { l.setText(chosenItems[i]); }, "recipieList");
+        recipieList[i].with(
+            [&](engine::Label& l) { l.setText(engine().text("Text/Blender/" + chosenItems[i])); },
+            "recipieList");
     }
 }
 
@@ -100,5 +102,9 @@ void Blender_RecipePicture::Update() {
     engine::Label* l = line.get();
     if (!l || l->text == shown_ || l->text.empty()) return;
     shown_ = l->text;
-    if (auto* p = gameObject().getComponent<engine::Picture>()) p->setPicture(prefix + shown_);
+    // The line shows the ingredient in the language spoken; its picture goes by its own name.
+    std::string name = shown_;
+    for (const std::string& i : Blender_Manager::ingredients())
+        if (engine().text("Text/Blender/" + i) == shown_) name = i;
+    if (auto* p = gameObject().getComponent<engine::Picture>()) p->setPicture(prefix + name);
 }

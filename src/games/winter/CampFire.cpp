@@ -16,7 +16,7 @@ void CampFire_Manager::Start() {
     logsRequired = engine().random().range(2, 7);
     showProgress(0, logsRequired);
     userMessage.with(
-        [&](engine::Label& l) { l.setText("Add " + std::to_string(logsRequired) + " LOGS To The Fire"); },
+        [&](engine::Label& l) { l.setText(engine().text("Text/CampFire/message", logsRequired)); },
         "userMessage");
 }
 
@@ -24,7 +24,8 @@ void CampFire_Manager::Start() {
 void CampFire_Manager::CorrectMatch() {
     score += 1;
     showProgress(score, logsRequired);
-    scoreText.with([&](engine::Label& l) { l.setText("Logs added: " + std::to_string(score)); }, "scoreText");
+    scoreText.with([&](engine::Label& l) { l.setText(engine().text("Text/CampFire/logsAdded", score)); },
+                   "scoreText");
     sound(soundFx);
     fireworks();
     chimeIn(0.01);

@@ -14,9 +14,7 @@ void MakeDrink_Manager::Start() {
     requiredIce = engine().random().range(2, 11);
     showProgress(0, requiredIce);
     gameMessage.with(
-        [&](engine::Label& l) {
-            l.setText("ADD " + std::to_string(requiredIce) + " Ice Cubes To the DRINK");
-        },
+        [&](engine::Label& l) { l.setText(engine().text("Text/MakeDrink/message", requiredIce)); },
         "gameMessage");
     scoreLabel.with([](engine::Label& l) { l.setText("0"); }, "scoreLabel");
 }

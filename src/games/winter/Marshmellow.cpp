@@ -15,7 +15,7 @@ void Marshmellow_Manager::Start() {
     showProgress(0, requiredMarshmellows);
     gameMesage.with(
         [&](engine::Label& l) {
-            l.setText("ADD " + std::to_string(requiredMarshmellows) + " Marshmallows to the STICK");
+            l.setText(engine().text("Text/Marshmallows/message", requiredMarshmellows));
         },
         "gameMesage");
 }

@@ -14,7 +14,7 @@ void SnowFlake_Manager::Start() {
     winningNumber = engine().random().range(3, 11);
     showProgress(0, winningNumber);
     gameMessage.with(
-        [&](engine::Label& l) { l.setText("Pop " + std::to_string(winningNumber) + " SNOW Flakes!"); },
+        [&](engine::Label& l) { l.setText(engine().text("Text/SnowFlake/message", winningNumber)); },
         "gameMessage");
 }
 

@@ -113,7 +113,8 @@ inline void fixLineLengths(Harness& h, double seconds = 1.0) {
     auto& assets = h.engine->assets();
     std::vector<std::string> lines;
     for (auto& [key, info] : assets.all())
-        if (info.kind == "audio" && key.rfind("Lines/", 0) == 0) lines.push_back(key);
+        if (info.kind == "audio" && (key.rfind("Lines/", 0) == 0 || key.rfind("Lang/", 0) == 0))
+            lines.push_back(key); // each language's lines too
     for (auto& key : lines)
         assets.setClipLength(key, seconds);
 }

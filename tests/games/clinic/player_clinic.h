@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/language.h"
 // A scripted player for the clinic games. Like the block games' player it
 // plays through the driver only: it reads what the screen shows (pictures,
 // labels, whether a piece is there) and taps. It stops after the move that
@@ -18,12 +19,10 @@ using game_test::text;
 using game_test::values;
 using testing_support::Harness;
 
-// The number a child reads on a button ("Seven" -> 7), or -1.
-inline int numberWord(const std::string& w) {
-    static const char* const kWords[] = {"One", "Two",   "Three", "Four", "Five",
-                                         "Six", "Seven", "Eight", "Nine", "Ten"};
-    for (int k = 0; k < 10; ++k)
-        if (w == kWords[k]) return k + 1;
+// The number a child reads on a button ("Seven" -> 7, "Sieben" in German), or -1.
+inline int numberWord(const std::string& w, const std::string& language = "en") {
+    for (int k = 1; k <= 10; ++k)
+        if (w == engine::language::numberWord(language, k)) return k;
     return -1;
 }
 
@@ -51,7 +50,8 @@ inline bool playThermometers(Harness& h) {
     const int bars = std::stoi(lastSegment(text(h, "UI Root/Thermometer", "Picture.picture")));
     for (auto& b : {"Answer_1", "Answer_2", "Answer_3", "Answer_4"}) {
         const std::string path = std::string("UI Root/Answers/") + b;
-        if (numberWord(text(h, path + "/Label", "Label.text")) == bars) return tap(h, path);
+        if (numberWord(text(h, path + "/Label", "Label.text"), h.engine->language()) == bars)
+            return tap(h, path);
     }
     ADD_FAILURE() << "no button shows " << bars;
     return false;
@@ -78,7 +78,9 @@ inline bool playSprayCast(Harness& h) {
     for (auto& s : values(h, "find Button"))
         if (s.rfind("UI Root/Sprays/", 0) == 0) sprays.push_back(s);
     for (int k = 0; k < 4; ++k) {
-        const std::string word = text(h, "UI Root/Tags/Tag_" + std::to_string(k) + "/Label", "Label.text");
+        const std::string shown = text(h, "UI Root/Tags/Tag_" + std::to_string(k) + "/Label", "Label.text");
+        const std::string named = blocks_player::nameOfText(h, "Text/SprayCast/", shown);
+        const std::string word = named.empty() ? shown : named;
         std::string spray;
         for (auto& s : sprays)
             if (lastSegment(text(h, s, "Picture.picture")) == "spray_" + word) spray = s;

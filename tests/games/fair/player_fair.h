@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/language.h"
 // A scripted player for the fair and learning games. Like the block games'
 // player it reads only what the screen shows (pieces and their pictures, through
 // find and get) and plays only through real taps; it stops after the move that
@@ -84,11 +85,9 @@ inline bool playBalloons(Harness& h, int seed) {
     return true;
 }
 
-// The words a child says for a whole hour.
-inline std::string hourWords(int hour) {
-    static const char* words[] = {"",      "One",   "Two",  "Three", "Four",   "Five",  "Six",
-                                  "Seven", "Eight", "Nine", "Ten",   "Eleven", "Twelve"};
-    return hour >= 1 && hour <= 12 ? std::string(words[hour]) + " O'Clock" : "";
+// The words a child reads for a whole hour, in the language spoken.
+inline std::string hourWords(int hour, const std::string& language = "en") {
+    return hour >= 1 && hour <= 12 ? engine::language::hourPhrase(language, hour) : "";
 }
 
 // The hour a clock picture shows: "Games/Clocks/7" reads seven o'clock; 0 for no clock.
@@ -112,7 +111,7 @@ inline bool playWhatTime(Harness& h, bool wrongFirst) {
     std::string right, wrong;
     for (auto& label : values(h, "find Label")) {
         const std::string box = label.substr(0, label.rfind('/'));
-        (text(h, label, "Label.text") == hourWords(hour) ? right : wrong) = box;
+        (text(h, label, "Label.text") == hourWords(hour, h.engine->language()) ? right : wrong) = box;
     }
     if (right.empty()) {
         ADD_FAILURE() << "no box says " << hourWords(hour);
@@ -205,10 +204,9 @@ inline bool playCottonCandy(Harness& h, int seed) {
 inline bool playKnockDuck(Harness& h, bool wrongFirst) {
     std::string colour;
     for (auto& label : values(h, "find Label"))
-        for (const char* c : {"RED", "YELLOW", "GREEN"})
-            if (text(h, label, "Label.text").find(c) != std::string::npos) colour = c;
-    for (auto& ch : colour)
-        ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        if (std::string c = blocks_player::nameOfText(h, "Text/KnockDuck/", text(h, label, "Label.text"));
+            !c.empty())
+            colour = c;
     if (colour.empty()) {
         ADD_FAILURE() << "no message names a duck colour";
         return false;

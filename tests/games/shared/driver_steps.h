@@ -97,7 +97,8 @@ inline void startIn(Harness& h, const std::string& scene, int seed, double lineS
     auto& assets = h.engine->assets();
     std::vector<std::string> lines;
     for (auto& [key, info] : assets.all())
-        if (info.kind == "audio" && key.rfind("Lines/", 0) == 0) lines.push_back(key);
+        if (info.kind == "audio" && (key.rfind("Lines/", 0) == 0 || key.rfind("Lang/", 0) == 0))
+            lines.push_back(key); // each language's lines too
     for (auto& key : lines)
         assets.setClipLength(key, lineSeconds);
     transcript().clear();

@@ -1,0 +1,130 @@
+"""The language tables: each language's lines and texts under the keys of lines.tsv.
+
+The game's own tables hold every key of lines.tsv and no other; a small fixture tree shows
+what the build makes of a table (each language's clips and texts under "Lang/CODE/", texts
+never spoken), of a key it lacks (one error line, the English one stands in) and of a key
+English lacks (the build stops, naming it). The fixture speaks with espeak-ng, a few short
+lines, so the test costs seconds whatever the state of the line cache."""
+
+import glob
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.dont_write_bytecode = True
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+TOOL = os.path.join(ROOT, "tools", "assets", "kubiko_assets.py")
+sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
+import kubiko_assets  # noqa: E402
+
+ENV = {k: os.environ.get(k, d) for k, d in (
+    ("KUBIKO_ESPEAK", "espeak-ng"), ("KUBIKO_SOX", "sox"), ("KUBIKO_SOXI", "soxi"),
+    ("KUBIKO_FONT_REGULAR", "/usr/share/fonts/truetype/andika/Andika-Regular.ttf"),
+    ("KUBIKO_FONT_BOLD", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"))}
+
+
+def keys(path):
+    return [key for key, _, _, _ in kubiko_assets.read_lines(path, os.path.relpath(path, ROOT))]
+
+
+class GameTables(unittest.TestCase):
+    def test_every_language_has_every_key_of_the_english_lines_and_no_other(self):
+        english = keys(os.path.join(ROOT, "assets", "lines.tsv"))
+        tables = sorted(glob.glob(os.path.join(ROOT, "assets", "lines", "*.tsv")))
+        self.assertEqual([os.path.basename(t) for t in tables], ["de.tsv", "es.tsv", "fr.tsv", "it.tsv"])
+        for table in tables:
+            with self.subTest(table=os.path.basename(table)):
+                own = keys(table)
+                self.assertEqual(sorted(set(english) - set(own)), [], "keys the table lacks")
+                self.assertEqual(sorted(set(own) - set(english)), [], "keys English lacks")
+
+
+class Build(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="kubiko-languages-test-")
+        self.src = os.path.join(self.tmp, "assets")
+        self.out = os.path.join(self.tmp, "out")
+        self.write("lines.tsv", "@voice en-us\nLines/yes\tYes!\nLines/no\tNo.\nText/title\tGrown-ups only\n")
+        self.write("scenes/build.json", "[]\n")
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def write(self, rel, text):
+        path = os.path.join(self.src, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def build(self, *extra):
+        cmd = [sys.executable, TOOL, "--source", self.src, "--out", self.out, "--espeak", ENV["KUBIKO_ESPEAK"],
+               "--sox", ENV["KUBIKO_SOX"], "--soxi", ENV["KUBIKO_SOXI"],
+               "--font-regular", ENV["KUBIKO_FONT_REGULAR"], "--font-bold", ENV["KUBIKO_FONT_BOLD"],
+               "--line-cache", os.path.join(self.tmp, "lines"), *extra]
+        return subprocess.run(cmd, capture_output=True, text=True, timeout=300)
+
+    def manifest(self):
+        with open(os.path.join(self.out, "manifest.json"), encoding="utf-8") as f:
+            return json.load(f)["assets"]
+
+    def test_a_table_gives_its_own_clips_and_texts_and_a_key_it_lacks_is_one_error_line(self):
+        self.write("lines/de.tsv", "@voice de\nLines/yes\tJa!\nText/title\tNur für Erwachsene\n")
+        r = self.build()
+        self.assertEqual(r.returncode, 0, r.stderr)
+        lacks = [l for l in r.stderr.splitlines() if "error" in l]
+        self.assertEqual(len(lacks), 1, r.stderr)
+        self.assertIn("assets/lines/de.tsv: no line for 'Lines/no'", lacks[0])
+        m = self.manifest()
+        self.assertEqual(m["Lang/de/Lines/yes"]["text"], "Ja!")
+        self.assertTrue(os.path.isfile(os.path.join(self.out, m["Lang/de/Lines/yes"]["file"])))
+        self.assertNotIn("Lang/de/Lines/no", m)
+        # Texts are shown, never spoken: no file, in English and in German.
+        self.assertEqual(m["Text/title"], {"kind": "text", "text": "Grown-ups only"})
+        self.assertEqual(m["Lang/de/Text/title"], {"kind": "text", "text": "Nur für Erwachsene"})
+        self.assertFalse(glob.glob(os.path.join(self.out, "audio", "**", "title.ogg"), recursive=True))
+
+        # Only the languages asked for are built; the others' outputs go.
+        r = self.build("--languages", "")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertNotIn("Lang/de/Lines/yes", self.manifest())
+        self.assertFalse(os.path.exists(os.path.join(self.out, "audio", "Lang", "de", "Lines", "yes.ogg")))
+
+    def test_a_key_english_lacks_stops_the_build_and_names_it(self):
+        self.write("lines/fr.tsv", "@voice fr\nLines/yes\tOui !\nLines/yse\tOui !\n")
+        r = self.build()
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("assets/lines/fr.tsv:3: key 'Lines/yse' is not in lines.tsv", r.stderr)
+
+
+def load_voice_check():
+    import importlib.machinery
+    import importlib.util
+    path = os.path.join(ROOT, "tools", "assets", "voice_check")
+    loader = importlib.machinery.SourceFileLoader("voice_check", path)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("voice_check", loader))
+    loader.exec_module(module)
+    return module
+
+
+class VoiceCheckInAnotherLanguage(unittest.TestCase):
+    def test_a_number_heard_in_figures_is_the_tables_word_only_where_the_line_says_it(self):
+        vc = load_voice_check()
+        numbers = {"5": "fünf", "1": "eins"}
+        cases = [
+            ("fünf", "5", 0),
+            ("tippe auf fünf", "tippe auf 5", 0),
+            ("es ist ein uhr", "es ist 1 uhr", 1),  # "eins" is not what the line says
+            ("fünf", "6", 1),
+            ("rosa", "oh sei", 2),
+        ]
+        for said, heard, expected in cases:
+            with self.subTest(said=said, heard=heard):
+                self.assertEqual(vc.word_errors(said, heard, numbers), (expected, len(said.split())))
+
+
+if __name__ == "__main__":
+    unittest.main()
