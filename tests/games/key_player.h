@@ -4,7 +4,7 @@
 // the piece, the ring stepped onto the place the finger would have let it go, then
 // Enter again. The players still read the screen as they do; no touch reaches the game.
 //
-//   key_player::Hands keys;           // while it lives, blocks_player::run plays by keys
+//   key_player::Hands keys;           // while it lives, game_test::run plays by keys
 //   any_player::playToTheWin(h, scene, seed);
 #include "engine/ui/focus.h"
 #include "engine/ui/grid.h"
@@ -152,7 +152,7 @@ class Keys {
 class Hands {
   public:
     Hands() {
-        blocks_player::hands() = [](Harness& h, const std::string& cmd, std::vector<std::string>& answer) {
+        game_test::hands() = [](Harness& h, const std::string& cmd, std::vector<std::string>& answer) {
             static const char* const kTouches[] = {"tap ",   "tapat ", "drag ",  "dragat ",
                                                    "press ", "move ",  "release"};
             bool touch = false;
@@ -164,7 +164,7 @@ class Hands {
             return true;
         };
     }
-    ~Hands() { blocks_player::hands() = nullptr; }
+    ~Hands() { game_test::hands() = nullptr; }
     Hands(const Hands&) = delete;
     Hands& operator=(const Hands&) = delete;
 };

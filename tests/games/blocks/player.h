@@ -50,16 +50,6 @@ inline bool playBreakBlocks(Harness& h) {
     return tapEach(h, values(h, "find BlockTapped"), 5, 3);
 }
 
-// What a child reads, as the game's own name for it: the last part of the text key under
-// `folder` that shows `shown` in the language spoken ("Rot" under "Text/SprayCast/" is
-// "Red"); "" when no key there shows it.
-inline std::string nameOfText(Harness& h, const std::string& folder, const std::string& shown) {
-    for (const auto& [key, info] : h.engine->assets().all())
-        if (info.kind == "text" && key.rfind(folder, 0) == 0 && h.engine->text(key) == shown)
-            return key.substr(folder.size());
-    return "";
-}
-
 // The colour whose instruction the message shows; the shouted word where the assets carry
 // no instructions.
 inline std::string colourAsked(Harness& h, const std::string& message) {

@@ -79,7 +79,7 @@ inline bool playSprayCast(Harness& h) {
         if (s.rfind("UI Root/Sprays/", 0) == 0) sprays.push_back(s);
     for (int k = 0; k < 4; ++k) {
         const std::string shown = text(h, "UI Root/Tags/Tag_" + std::to_string(k) + "/Label", "Label.text");
-        const std::string named = blocks_player::nameOfText(h, "Text/SprayCast/", shown);
+        const std::string named = game_test::nameOfText(h, "Text/SprayCast/", shown);
         const std::string word = named.empty() ? shown : named;
         std::string spray;
         for (auto& s : sprays)

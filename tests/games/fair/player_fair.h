@@ -204,7 +204,7 @@ inline bool playCottonCandy(Harness& h, int seed) {
 inline bool playKnockDuck(Harness& h, bool wrongFirst) {
     std::string colour;
     for (auto& label : values(h, "find Label"))
-        if (std::string c = blocks_player::nameOfText(h, "Text/KnockDuck/", text(h, label, "Label.text"));
+        if (std::string c = game_test::nameOfText(h, "Text/KnockDuck/", text(h, label, "Label.text"));
             !c.empty())
             colour = c;
     if (colour.empty()) {

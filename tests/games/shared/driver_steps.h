@@ -64,6 +64,16 @@ inline bool tap(Harness& h, const std::string& path) {
     return run(h, "tap " + path);
 }
 
+// What a child reads, as the game's own name for it: the last part of the text key under
+// `folder` that shows `shown` in the language spoken ("Rot" under "Text/SprayCast/" is
+// "Red"); "" when no key there shows it.
+inline std::string nameOfText(Harness& h, const std::string& folder, const std::string& shown) {
+    for (const auto& [key, info] : h.engine->assets().all())
+        if (info.kind == "text" && key.rfind(folder, 0) == 0 && h.engine->text(key) == shown)
+            return key.substr(folder.size());
+    return "";
+}
+
 // The first number written in a text ("Tap 7 Torches!" -> 7), or -1.
 inline int numberIn(const std::string& s) {
     for (size_t i = 0; i < s.size(); ++i)

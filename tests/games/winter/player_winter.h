@@ -113,7 +113,7 @@ inline bool playPlaces(Harness& h, const std::string& scene, int pieces, const s
 // Reads the number on the message ("Pop 7 SNOW Flakes!") and pops that many flakes.
 inline bool playSnowFlake(Harness& h) {
     const std::string message = text(h, "UI Root/GameMessage", "Label.text");
-    const int n = blocks_player::numberIn(message);
+    const int n = game_test::numberIn(message);
     auto flakes = values(h, "find Picture picture=Games/SnowFlake/flake");
     if (n < 1 || flakes.size() < size_t(n)) {
         ADD_FAILURE() << "the message \"" << message << "\" asks for more than the " << flakes.size()
@@ -173,7 +173,7 @@ inline bool playBlender(Harness& h) {
     for (auto& l : values(h, "find Label")) {
         if (l.rfind("UI Root/Recipe/", 0) != 0) continue;
         const std::string shown = text(h, l, "Label.text");
-        const std::string named = blocks_player::nameOfText(h, "Text/Blender/", shown);
+        const std::string named = game_test::nameOfText(h, "Text/Blender/", shown);
         const std::string wanted = named.empty() ? shown : named;
         if (!ingredients.count(wanted)) {
             ADD_FAILURE() << "the recipe asks for " << wanted << ", which is not on the counter";
