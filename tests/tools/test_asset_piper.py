@@ -65,19 +65,22 @@ class PiperTest(Tree):
                     self.assertEqual(a.read(), b.read(), f"{again}: {name}")
 
     def test_a_word_said_alone_is_spoken_as_a_sentence_and_shown_as_written(self):
-        # A lone word, or a colour of two, is spoken as if it ended with a full stop; the
-        # line the game shows keeps its words. Other lines are spoken as written.
+        # A lone word, or a colour of two, is spoken as if it ended with a full stop, a lone
+        # letter with a comma; the line the game shows keeps its words. Other lines are
+        # spoken as written.
         write(self.src, "lines.tsv", f"{PIPER}\nLines/red\tRed\nLines/red_said\tRed.\n"
                                      "Lines/dark\tDark blue\nLines/dark_said\tDark blue.\n"
+                                     "Lines/a\tA\nLines/a_said\tA,\n"
                                      "Lines/feed\tFeed the patient\nLines/feed_said\tFeed the patient.\n")
         self.build_piper()
         self.assertEqual(self.manifest()["assets"]["Lines/red"]["text"], "Red")
+        self.assertEqual(self.manifest()["assets"]["Lines/a"]["text"], "A")
 
         def clip(name):
             with open(os.path.join(self.out, f"audio/Lines/{name}.ogg"), "rb") as f:
                 return f.read()
-        self.assertEqual(clip("red"), clip("red_said"))
-        self.assertEqual(clip("dark"), clip("dark_said"))
+        for name in ("red", "dark", "a"):
+            self.assertEqual(clip(name), clip(name + "_said"), name)
         self.assertNotEqual(clip("feed"), clip("feed_said"))
 
     def test_a_voice_the_hub_does_not_have_is_one_error_line(self):

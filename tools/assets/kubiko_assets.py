@@ -104,9 +104,14 @@ LONE_LETTER = re.compile(r"\s*([A-Za-z])[.!?]?\s*")
 
 
 # Words Piper's phonemizer (espeak-ng) says wrong, as Piper's phonemes: sounds it takes
-# for abbreviations and spells out ("Mmmm" as "M M M M", "Brr" as "B R R"). The stops
-# after such a word go inside its phonemes: left outside, they were read out as words.
-PIPER_WORDS = {"mmmm": "ˈmmmmmm", "brr": "bˈɜːɹ"}
+# for abbreviations and spells out ("Mmmm" as "M M M M", "Brr" as "B R R"), and a word
+# whose ending it swallows. The stops after such a word go inside its phonemes: left
+# outside, they were read out as words.
+#   mmmm     a long hum of yum: a short one was heard as the letter "M"
+#   torches  its plural "z" held a little longer: without it, heard as "tortures"
+PIPER_WORDS = {"mmmm": "ˈmmmmmmmmmmmm", "brr": "bˈɜːɹ", "torches": "tˈɔːɹtʃᵻzz"}
+# Lines of a sound word said with its own tune: "Pop" said flat, as a statement, was heard as "pa".
+PIPER_LINES = {"pop": "Pop!"}
 # The words the games name things with: numbers, colours and shapes (and any letter).
 # A line of these alone ("Dark blue"), or of any one word, with no stop after it.
 NAMING_WORDS = set("""one two three four five six seven eight nine ten eleven twelve thirteen
@@ -125,9 +130,15 @@ def spoken_form(words, voice):
     # it Piper trailed off as if more were coming and dropped its last sound. Whisper heard
     # 19 of 47 numbers, colours, letters and shapes wrong ("Red" as "Bread", "Square" as
     # "Swear") with the first voice tried, 9 with the stop; "Tap" was "TAC" and "Sheep"
-    # "ship" without it. A lone letter keeps its name: espeak-ng reads it so.
+    # "ship" without it. A lone letter keeps its name (espeak-ng reads it so) and is said
+    # as in reciting the alphabet, a comma after it: with a stop, "A" began with a breath
+    # and was heard as "Hey".
     alone = words.split()
-    if NAMING_LINE.fullmatch(words) and (len(alone) == 1 or all(w.lower() in NAMING_WORDS for w in alone)):
+    if words.strip().lower() in PIPER_LINES:
+        words = PIPER_LINES[words.strip().lower()]
+    elif LONE_LETTER.fullmatch(words):
+        words = LONE_LETTER.fullmatch(words).group(1).upper() + ","
+    elif NAMING_LINE.fullmatch(words) and (len(alone) == 1 or all(w.lower() in NAMING_WORDS for w in alone)):
         words = words.strip() + "."
     return re.sub(r"([A-Za-z']+)([.,;:!?]*)", lambda m: f"[[{PIPER_WORDS[m.group(1).lower()]}{m.group(2)}]]"
                   if m.group(1).lower() in PIPER_WORDS else m.group(0), words)
