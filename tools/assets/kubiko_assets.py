@@ -317,7 +317,7 @@ PIPER_PEAK = 0.5
 
 
 # Speaking processes a voice may have at once (and never more than the build's jobs).
-# Each holds about 0.45 GB and keeps one core busy: one a worker thread, as before, was
+# Each holds about 0.45 GB and keeps one core busy: one for every worker thread came to
 # 7 GB on a 15-core machine. 60 lines took 15.7 s with one process, 7.4 s with two or
 # three on three cores, 7.6 s and 7.2 s on two; all 169 lines 52 s on two cores (two
 # processes), 33 s on three.
