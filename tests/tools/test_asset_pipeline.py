@@ -513,6 +513,13 @@ class VoiceCheckScoring(unittest.TestCase):
             with self.subTest(said=said, heard=heard):
                 self.assertEqual(vc.word_errors(said, heard), (expected, len(said.split())))
 
+    def test_a_hum_is_spelt_alike_before_the_normaliser_sees_it(self):
+        sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
+        import whisper_judge
+        for text, alike in [("Mmm.", "mmmm."), ("MMMMM, yum!", "mmmm, yum!"), ("Mm mmmm", "mmmm mmmm"),
+                            ("Mum, I'm home", "Mum, I'm home"), ("M", "M"), ("hmm, summer", "hmm, summer")]:
+            self.assertEqual(whisper_judge.hums_alike(text), alike, text)
+
 
 if __name__ == "__main__":
     unittest.main()

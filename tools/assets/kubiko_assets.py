@@ -104,9 +104,14 @@ LONE_LETTER = re.compile(r"\s*([A-Za-z])[.!?]?\s*")
 
 
 # Words Piper's phonemizer (espeak-ng) says wrong, as Piper's phonemes: sounds it takes
-# for abbreviations and spells out ("Mmmm" as "M M M M", "Brr" as "B R R"). The stops
-# after such a word go inside its phonemes: left outside, they were read out as words.
-PIPER_WORDS = {"mmmm": "ˈmmmmmm", "brr": "bˈɜːɹ"}
+# for abbreviations and spells out ("Mmmm" as "M M M M", "Brr" as "B R R"), and a word
+# whose ending it swallows. The stops after such a word go inside its phonemes: left
+# outside, they were read out as words.
+#   mmmm     a long hum of yum: a short one was heard as the letter "M"
+#   torches  its plural "z" held a little longer: without it, heard as "tortures"
+PIPER_WORDS = {"mmmm": "ˈmmmmmmmmmmmm", "brr": "bˈɜːɹ", "torches": "tˈɔːɹtʃᵻzz"}
+# Lines of a sound word said with its own tune: "Pop" said flat, as a statement, was heard as "pa".
+PIPER_LINES = {"pop": "Pop!"}
 # The words the games name things with: numbers, colours and shapes (and any letter).
 # A line of these alone ("Dark blue"), or of any one word, with no stop after it.
 NAMING_WORDS = set("""one two three four five six seven eight nine ten eleven twelve thirteen
@@ -125,9 +130,15 @@ def spoken_form(words, voice):
     # it Piper trailed off as if more were coming and dropped its last sound. Whisper heard
     # 19 of 47 numbers, colours, letters and shapes wrong ("Red" as "Bread", "Square" as
     # "Swear") with the first voice tried, 9 with the stop; "Tap" was "TAC" and "Sheep"
-    # "ship" without it. A lone letter keeps its name: espeak-ng reads it so.
+    # "ship" without it. A lone letter keeps its name (espeak-ng reads it so) and is said
+    # as in reciting the alphabet, a comma after it: with a stop, "A" began with a breath
+    # and was heard as "Hey".
     alone = words.split()
-    if NAMING_LINE.fullmatch(words) and (len(alone) == 1 or all(w.lower() in NAMING_WORDS for w in alone)):
+    if words.strip().lower() in PIPER_LINES:
+        words = PIPER_LINES[words.strip().lower()]
+    elif LONE_LETTER.fullmatch(words):
+        words = LONE_LETTER.fullmatch(words).group(1).upper() + ","
+    elif NAMING_LINE.fullmatch(words) and (len(alone) == 1 or all(w.lower() in NAMING_WORDS for w in alone)):
         words = words.strip() + "."
     return re.sub(r"([A-Za-z']+)([.,;:!?]*)", lambda m: f"[[{PIPER_WORDS[m.group(1).lower()]}{m.group(2)}]]"
                   if m.group(1).lower() in PIPER_WORDS else m.group(0), words)
@@ -305,18 +316,29 @@ PIPER_TOOL = os.path.join(HERE, "piper_voice.py")
 PIPER_PEAK = 0.5
 
 
+# Speaking processes a voice may have at once (and never more than the build's jobs).
+# Each holds about 0.45 GB and keeps one core busy: one for every worker thread came to
+# 7 GB on a 15-core machine. 60 lines took 15.7 s with one process, 7.4 s with two or
+# three on three cores, 7.6 s and 7.2 s on two; all 169 lines 52 s on two cores (two
+# processes), 33 s on three.
+PIPER_SERVERS = 4
+
+
 class Piper:
     """Piper in the build's own virtual environment: made once (again only when the pinned
-    packages change), each voice fetched once, one speaking process per worker thread and
-    voice, each loading its model once for all the lines it says."""
+    packages change), each voice fetched once, and up to `most` speaking processes per
+    voice, each loading its model once for all the lines it says; a worker thread takes
+    one that is free, or waits for one."""
 
-    def __init__(self, venv):
+    def __init__(self, venv, most=PIPER_SERVERS):
         self.venv = venv
         self.python = os.path.join(venv, "bin", "python")
         self.models = {}
-        self.local = threading.local()
+        self.most = max(1, most)
+        self.idle = {}  # voice name -> the servers not speaking now
+        self.started = {}  # voice name -> how many were started
         self.servers = []
-        self.servers_lock = threading.Lock()
+        self.servers_lock = threading.Condition()
 
     def setup(self, voices):
         """voices: {name: where it is first used}. Raises Unreachable, or BuildError for a
@@ -359,21 +381,44 @@ class Piper:
             raise Unreachable(f"cannot fetch the piper voice {name} from the model hub: {last_line(r)}")
         return r.stdout.decode().strip().splitlines()[-1]
 
-    def server(self, name, where):
-        servers = self.local.__dict__.setdefault("servers", {})
-        p = servers.get(name)
-        if p is None or p.poll() is not None:
+    def take(self, name, where):
+        """A server of the voice for this thread alone; give it back with give()."""
+        with self.servers_lock:
+            while True:
+                idle = self.idle.setdefault(name, [])
+                while idle:
+                    p = idle.pop()
+                    if p.poll() is None:
+                        return p
+                    self.started[name] -= 1  # it died: another may start in its place
+                if self.started.get(name, 0) < self.most:
+                    self.started[name] = self.started.get(name, 0) + 1
+                    break
+                self.servers_lock.wait()
+        try:
             log = tempfile.TemporaryFile()
             p = subprocess.Popen([self.python, PIPER_TOOL, "serve", self.models[name], "1"],
                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log,
                                  text=True, encoding="utf-8")
-            p.log = log
-            with self.servers_lock:
-                self.servers.append(p)
-            if p.stdout.readline().strip() != "ready":
-                raise BuildError(f"{where}: piper cannot load the voice {name}: {self.stopped(p)}")
-            servers[name] = p
+        except BaseException:
+            self.give(name, None)
+            raise
+        p.log = log
+        with self.servers_lock:
+            self.servers.append(p)
+        if p.stdout.readline().strip() != "ready":
+            why = self.stopped(p)
+            self.give(name, p)
+            raise BuildError(f"{where}: piper cannot load the voice {name}: {why}")
         return p
+
+    def give(self, name, p):
+        with self.servers_lock:
+            if p is not None and p.poll() is None:
+                self.idle[name].append(p)
+            else:
+                self.started[name] -= 1
+            self.servers_lock.notify()
 
     @staticmethod
     def stopped(p):
@@ -383,7 +428,7 @@ class Piper:
         return lines[-1] if lines else f"exit {p.returncode}"
 
     def say(self, text, voice, raw, where):
-        p = self.server(voice["voice"], where)
+        p = self.take(voice["voice"], where)
         request = {"text": text, "out": raw, "length": voice["length"], "noise": voice["noise"],
                    "noise_w": voice["noise_w"], "peak": PIPER_PEAK}
         try:
@@ -392,6 +437,9 @@ class Piper:
             answer = p.stdout.readline().strip()
         except OSError:
             answer = ""
+        if not answer:
+            p.wait()  # it stopped: no other line goes to it
+        self.give(voice["voice"], p)
         if answer != "ok":
             raise BuildError(f"{where}: piper failed: {answer[len('error: '):] if answer else self.stopped(p)}")
 
@@ -680,10 +728,11 @@ class Builder:
         self.jobs, self.keys, self.errors = [], {}, []
         self.scenes = {}
         self.fonts = {"regular": a.font_regular, "bold": a.font_bold}
-        self.jobs_n = a.jobs or os.cpu_count() or 2
+        # The cores this process may run on (a CI runner or taskset may give fewer than the machine has).
+        self.jobs_n = a.jobs or len(os.sched_getaffinity(0)) or 2
         self._espeak_version = None
         self.line_cache = a.line_cache
-        self.piper = Piper(a.piper_venv)
+        self.piper = Piper(a.piper_venv, min(self.jobs_n, PIPER_SERVERS))
         self.lines = {}  # key -> (words, where) of every spoken line
         self.texts = {}  # key -> words of every text the scenes show
         self.languages = None if a.languages is None else set(a.languages.split(",")) - {""}

@@ -14,10 +14,20 @@ punctuation), since the English one rewrites English words only.
 
 import json
 import os
+import re
 import sys
 import wave
 
 sys.dont_write_bytecode = True
+
+
+# A hum is the same sound however many m's spell it. Whisper writes a hum "Mmm", which its
+# normaliser drops as a filler word; the lines write "Mmmm!". Both sides are spelt alike first.
+HUM = re.compile(r"\b[Mm]{2,}\b")
+
+
+def hums_alike(text):
+    return HUM.sub("mmmm", text)
 
 
 def samples(path):
@@ -90,8 +100,8 @@ def main():
         if "heard" not in r:
             with open(os.path.join(cache, r["clip"] + ".txt"), encoding="utf-8") as f:
                 r["heard"] = f.read()
-        r["said_norm"] = normalise(r["said"])
-        r["heard_norm"] = normalise(r["heard"])
+        r["said_norm"] = normalise(hums_alike(r["said"]))
+        r["heard_norm"] = normalise(hums_alike(r["heard"]))
     json.dump(requests, sys.stdout)
 
 
