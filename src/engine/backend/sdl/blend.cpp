@@ -55,102 +55,82 @@ inline uint32_t mul255(uint32_t a, uint32_t b) {
     return (x + (x >> 8)) >> 8;
 }
 
-// A texel `s` (ARGB) tinted and faded by `tint` (0..255 each, blue, green, red, alpha from the
-// lowest byte up) over the screen's pixel `o`: each channel a * b / 255 rounded. Where the surface
-// has alpha it is blended as a colour is; where it has none, `o`'s top byte stays.
-inline uint32_t overTinted(uint32_t s, uint32_t o, uint32_t tint, bool dstAlpha) {
-    const uint32_t a = mul255(s >> 24, tint >> 24), na = 255 - a;
-    uint32_t out = dstAlpha ? std::min(a + mul255(o >> 24, na), 255u) << 24 : o & 0xff000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const uint32_t v =
-            mul255(mul255(s >> shift & 0xff, tint >> shift & 0xff), a) + mul255(o >> shift & 0xff, na);
-        out |= std::min(v, 255u) << shift;
+// A texel (ARGB) with its colour multiplied by its alpha: texels mixed so weigh by how much
+// they cover, and a clear one's colour adds nothing (no dark fringe at a picture's edge).
+inline uint32_t premultiplied(uint32_t t) {
+    const uint32_t a = t >> 24;
+    if (a == 255) return t;
+    if (a == 0) return 0;
+    return a << 24 | mul255(t >> 16 & 0xff, a) << 16 | mul255(t >> 8 & 0xff, a) << 8 | mul255(t & 0xff, a);
+}
+
+// (1 - f) a + f b for each byte of two premultiplied texels, f in 256ths (0..255); a itself at 0.
+inline uint32_t mix(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t g = 256 - f;
+    const uint32_t rb = (((a & 0xff00ffu) * g + (b & 0xff00ffu) * f) >> 8) & 0xff00ffu;
+    const uint32_t ag = ((a >> 8 & 0xff00ffu) * g + (b >> 8 & 0xff00ffu) * f) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// A premultiplied colour `s` tinted and faded by `tint` (0..255 each, blue, green, red, alpha
+// from the lowest byte up) over the screen's pixel `o`. Where the surface has alpha it is blended
+// as a colour is; where it has none, `o`'s top byte stays.
+template <bool Tinted, bool DstAlpha>
+inline uint32_t overPremultiplied(uint32_t s, uint32_t o, uint32_t tint) {
+    uint32_t a = s >> 24;
+    if (Tinted) {
+        const uint32_t ta = tint >> 24;
+        a = mul255(a, ta);
+        s = a << 24 | mul255(mul255(s >> 16 & 0xff, tint >> 16 & 0xff), ta) << 16 |
+            mul255(mul255(s >> 8 & 0xff, tint >> 8 & 0xff), ta) << 8 |
+            mul255(mul255(s & 0xff, tint & 0xff), ta);
     }
+    if (a == 0) return o;
+    if (a == 255) return s;
+    const uint32_t na = 255 - a;
+    uint32_t out = DstAlpha ? std::min(a + mul255(o >> 24, na), 255u) << 24 : o & 0xff000000u;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= std::min((s >> shift & 0xff) + mul255(o >> shift & 0xff, na), 255u) << shift;
     return out;
 }
 
-#if defined(__SSE2__)
-// mul255 in each of eight 16-bit lanes.
-inline __m128i mul255x8(__m128i a, __m128i b) {
-    const __m128i x = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-}
-
-// overTinted for two pixels widened to 16 bits a channel; `top` has ones in the alpha lanes.
-inline __m128i overTinted2(__m128i s, __m128i o, __m128i tint, __m128i top, bool tinted, bool dstAlpha) {
-    if (tinted) s = mul255x8(s, tint);
-    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
-    const __m128i mo = mul255x8(o, _mm_sub_epi16(_mm_set1_epi16(255), a));
-    const __m128i colour = _mm_add_epi16(mul255x8(s, a), mo);
-    const __m128i alpha = dstAlpha ? _mm_add_epi16(a, mo) : o;
-    return _mm_or_si128(_mm_andnot_si128(top, colour), _mm_and_si128(top, alpha));
-}
-
-// overTinted for four pixels.
-inline __m128i overTinted4(__m128i s, __m128i o, __m128i tint, __m128i top, bool tinted, bool dstAlpha) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i lo =
-        overTinted2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(o, zero), tint, top, tinted, dstAlpha);
-    const __m128i hi =
-        overTinted2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(o, zero), tint, top, tinted, dstAlpha);
-    return _mm_packus_epi16(lo, hi);
-}
-#endif
-
-// One row of a turned picture: `n` pixels from `d`, the texel coordinates starting at (fu, fv) and
-// stepping (du, dv) a pixel, in 32.32 fixed point.
+// One row of a turned picture: `n` pixels from `d`, each the four texels about where its centre
+// falls mixed by how near they are (clear beyond the picture's edge, so the edge is soft too).
+// The texel coordinates, less half a texel, start at (fu, fv) and step (du, dv) a pixel, in 32.32
+// fixed point.
 template <bool Tinted, bool DstAlpha>
 void turnedRow(uint32_t* d, int n, const Texels& src, int64_t fu, int64_t fv, int64_t du, int64_t dv,
                uint32_t tint) {
-    const int64_t maxU = src.w - 1, maxV = src.h - 1;
     const uint32_t opaqueBits = src.alpha ? 0 : 0xff000000u;
-    auto inside = [&](int64_t u, int64_t v) {
-        return u >= 0 && v >= 0 && (u >> 32) <= maxU && (v >> 32) <= maxV;
-    };
-    auto texel = [&](int64_t u, int64_t v) {
+    const size_t pitch = size_t(src.pitch);
+    auto raw = [&](const uint8_t* p) {
         uint32_t t;
-        std::memcpy(&t, src.pixels + size_t(v >> 32) * size_t(src.pitch) + size_t(u >> 32) * 4, 4);
+        std::memcpy(&t, p, 4);
         return opaqueBits | t;
     };
-    auto put = [&](uint32_t* p, uint32_t s) {
-        if (s >> 24 == 0) return;
-        *p = !Tinted && s >> 24 == 255 ? s : overTinted(s, *p, tint, DstAlpha);
+    auto texel = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= src.w || y >= src.h) return 0u;
+        return premultiplied(raw(src.pixels + size_t(y) * pitch + size_t(x) * 4));
     };
-    auto clamped = [&](uint32_t* p, int64_t u, int64_t v) {
-        put(p, texel(std::clamp<int64_t>(u, 0, maxU << 32), std::clamp<int64_t>(v, 0, maxV << 32)));
-    };
-    // Rounding can carry a row's first or last texel coordinate a hair past the picture's edge:
-    // those few are fetched clamped. The coordinates move in a line, so all between are inside.
-    for (; n > 0 && !inside(fu, fv); --n, ++d, fu += du, fv += dv)
-        clamped(d, fu, fv);
-    int body = n;
-    while (body > 0 && !inside(fu + du * (body - 1), fv + dv * (body - 1)))
-        --body;
-    for (int k = body; k < n; ++k)
-        clamped(d + k, fu + du * k, fv + dv * k);
-    int i = 0;
-#if defined(__SSE2__)
-    // Four at a time: the texels are fetched one by one, then blended together. Four clear ones
-    // leave the screen as it is; four solid ones of an untinted picture are the texels themselves.
-    const __m128i tintv = _mm_unpacklo_epi8(_mm_set1_epi32(int(tint)), _mm_setzero_si128());
-    const __m128i top = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0), alphas = _mm_set1_epi32(int(0xff000000u));
-    for (; i + 4 <= body; i += 4, d += 4) {
-        const uint32_t t0 = texel(fu, fv), t1 = texel(fu + du, fv + dv), t2 = texel(fu + 2 * du, fv + 2 * dv),
-                       t3 = texel(fu + 3 * du, fv + 3 * dv);
-        fu += 4 * du, fv += 4 * dv;
-        const __m128i s = _mm_set_epi32(int(t3), int(t2), int(t1), int(t0));
-        const __m128i a = _mm_and_si128(s, alphas);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xffff) continue;
-        if (!Tinted && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphas)) == 0xffff) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), s);
-            continue;
+    for (int i = 0; i < n; ++i, ++d, fu += du, fv += dv) {
+        const int x = int(fu >> 32), y = int(fv >> 32);
+        const uint32_t fx = uint32_t(fu >> 24) & 0xff, fy = uint32_t(fv >> 24) & 0xff;
+        uint32_t s;
+        if (x >= 0 && y >= 0 && x + 1 < src.w && y + 1 < src.h) {
+            const uint8_t* p = src.pixels + size_t(y) * pitch + size_t(x) * 4;
+            const uint32_t t00 = raw(p), t01 = raw(p + 4), t10 = raw(p + pitch), t11 = raw(p + pitch + 4);
+            if (t00 == t01 && t00 == t10 && t00 == t11) {
+                if (t00 >> 24 == 0) continue; // all four clear
+                s = premultiplied(t00);       // a flat colour: every mix of it gives it back
+            } else {
+                s = mix(mix(premultiplied(t00), premultiplied(t01), fx),
+                        mix(premultiplied(t10), premultiplied(t11), fx), fy);
+            }
+        } else {
+            s = mix(mix(texel(x, y), texel(x + 1, y), fx), mix(texel(x, y + 1), texel(x + 1, y + 1), fx), fy);
         }
-        const __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), overTinted4(s, o, tintv, top, Tinted, DstAlpha));
+        *d = overPremultiplied<Tinted, DstAlpha>(s, *d, tint);
     }
-#endif
-    for (; i < body; ++i, ++d, fu += du, fv += dv)
-        put(d, texel(fu, fv));
 }
 
 // The columns [from, to) of a row where a texel coordinate starting at `at` and moving `step`
@@ -181,10 +161,11 @@ void blendTurned(SDL_Surface* dst, const SDL_Rect& clip, const Texels& src, cons
         !(w > 0 && h > 0))
         return;
     // Clamped to the clip while still doubles.
-    const double left = std::max(double(clip.x), std::floor(cx - ex)),
-                 right = std::min(double(clip.x + clip.w), std::ceil(cx + ex));
-    const double top = std::max(double(clip.y), std::floor(cy - ey)),
-                 bottom = std::min(double(clip.y + clip.h), std::ceil(cy + ey));
+    // A pixel more each side: mixed with what lies beyond it, the edge reaches half a texel further.
+    const double left = std::max(double(clip.x), std::floor(cx - ex) - 1),
+                 right = std::min(double(clip.x + clip.w), std::ceil(cx + ex) + 1);
+    const double top = std::max(double(clip.y), std::floor(cy - ey) - 1),
+                 bottom = std::min(double(clip.y + clip.h), std::ceil(cy + ey) + 1);
     if (!(left < right && top < bottom)) return;
     const int x0 = int(left), x1 = int(right), y0 = int(top), y1 = int(bottom);
     const uint32_t tint = uint32_t(colourByte(c.a)) << 24 | uint32_t(colourByte(c.r)) << 16 |
@@ -212,15 +193,17 @@ void blendTurned(SDL_Surface* dst, const SDL_Rect& clip, const Texels& src, cons
         double v = (dy * cs - dx * sn) * ky + 0.5 * sh;
         if (flipX) u = sw - u;
         if (flipY) v = sh - v;
+        // Half a texel before the picture to half a texel after it: where any of its texels is mixed in.
         int from = 0, to = x1 - x0;
-        within(u, du, invU, sw, from, to);
-        within(v, dv, invV, sh, from, to);
+        within(u + 0.5, du, invU, sw + 1, from, to);
+        within(v + 0.5, dv, invV, sh + 1, from, to);
         auto* row =
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + size_t(y) * size_t(dst->pitch));
         if (from >= to) continue;
         // Fixed point, 32 bits of fraction: two adds a pixel instead of two conversions.
         constexpr double kOne = 4294967296.0;
-        const int64_t fu = int64_t((u + du * from) * kOne), fv = int64_t((v + dv * from) * kOne);
+        const int64_t fu = int64_t(std::floor((u - 0.5 + du * from) * kOne)),
+                      fv = int64_t(std::floor((v - 0.5 + dv * from) * kOne));
         const int64_t fdu = int64_t(du * kOne), fdv = int64_t(dv * kOne);
         uint32_t* d = row + x0 + from;
         if (tinted && dstAlpha)
