@@ -32,6 +32,7 @@ class Label : public Widget {
     std::string alignment = "center"; // left, center, right
     bool bold = true;
     void setText(const std::string& t);
+    DrawKind drawKind() const override { return DrawKind::Label; }
 };
 
 // A picture by asset key: PNG, or SVG drawn at its shown size.
@@ -44,6 +45,7 @@ class Picture : public Widget {
     // Sets the size to the picture's own pixel size (an SVG's declared width and height).
     void resizeToPicture();
     void MakePixelPerfect() { resizeToPicture(); }
+    DrawKind drawKind() const override { return DrawKind::Picture; }
 };
 
 // A picture that stands for a character or a piece; animations swap its frames.

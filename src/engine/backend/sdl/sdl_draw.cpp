@@ -1,6 +1,7 @@
 #include "sdl_draw.h"
 
 #include "engine/assets.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/widget.h"
 
@@ -1301,69 +1302,67 @@ struct Fingerprint {
 
 } // namespace
 
+uint64_t SdlDraw::lookOf(const DrawItem& d) {
+    Fingerprint f;
+    switch (d.kind) {
+    case DrawKind::Label: {
+        const Label& l = d.label();
+        f.add(l.text);
+        f.add(l.fontSize);
+        f.add(l.alignment);
+        f.add(l.bold);
+        break;
+    }
+    case DrawKind::Picture:
+        f.add(d.picture().picture);
+        f.add(d.picture().flipX);
+        break;
+    default:
+        f.add(d.particles().pictureKey());
+        for (const auto& q : d.particles().particles()) {
+            f.add(q.position);
+            f.add(q.size);
+            f.add(q.color);
+            f.add(q.rotation);
+        }
+        break;
+    }
+    if (d.kind != DrawKind::Particles) {
+        const auto& w = static_cast<const Widget&>(*d.component);
+        const GameObject& o = w.gameObject();
+        f.add(o.worldPosition());
+        f.add(o.worldScale());
+        f.add(o.worldRotationZ());
+        f.add(w.worldSize());
+        f.add(w.finalColor());
+    }
+    f.add(d.kind);
+    f.add(d.depth);
+    return f.h;
+}
+
 uint64_t SdlDraw::collect(Engine& e) {
     takeRasters(e);
+    gatherDrawList(e, list_);
     Fingerprint all;
     all.add(e.camera().screenWidth());
     all.add(e.camera().screenHeight());
     items_.clear();
-    size_t order = 0;
-    e.forEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (auto& c : o.components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            Fingerprint f;
-            int kind = -1, depth = 0;
-            if (auto* l = dynamic_cast<const Label*>(c.get())) {
-                kind = 1;
-                depth = l->depth;
-                f.add(l->text);
-                f.add(l->fontSize);
-                f.add(l->alignment);
-                f.add(l->bold);
-            } else if (auto* p = dynamic_cast<const Picture*>(c.get())) {
-                kind = 0;
-                depth = p->depth;
-                f.add(p->picture);
-                f.add(p->flipX);
-            } else if (auto* b = dynamic_cast<const ParticleBurst*>(c.get())) {
-                kind = 2;
-                depth = b->depth;
-                f.add(b->pictureKey());
-                for (const auto& q : b->particles()) {
-                    f.add(q.position);
-                    f.add(q.size);
-                    f.add(q.color);
-                    f.add(q.rotation);
-                }
-            }
-            if (kind < 0) continue;
-            if (kind != 2) {
-                const auto& w = static_cast<const Widget&>(*c);
-                f.add(o.worldPosition());
-                f.add(o.worldScale());
-                f.add(o.worldRotationZ());
-                f.add(w.worldSize());
-                f.add(w.finalColor());
-            }
-            f.add(kind);
-            f.add(depth);
-            all.add(f.h);
-            items_.push_back({depth, order++, c.get(), kind, f.h, {0, 0, 0, 0}});
-        }
-    });
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    for (const DrawItem& d : list_) {
+        const uint64_t look = lookOf(d);
+        all.add(look);
+        items_.push_back({d.depth, d.order, d.component, d.kind, look, {0, 0, 0, 0}});
+    }
     return all.h;
 }
 
 void SdlDraw::drawItem(Engine& e, Item& it) {
     coversScreen_ = false;
     switch (it.kind) {
-    case 0:
+    case DrawKind::Picture:
         drawPicture(e, *static_cast<const Picture*>(it.c));
         break;
-    case 1:
+    case DrawKind::Label:
         drawLabel(e, *static_cast<const Label*>(it.c));
         break;
     default:

@@ -3,6 +3,7 @@
 // the size they are shown, PNG as they are), labels through SDL2_ttf, particles.
 #include "blend.h"
 #include "engine/engine.h"
+#include "engine/ui/draw_list.h"
 #include "raster_cache.h"
 #include "raster_pool.h"
 
@@ -224,11 +225,14 @@ class SdlDraw {
         int depth;
         size_t order;
         const Component* c;
-        int kind;      // 0 picture, 1 label, 2 particles
+        DrawKind kind;
         uint64_t look; // what it shows, as a number
         SDL_FRect box; // the screen pixels it covers
     };
     void drawItem(Engine& e, Item& it);
+    // What an item shows, as a number: the same number, the same pixels.
+    static uint64_t lookOf(const DrawItem& d);
+    std::vector<DrawItem> list_;
     // The lowest item, when it is an opaque picture over the whole screen.
     void noteBackdrop(const Item& it);
     bool behindBackdrop() const;
