@@ -4,6 +4,7 @@
 #include "engine/ui/draw_list.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/widget.h"
+#include "picture_file.h"
 
 #include <SDL_image.h>
 
@@ -20,10 +21,7 @@ namespace {
 
 // A picture asked at the same exact size for this many frames gets a raster of
 // exactly that size: sharp, and drawn without scaling. Moving sizes use buckets.
-// Text textures and tinted copies not drawn for this many frames are let go.
-constexpr uint64_t kUnusedFrames = 180;
-// Sized rasters stay longer: the next scenes mostly show the same backgrounds and characters.
-constexpr uint64_t kKeepRasterFrames = 900;
+constexpr uint64_t kUnusedFrames = TextureCache::kUnusedFrames;
 constexpr int kMaxRaster = 4096;
 constexpr float kMaxTurnedRaster = 2048;
 // The longest side SDL's software triangle fill is given (it has crashed on text 1000 px wide).
@@ -34,18 +32,6 @@ constexpr int kMaxFontPx = 400;
 // A label's text past this is not drawn; its raster at most this many pixels.
 constexpr size_t kMaxLabelBytes = 2000;
 constexpr double kMaxTextPixels = 2048.0 * 2048;
-// Our largest picture file is a few tens of kilobytes; a file far past that is not a picture.
-constexpr uintmax_t kMaxPictureBytes = uintmax_t(16) << 20;
-// A bitmap picture decodes to four bytes a pixel: 64 MB at most.
-constexpr uint64_t kMaxBitmapPixels = uint64_t(4096) * 4096;
-
-bool isSvg(const std::string& file) {
-    if (file.size() < 4) return false;
-    std::string ext = file.substr(file.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return ext == ".svg";
-}
 
 SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, const std::vector<Uint32>& argb) {
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -68,6 +54,11 @@ SDL_Texture* makeDot(SDL_Renderer* r, int n) {
             dot[size_t(y * n + x)] = (a << 24) | 0xffffffu;
         }
     return makeTexture(r, n, n, dot);
+}
+
+bool isSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string(info.name) == "software";
 }
 
 int alignOf(const std::string& a) {
@@ -96,76 +87,9 @@ Vec2 backdropSize(const Camera& cam, Vec3 centre, Vec2 size, float rotationZ) {
 
 } // namespace
 
-bool readPictureFile(const std::string& file, std::vector<uint8_t>& bytes, std::string& why) {
-    // A directory or a FIFO in a picture's place would throw from the stream or block the frame.
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    if (ec || !std::filesystem::exists(status)) {
-        why = "cannot open the file";
-        return false;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        why = "not a regular file";
-        return false;
-    }
-    const uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec) {
-        why = "cannot read the file";
-        return false;
-    }
-    if (size > kMaxPictureBytes) {
-        why = std::to_string(size) + " bytes, more than the " + std::to_string(kMaxPictureBytes) +
-              " a picture may hold";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    bytes.assign(size_t(size), 0);
-    // read() turns a failing read into badbit; it never throws with the default exception mask.
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) {
-        bytes.clear();
-        why = "cannot read the file";
-        return false;
-    }
-    return true;
-}
-
-bool pngSize(const std::vector<uint8_t>& bytes, uint32_t& w, uint32_t& h) {
-    // The signature, then the IHDR chunk: its length (13), its name, then width and height.
-    static const uint8_t kHead[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                      0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), kHead, sizeof kHead) != 0) return false;
-    auto be32 = [&](size_t at) {
-        return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 |
-               bytes[at + 3];
-    };
-    w = be32(16);
-    h = be32(20);
-    return true;
-}
-
-SDL_Surface* decodeBitmap(const std::vector<uint8_t>& bytes, std::string& why) {
-    // The decoder makes the whole surface before it reads a row: a small file may claim billions
-    // of pixels, so the claim is weighed first.
-    uint32_t w = 0, h = 0;
-    if (!pngSize(bytes, w, h)) {
-        why = "not a PNG picture";
-        return nullptr;
-    }
-    if (w == 0 || h == 0 || w > uint32_t(RasterRuns::kMaxSide) || h > uint32_t(RasterRuns::kMaxSide) ||
-        uint64_t(w) * h > kMaxBitmapPixels) {
-        why = std::to_string(w) + "x" + std::to_string(h) + " pixels, more than the " +
-              std::to_string(kMaxBitmapPixels) + " (at most " + std::to_string(RasterRuns::kMaxSide) +
-              " a side) a picture may have";
-        return nullptr;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
-    if (!s) why = IMG_GetError();
-    return s;
-}
-
 SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background, size_t budget)
-    : r_(r), rasters_(std::move(rasterFolder)), budget_(budget) {
+    : r_(r), rasters_(std::move(rasterFolder)), cache_(budget, frame_), software_(isSoftware(r)),
+      blit_(r, software_, frame_) {
     white_ = makeTexture(r_, 1, 1, {0xffffffffu});
     std::vector<Uint32> checker(16);
     for (int i = 0; i < 16; ++i)
@@ -178,21 +102,12 @@ SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background, siz
     SDL_Window* w = SDL_RenderGetWindow(r_);
     const Uint32 wf = w ? SDL_GetWindowPixelFormat(w) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
     if (wf == Uint32(SDL_PIXELFORMAT_RGB888) || wf == Uint32(SDL_PIXELFORMAT_ARGB8888)) opaqueFormat_ = wf;
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::string(info.name) == "software";
     if (background) pool_ = std::make_unique<RasterPool>(rasters_);
 }
 
 SdlDraw::~SdlDraw() {
     pool_.reset(); // first: a job its workers still have holds what it reads itself
-    for (auto& [k, c] : turns_)
-        SDL_DestroyTexture(c.tex);
-    for (auto& [k, c] : tints_)
-        if (c.tex) SDL_DestroyTexture(c.tex);
-    for (auto& [k, c] : pictures_)
-        SDL_DestroyTexture(c.tex);
-    for (auto& [k, c] : texts_)
-        SDL_DestroyTexture(c.tex);
+    cache_.clear();
     for (auto& [k, f] : fonts_)
         TTF_CloseFont(f);
     for (SDL_Texture* t : {white_, checker_, dot_})
@@ -217,129 +132,8 @@ int SdlDraw::textBucket(float pixels) {
     return int(std::lround(std::clamp(pixels, 1.f, float(kMaxFontPx))));
 }
 
-void SdlDraw::dropTurns(SDL_Texture* t) {
-    for (auto it = turns_.lower_bound({t, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
-         it != turns_.end() && std::get<0>(it->first) == t;) {
-        SDL_DestroyTexture(it->second.tex);
-        bytes_ -= it->second.bytes;
-        it = turns_.erase(it);
-    }
-}
-
-void SdlDraw::release(SDL_Texture* t, int w, int h) {
-    dropCopies(t);
-    SDL_DestroyTexture(t);
-    bytes_ -= size_t(w) * size_t(h) * 4;
-}
-
-void SdlDraw::dropCopies(SDL_Texture* t) {
-    dropTurns(t);
-    for (auto it = tints_.lower_bound({t, 0}); it != tints_.end() && it->first.first == t;) {
-        dropTurns(it->second.tex);
-        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-        bytes_ -= it->second.bytes;
-        it = tints_.erase(it);
-    }
-}
-
-SDL_Texture* SdlDraw::refillable(Uint32 format, int w, int h) {
-    const size_t bytes = size_t(w) * size_t(h) * 4;
-    if (!software_ || bytes < kRefillBytes || bytes_ + bytes <= budget_) return nullptr;
-    auto oldest = pictures_.end();
-    for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
-        if (it->first.second != 0 && it->second.w == w && it->second.h == h &&
-            it->second.used + kRefillUnusedFrames < frame_ &&
-            (oldest == pictures_.end() || it->second.used < oldest->second.used))
-            oldest = it;
-    Uint32 f = 0;
-    if (oldest == pictures_.end() ||
-        SDL_QueryTexture(oldest->second.tex, &f, nullptr, nullptr, nullptr) != 0 || f != format)
-        return nullptr;
-    SDL_Texture* t = oldest->second.tex;
-    // What was made from the picture it held goes: copies, and the runs it is blended by.
-    dropCopies(t);
-    spans_.erase(t);
-    SDL_SetTextureUserData(t, nullptr);
-    if (last_ == &oldest->second) last_ = nullptr;
-    bytes_ -= bytes;
-    pictures_.erase(oldest);
-    return t;
-}
-
-void SdlDraw::dropSizedPictures() {
-    for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (it->first.second != 0) {
-            release(it->second.tex, it->second.w, it->second.h);
-            it = pictures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    settle_.clear();
-    asked_.clear();
-    ++batch_;
-}
-
-void SdlDraw::dropAll() {
-    for (auto& [k, c] : turns_)
-        SDL_DestroyTexture(c.tex);
-    turns_.clear();
-    for (auto& [k, c] : pictures_)
-        release(c.tex, c.w, c.h);
-    for (auto& [k, c] : texts_)
-        release(c.tex, c.w, c.h);
-    for (auto& [k, c] : tints_) // copies of the white rectangle and other built-in textures
-        if (c.tex) SDL_DestroyTexture(c.tex);
-    tints_.clear();
-    bytes_ = 0;
-    superseded_.clear();
-    pictures_.clear();
-    texts_.clear();
-    svgData_.clear();
-    measures_.clear();
-    shortTexts_.clear();
-    settle_.clear();
-    unreadable_.clear();
-    asked_.clear();
-    ++batch_;
-    last_ = nullptr;
-    spans_.clear();
-}
-
 void SdlDraw::evictUnused() {
-    auto sweep = [&](auto& cache, auto keep, uint64_t frames) {
-        for (auto it = cache.begin(); it != cache.end();) {
-            if (!keep(it->first) && it->second.used + frames < frame_) {
-                release(it->second.tex, it->second.w, it->second.h);
-                it = cache.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    };
-    sweep(
-        pictures_, [](const auto& k) { return k.second == 0; }, kKeepRasterFrames);
-    sweep(
-        texts_, [](const auto&) { return false; }, kUnusedFrames);
-    for (auto it = tints_.begin(); it != tints_.end();) {
-        if (it->second.used + kUnusedFrames < frame_) {
-            dropTurns(it->second.tex);
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-            bytes_ -= it->second.bytes;
-            it = tints_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = turns_.begin(); it != turns_.end();) {
-        if (it->second.used + kUnusedFrames < frame_) {
-            SDL_DestroyTexture(it->second.tex);
-            bytes_ -= it->second.bytes;
-            it = turns_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    cache_.evictUnused();
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         if (fontUsed_[it->first] + kUnusedFrames * 4 < frame_) {
             TTF_CloseFont(it->second);
@@ -355,55 +149,35 @@ void SdlDraw::evictUnused() {
         it = it->second.seen + kUnusedFrames < frame_ ? settle_.erase(it) : std::next(it);
 }
 
-void SdlDraw::evictOverBudget(size_t incoming) {
-    while (bytes_ + incoming > budget_) {
-        // Turned and scaled copies go first: one is remade in a blit, while a picture's
-        // raster (a background) costs a hundred milliseconds to make again.
-        auto copy = turns_.end();
-        for (auto it = turns_.begin(); it != turns_.end(); ++it)
-            if (it->second.used < frame_ && (copy == turns_.end() || it->second.used < copy->second.used))
-                copy = it;
-        if (copy != turns_.end()) {
-            SDL_DestroyTexture(copy->second.tex);
-            bytes_ -= copy->second.bytes;
-            turns_.erase(copy);
-            continue;
-        }
-        // The least recently drawn of the sized rasters, text textures and tinted copies.
-        uint64_t oldest = frame_;
-        int which = -1;
-        auto pic = pictures_.end();
-        auto txt = texts_.end();
-        auto tnt = tints_.end();
-        auto trn = turns_.end();
-        for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
-            if (it->first.second != 0 && it->second.used < oldest)
-                oldest = it->second.used, which = 0, pic = it;
-        for (auto it = texts_.begin(); it != texts_.end(); ++it)
-            if (it->second.used < oldest) oldest = it->second.used, which = 1, txt = it;
-        for (auto it = tints_.begin(); it != tints_.end(); ++it)
-            if (it->second.tex && it->second.used < oldest) oldest = it->second.used, which = 2, tnt = it;
-        for (auto it = turns_.begin(); it != turns_.end(); ++it)
-            if (it->second.used < oldest) oldest = it->second.used, which = 3, tnt = tints_.end(), trn = it;
-        if (which == 0) {
-            release(pic->second.tex, pic->second.w, pic->second.h);
-            pictures_.erase(pic);
-        } else if (which == 1) {
-            release(txt->second.tex, txt->second.w, txt->second.h);
-            texts_.erase(txt);
-        } else if (which == 3) {
-            SDL_DestroyTexture(trn->second.tex);
-            bytes_ -= trn->second.bytes;
-            turns_.erase(trn);
-        } else if (which == 2) {
-            dropTurns(tnt->second.tex);
-            SDL_DestroyTexture(tnt->second.tex);
-            bytes_ -= tnt->second.bytes;
-            tints_.erase(tnt);
-        } else {
-            return; // everything left is drawn this frame
-        }
+SDL_Texture* SdlDraw::refillable(Uint32 format, int w, int h) {
+    if (!software_) return nullptr;
+    SDL_Texture* t = cache_.takeForRefill(format, w, h, last_);
+    if (t) { // the runs it was blended by go too
+        blit_.forget(t);
+        SDL_SetTextureUserData(t, nullptr);
     }
+    return t;
+}
+
+void SdlDraw::dropSizedPictures() {
+    cache_.dropSized();
+    settle_.clear();
+    asked_.clear();
+    ++batch_;
+}
+
+void SdlDraw::dropAll() {
+    cache_.clear();
+    superseded_.clear();
+    svgData_.clear();
+    measures_.clear();
+    shortTexts_.clear();
+    settle_.clear();
+    unreadable_.clear();
+    asked_.clear();
+    ++batch_;
+    last_ = nullptr;
+    blit_.clear();
 }
 
 SDL_Texture* SdlDraw::tinted(SDL_Texture* t, Color& c) {
@@ -412,7 +186,7 @@ SDL_Texture* SdlDraw::tinted(SDL_Texture* t, Color& c) {
     if (!software_ || !t || colourByte(c.a) != 255) return t;
     const Uint32 rgb = Uint32(colourByte(c.r)) << 16 | Uint32(colourByte(c.g)) << 8 | colourByte(c.b);
     if (rgb == 0xffffffu) return t;
-    Tint& tn = tints_[{t, rgb}];
+    Copy& tn = cache_.tints[{t, rgb}];
     if (!tn.tex) {
         // Only a tint held from one frame to the next: a colour that animates stays modulated.
         if (tn.used == 0 || tn.used == frame_ || tn.used + 1 < frame_) {
@@ -438,17 +212,17 @@ SDL_Texture* SdlDraw::tinted(SDL_Texture* t, Color& c) {
         SDL_RenderCopy(r_, t, nullptr, nullptr);
         SDL_SetRenderTarget(r_, previous);
         SDL_SetTextureBlendMode(t, mode);
-        tn.tex = toLendable(copy);
+        tn.tex = blit_.toLendable(copy);
         tn.bytes = size_t(w) * size_t(h) * 4;
-        bytes_ += tn.bytes;
-        evictOverBudget();
+        cache_.grow(tn.bytes);
+        cache_.evictOverBudget();
     }
     tn.used = frame_;
     c = {1, 1, 1, c.a};
     return tn.tex;
 }
 
-const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Placement& at) {
+const SdlDraw::Copy* SdlDraw::turned(SDL_Texture* t, const Placement& at) {
     // The software renderer fills turned triangles pixel by pixel at several times the cost of a
     // blit; a turned copy per whole degree and drawn size is made once and then blitted.
     if (!software_) return nullptr;
@@ -459,7 +233,7 @@ const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Placement& at) {
     int deg = int(std::lround(std::fmod(at.angle, 360.f))) % 360;
     if (deg < 0) deg += 360;
     const auto key = std::make_tuple(t, deg, int(at.flip), w, h);
-    if (auto it = turns_.find(key); it != turns_.end()) {
+    if (auto it = cache_.turns.find(key); it != cache_.turns.end()) {
         it->second.used = frame_;
         return &it->second;
     }
@@ -506,13 +280,13 @@ const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Placement& at) {
     SDL_SetRenderTarget(r_, previous);
     SDL_SetTextureBlendMode(t, mode);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    copy = toLendable(copy); // blended from its spans
-    Tint& tn = turns_[key];
-    tn = Tint{copy, frame_, size_t(bw) * size_t(bh) * 4, bw, bh};
-    bytes_ += tn.bytes;
-    evictOverBudget();
-    auto it = turns_.find(key);
-    return it == turns_.end() ? nullptr : &it->second;
+    copy = blit_.toLendable(copy); // blended from its spans
+    Copy& tn = cache_.turns[key];
+    tn = Copy{copy, frame_, size_t(bw) * size_t(bh) * 4, bw, bh};
+    cache_.grow(tn.bytes);
+    cache_.evictOverBudget();
+    auto it = cache_.turns.find(key);
+    return it == cache_.turns.end() ? nullptr : &it->second;
 }
 
 Placement SdlDraw::place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, float rotationZ, bool flipX,
@@ -532,12 +306,12 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SD
     if (!t) return;
     const Uint8 a = colourByte(c.a);
     if (a == 0) return;
-    auto drawCopy = [&](const Tint& copy) {
+    auto drawCopy = [&](const Copy& copy) {
         // Drawn unscaled and unturned, centred where the picture's centre is.
         const float cx = at.rect.x + at.rect.w / 2, cy = at.rect.y + at.rect.h / 2;
         const SDL_FRect r{std::round(cx - float(copy.w) / 2), std::round(cy - float(copy.h) / 2),
                           float(copy.w), float(copy.h)};
-        if (blendDirect(copy.tex, r, c)) return;
+        if (blit_.blendDirect(copy.tex, r, c)) return;
         SDL_SetTextureColorMod(copy.tex, colourByte(c.r), colourByte(c.g), colourByte(c.b));
         SDL_SetTextureAlphaMod(copy.tex, a);
         SDL_RenderCopyF(r_, copy.tex, nullptr, &r);
@@ -578,13 +352,13 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SD
             const float cx = at.rect.x + at.rect.w / 2, cy = at.rect.y + at.rect.h / 2;
             const int w = int(std::lround(at.rect.w)), h = int(std::lround(at.rect.h));
             const SDL_Rect to{int(std::round(cx - float(w) / 2)), int(std::round(cy - float(h) / 2)), w, h};
-            if (w >= 1 && h >= 1 && blendScaledDirect(t, to, c)) return;
-            if (const Tint* copy = turned(t, at)) {
+            if (w >= 1 && h >= 1 && blit_.blendScaledDirect(t, to, c)) return;
+            if (const Copy* copy = turned(t, at)) {
                 drawCopy(*copy);
                 return;
             }
         }
-        if (blendDirect(t, at.rect, c)) return;
+        if (blit_.blendDirect(t, at.rect, c)) return;
         SDL_SetTextureColorMod(t, colourByte(c.r), colourByte(c.g), colourByte(c.b));
         SDL_SetTextureAlphaMod(t, a);
         SDL_RenderCopyF(r_, t, nullptr, &at.rect);
@@ -594,16 +368,16 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SD
     // pays only when drawn again at the same angle and size, and a dancing sprite's copies were
     // pushed out of the cache budget by the next angles before that.
     SDL_Rect clip{0, 0, 0, 0};
-    if (SDL_Surface* screen = centre ? nullptr : directTarget(clip)) {
+    if (SDL_Surface* screen = centre ? nullptr : blit_.directTarget(clip)) {
         SDL_RenderFlush(r_);
         Texels px;
-        if (lockPixels(t, px)) {
+        if (blit_.lockPixels(t, px)) {
             blendTurned(screen, clip, px, at, c);
             SDL_UnlockTexture(t);
             return;
         }
     }
-    if (const Tint* copy = centre ? nullptr : turned(t, at)) {
+    if (const Copy* copy = centre ? nullptr : turned(t, at)) {
         drawCopy(*copy);
         return;
     }
@@ -706,7 +480,7 @@ SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, const RasterR
     SDL_Texture* t = refillable(want, w, h);
     if (!t) {
         // Room is made before a new texture is: made first, it would be held beside all it displaces.
-        evictOverBudget(size_t(w) * size_t(h) * 4);
+        cache_.evictOverBudget(size_t(w) * size_t(h) * 4);
         t = SDL_CreateTexture(r_, want, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w,
                               h);
     }
@@ -737,14 +511,14 @@ SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, const RasterR
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (auto old = pictures_.find(k); old != pictures_.end()) {
-        release(old->second.tex, old->second.w, old->second.h);
-        pictures_.erase(old);
+    if (auto old = cache_.pictures.find(k); old != cache_.pictures.end()) {
+        cache_.release(old->second.tex, old->second.w, old->second.h);
+        cache_.pictures.erase(old);
     }
-    pictures_[k] = Cached{t, w, h, frame_, raster.opaque()};
-    bytes_ += size_t(w) * size_t(h) * 4;
+    cache_.pictures[k] = Cached{t, w, h, frame_, raster.opaque()};
+    cache_.grow(size_t(w) * size_t(h) * 4);
     if (k.second < 0) superseded_.push_back(k.first);
-    evictOverBudget();
+    cache_.evictOverBudget();
     return t;
 }
 
@@ -781,12 +555,12 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
     };
     auto keep = [&](std::pair<std::string, int> k, const RasterRuns& raster) -> SDL_Texture* {
         SDL_Texture* t = upload(k, raster);
-        last_ = t ? &pictures_[k] : nullptr;
+        last_ = t ? &cache_.pictures[k] : nullptr;
         return t ? t : fail(SDL_GetError());
     };
-    if (!isSvg(path)) {
+    if (!isSvgFile(path)) {
         auto k = std::make_pair(key, 0);
-        if (auto it = pictures_.find(k); it != pictures_.end()) {
+        if (auto it = cache_.pictures.find(k); it != cache_.pictures.end()) {
             it->second.used = frame_;
             last_ = &it->second;
             return it->second.tex;
@@ -813,14 +587,14 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         st.streak = st.side == exact && st.seen + 1 >= frame_ ? st.streak + 1 : 0;
         st.side = exact;
         st.seen = frame_;
-        if (st.streak >= kSettleFrames || pictures_.count({key, -exact})) {
+        if (st.streak >= kSettleFrames || cache_.pictures.count({key, -exact})) {
             side = -exact;
-        } else if (!pictures_.count({key, side})) {
+        } else if (!cache_.pictures.count({key, side})) {
             // A raster drawn a moment ago that is near enough serves; with none, the exact size is
             // rasterised at once rather than a bucket now and the exact size a few frames later.
             bool moving = false;
-            for (auto it = pictures_.lower_bound({key, INT_MIN});
-                 it != pictures_.end() && it->first.first == key; ++it) {
+            for (auto it = cache_.pictures.lower_bound({key, INT_MIN});
+                 it != cache_.pictures.end() && it->first.first == key; ++it) {
                 if (it->first.second == 0 || it->second.used + 1 < frame_) continue;
                 const float have = float(std::abs(it->first.second));
                 if (have >= need * 0.98f && have <= need * 1.25f) {
@@ -834,7 +608,7 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         }
     }
     auto k = std::make_pair(key, side);
-    if (auto it = pictures_.find(k); it != pictures_.end()) {
+    if (auto it = cache_.pictures.find(k); it != cache_.pictures.end()) {
         it->second.used = frame_;
         last_ = &it->second;
         return it->second.tex;
@@ -858,8 +632,8 @@ SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, floa
         // Meanwhile the nearest size of it already made stands in, scaled.
         const Cached* best = nullptr;
         int bestGap = INT_MAX;
-        for (auto it = pictures_.lower_bound({key, INT_MIN}); it != pictures_.end() && it->first.first == key;
-             ++it) {
+        for (auto it = cache_.pictures.lower_bound({key, INT_MIN});
+             it != cache_.pictures.end() && it->first.first == key; ++it) {
             const int gap = std::abs(std::abs(it->first.second) - std::abs(side));
             if (it->first.second != 0 && gap < bestGap) best = &it->second, bestGap = gap;
         }
@@ -1018,8 +792,8 @@ void SdlDraw::drawLabel(Engine& e, const Label& l) {
         wrap = int(std::clamp(rectW / k, 1.f, float(kMaxRaster)));
 
     const auto key = std::make_tuple(text, px, l.bold, wrap, wrap >= 0 ? align : 0);
-    auto it = texts_.find(key);
-    if (it == texts_.end()) {
+    auto it = cache_.texts.find(key);
+    if (it == cache_.texts.end()) {
         const SDL_Color white{255, 255, 255, 255};
         SDL_Surface* surf = nullptr;
         if (wrap >= 0) {
@@ -1029,14 +803,14 @@ void SdlDraw::drawLabel(Engine& e, const Label& l) {
             surf = TTF_RenderUTF8_Blended(f, text.c_str(), white);
         }
         if (!surf) return;
-        SDL_Texture* t = lendable(surf);
+        SDL_Texture* t = blit_.lendable(surf);
         if (!t) t = SDL_CreateTextureFromSurface(r_, surf);
         Cached cached{t, surf->w, surf->h, frame_, false};
         SDL_FreeSurface(surf);
         if (!t) return;
-        bytes_ += size_t(cached.w) * size_t(cached.h) * 4;
+        cache_.grow(size_t(cached.w) * size_t(cached.h) * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        it = texts_.emplace(key, cached).first;
+        it = cache_.texts.emplace(key, cached).first;
     }
     it->second.used = frame_;
     const Cached& tx = it->second;
@@ -1080,149 +854,6 @@ const std::string& SdlDraw::shortened(Engine& e, const Label& l) {
     return cut;
 }
 
-bool SdlDraw::lockPixels(SDL_Texture* t, Texels& px) const {
-    Uint32 format = 0;
-    int access = 0;
-    if (!software_ || !t || SDL_QueryTexture(t, &format, &access, &px.w, &px.h) != 0 ||
-        access != SDL_TEXTUREACCESS_STREAMING ||
-        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888))
-        return false;
-    void* pixels = nullptr;
-    if (SDL_LockTexture(t, nullptr, &pixels, &px.pitch) != 0) return false;
-    px.pixels = static_cast<const uint8_t*>(pixels);
-    px.alpha = format == SDL_PIXELFORMAT_ARGB8888;
-    return true;
-}
-
-SDL_Surface* SdlDraw::directTarget(SDL_Rect& clip) const {
-    if (!software_ || SDL_GetRenderTarget(r_)) return nullptr;
-    SDL_Window* w = SDL_RenderGetWindow(r_);
-    SDL_Surface* s = w ? SDL_GetWindowSurface(w) : nullptr;
-    if (!s || s->format->BytesPerPixel != 4 ||
-        (s->format->format != SDL_PIXELFORMAT_RGB888 && s->format->format != SDL_PIXELFORMAT_ARGB8888))
-        return nullptr;
-    SDL_Rect view{0, 0, 0, 0};
-    SDL_RenderGetViewport(r_, &view);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(r_, &sx, &sy);
-    if (view.x != 0 || view.y != 0 || view.w != s->w || view.h != s->h || sx != 1 || sy != 1) return nullptr;
-    clip = {0, 0, s->w, s->h};
-    if (SDL_RenderIsClipEnabled(r_)) {
-        SDL_Rect c{0, 0, 0, 0};
-        SDL_RenderGetClipRect(r_, &c);
-        if (!SDL_IntersectRect(&c, &clip, &clip)) clip = {0, 0, 0, 0};
-    }
-    return s;
-}
-
-bool SdlDraw::blendScaledDirect(SDL_Texture* t, const SDL_Rect& to, Color c) {
-    if (!software_ || !t) return false;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_ScaleMode scale = SDL_ScaleModeNearest;
-    Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
-    if (SDL_GetTextureBlendMode(t, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
-        SDL_GetTextureScaleMode(t, &scale) != 0 || scale == SDL_ScaleModeNearest ||
-        SDL_QueryTexture(t, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-        access != SDL_TEXTUREACCESS_STREAMING || tw < 2 || th < 2 || to.w > 0xffff || to.h > 0xffff)
-        return false;
-    SDL_Rect clip{0, 0, 0, 0};
-    SDL_Surface* screen = directTarget(clip);
-    if (!screen) return false;
-    SDL_RenderFlush(r_);
-    Texels px;
-    if (!lockPixels(t, px)) return false;
-    blendScaled(screen, clip, px.pixels, px.pitch, px.w, px.h, &spansFor(t, px), to, c);
-    SDL_UnlockTexture(t);
-    return true;
-}
-
-const Spans& SdlDraw::spansFor(SDL_Texture* t, const Texels& px) {
-    // Kept with the texture: a texture made later at the same address has no user data of ours.
-    auto& sp = spans_[t];
-    if (!sp || SDL_GetTextureUserData(t) != sp.get()) {
-        sp = std::make_unique<Spans>(Spans::of(px.pixels, px.pitch, px.w, px.h));
-        SDL_SetTextureUserData(t, sp.get());
-    }
-    sp->used = frame_;
-    return *sp;
-}
-
-bool SdlDraw::blendDirect(SDL_Texture* t, const SDL_FRect& rect, Color c) {
-    if (!software_ || !t) return false;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
-    if (SDL_GetTextureBlendMode(t, &mode) != 0 || SDL_QueryTexture(t, &format, &access, &tw, &th) != 0 ||
-        access != SDL_TEXTUREACCESS_STREAMING)
-        return false;
-    // An opaque picture (a backdrop) is copied as it is, row by row, when it has the screen's layout.
-    const bool copy = mode == SDL_BLENDMODE_NONE && colourByte(c.r) == 255 && colourByte(c.g) == 255 &&
-                      colourByte(c.b) == 255 && colourByte(c.a) == 255;
-    if (!copy && (mode != SDL_BLENDMODE_BLEND || format != SDL_PIXELFORMAT_ARGB8888)) return false;
-    // Where the software renderer puts a copy: each float truncated to an int.
-    if (!(std::fabs(rect.x) < 1e8f && std::fabs(rect.y) < 1e8f && rect.w < 1e8f && rect.h < 1e8f) ||
-        int(rect.w) != tw || int(rect.h) != th)
-        return false;
-    SDL_Rect clip{0, 0, 0, 0};
-    SDL_Surface* screen = directTarget(clip);
-    if (!screen || (copy && screen->format->format != format)) return false;
-    SDL_RenderFlush(r_); // what is queued lands first
-    Texels px;
-    if (!lockPixels(t, px)) return false;
-    if (copy) {
-        SDL_Rect to{int(rect.x), int(rect.y), tw, th}, in{0, 0, 0, 0};
-        if (SDL_IntersectRect(&to, &clip, &in)) {
-            SDL_LockSurface(screen);
-            for (int y = in.y; y < in.y + in.h; ++y)
-                std::memcpy(static_cast<uint8_t*>(screen->pixels) + size_t(y) * size_t(screen->pitch) +
-                                size_t(in.x) * 4,
-                            px.pixels + size_t(y - to.y) * size_t(px.pitch) + size_t(in.x - to.x) * 4,
-                            size_t(in.w) * 4);
-            SDL_UnlockSurface(screen);
-        }
-        SDL_UnlockTexture(t);
-        return true;
-    }
-    blendSpans(screen, clip, px.pixels, px.pitch, spansFor(t, px), int(rect.x), int(rect.y), c);
-    SDL_UnlockTexture(t);
-    return true;
-}
-
-SDL_Texture* SdlDraw::lendable(SDL_Surface* s) {
-    if (!software_ || !s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
-    if (!t) return nullptr;
-    if (SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
-        SDL_DestroyTexture(t);
-        return nullptr;
-    }
-    return t;
-}
-
-SDL_Texture* SdlDraw::toLendable(SDL_Texture* t) {
-    Uint32 format = 0;
-    int w = 0, h = 0;
-    if (!software_ || SDL_QueryTexture(t, &format, nullptr, &w, &h) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888)
-        return t;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return t;
-    SDL_Texture* previous = SDL_GetRenderTarget(r_);
-    SDL_Texture* out = nullptr;
-    if (SDL_SetRenderTarget(r_, t) == 0 &&
-        SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0)
-        out = lendable(s);
-    SDL_SetRenderTarget(r_, previous);
-    SDL_FreeSurface(s);
-    if (!out) return t;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(t, &mode);
-    SDL_SetTextureBlendMode(out, mode);
-    SDL_DestroyTexture(t);
-    return out;
-}
-
 void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
     const auto& ps = b.particles();
     if (ps.empty()) return;
@@ -1254,9 +885,9 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
     Texels texels;
     SDL_Surface* screen = nullptr;
     SDL_Rect clip{0, 0, 0, 0};
-    if (turn && !measuring_ && (screen = directTarget(clip))) {
+    if (turn && !measuring_ && (screen = blit_.directTarget(clip))) {
         SDL_RenderFlush(r_);
-        if (!lockPixels(tex, texels)) screen = nullptr;
+        if (!blit_.lockPixels(tex, texels)) screen = nullptr;
     }
     for (auto& p : ps) {
         if (colourByte(p.color.a) == 0) continue;
@@ -1556,24 +1187,14 @@ void SdlDraw::paint(Engine& e) {
             shown_[it.c] = {it.look, it.box, 0};
     }
     // A picture given its exact raster lets go of the other sizes it was drawn at.
-    for (const std::string& key : superseded_) {
-        for (auto it = pictures_.lower_bound({key, INT_MIN});
-             it != pictures_.end() && it->first.first == key;) {
-            if (it->first.second != 0 && it->second.used < frame_) {
-                release(it->second.tex, it->second.w, it->second.h);
-                it = pictures_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
+    for (const std::string& key : superseded_)
+        cache_.dropOtherSizes(key);
     superseded_.clear();
     // Only after a whole paint: every picture on screen has just been marked as used.
     if (frame_ >= lastEvict_ + 60) {
         lastEvict_ = frame_;
         evictUnused();
-        for (auto it = spans_.begin(); it != spans_.end();)
-            it = it->second->used + kUnusedFrames < frame_ ? spans_.erase(it) : std::next(it);
+        blit_.sweep(kUnusedFrames);
     }
 }
 
