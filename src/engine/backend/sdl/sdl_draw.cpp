@@ -529,7 +529,7 @@ void SdlDraw::takeRasters(Engine& e) {
         auto asked = asked_.find(d.key);
         const std::string path = asked != asked_.end() ? asked->second.path : std::string();
         if (asked != asked_.end()) asked_.erase(asked);
-        arrived_ = true;
+        planner_.mustPaintAll();
         if (d.raster.empty() || !upload({d.key, d.side}, d.raster)) {
             unreadable_[d.key] = true;
             e.error("picture " + d.key + " unreadable (" + path +
@@ -914,90 +914,35 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
     if (tex) flushQuads(tex);
 }
 
-namespace {
-
-// FNV-1a over the bytes of what is drawn.
-struct Fingerprint {
-    uint64_t h = 1469598103934665603ull;
-    void bytes(const void* p, size_t n) {
-        auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i)
-            h = (h ^ b[i]) * 1099511628211ull;
-    }
-    template <class T> void add(const T& v) { bytes(&v, sizeof v); }
-    void add(const std::string& s) {
-        add(s.size());
-        bytes(s.data(), s.size());
-    }
-};
-
-} // namespace
-
-uint64_t SdlDraw::lookOf(const DrawItem& d) {
-    Fingerprint f;
-    switch (d.kind) {
-    case DrawKind::Label: {
-        const Label& l = d.label();
-        f.add(l.text);
-        f.add(l.fontSize);
-        f.add(l.alignment);
-        f.add(l.bold);
-        break;
-    }
-    case DrawKind::Picture:
-        f.add(d.picture().picture);
-        f.add(d.picture().flipX);
-        break;
-    default:
-        f.add(d.particles().pictureKey());
-        for (const auto& q : d.particles().particles()) {
-            f.add(q.position);
-            f.add(q.size);
-            f.add(q.color);
-            f.add(q.rotation);
-        }
-        break;
-    }
-    if (d.kind != DrawKind::Particles) {
-        const auto& w = static_cast<const Widget&>(*d.component);
-        const GameObject& o = w.gameObject();
-        f.add(o.worldPosition());
-        f.add(o.worldScale());
-        f.add(o.worldRotationZ());
-        f.add(w.worldSize());
-        f.add(w.finalColor());
-    }
-    f.add(d.kind);
-    f.add(d.depth);
-    return f.h;
-}
-
 uint64_t SdlDraw::collect(Engine& e) {
     takeRasters(e);
-    gatherDrawList(e, list_);
-    Fingerprint all;
-    all.add(e.camera().screenWidth());
-    all.add(e.camera().screenHeight());
-    items_.clear();
-    for (const DrawItem& d : list_) {
-        const uint64_t look = lookOf(d);
-        all.add(look);
-        items_.push_back({d.depth, d.order, d.component, d.kind, look, {0, 0, 0, 0}});
-    }
-    return all.h;
+    return planner_.collect(e, e.camera().screenWidth(), e.camera().screenHeight());
+}
+
+SdlDraw::Plan SdlDraw::plan(Engine& e, bool everything, bool partsKept) {
+    return planner_.plan(e.camera().screenWidth(), e.camera().screenHeight(), everything, partsKept,
+                         [&](Item& it) {
+                             SDL_FRect box{0, 0, 0, 0};
+                             box_ = &box;
+                             measuring_ = true;
+                             drawItem(e, it);
+                             measuring_ = false;
+                             box_ = nullptr;
+                             return box;
+                         });
 }
 
 void SdlDraw::drawItem(Engine& e, Item& it) {
     coversScreen_ = false;
-    switch (it.kind) {
+    switch (it.what.kind) {
     case DrawKind::Picture:
-        drawPicture(e, *static_cast<const Picture*>(it.c));
+        drawPicture(e, it.what.picture());
         break;
     case DrawKind::Label:
-        drawLabel(e, *static_cast<const Label*>(it.c));
+        drawLabel(e, it.what.label());
         break;
     default:
-        drawParticles(e, *static_cast<const ParticleBurst*>(it.c));
+        drawParticles(e, it.what.particles());
         break;
     }
 }
@@ -1025,123 +970,6 @@ void SdlDraw::mark(const Placement& at, const SDL_FPoint* centre) {
     *box_ = {x0, y0, x1 - x0, y1 - y0};
 }
 
-namespace {
-
-SDL_Rect onScreen(const SDL_FRect& r, int w, int h) {
-    // Clamped while still floating point: a box far past the screen has no int.
-    auto within = [](double v, int most) {
-        return std::isnan(v) ? 0 : int(std::clamp(v, 0.0, double(most)));
-    };
-    const int x0 = within(std::floor(double(r.x)), w), y0 = within(std::floor(double(r.y)), h);
-    const int x1 = within(std::ceil(double(r.x) + r.w), w), y1 = within(std::ceil(double(r.y) + r.h), h);
-    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-}
-
-bool meets(const SDL_Rect& a, const SDL_Rect& b, int gap = 0) {
-    return a.x < b.x + b.w + gap && b.x < a.x + a.w + gap && a.y < b.y + b.h + gap && b.y < a.y + a.h + gap;
-}
-
-SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-} // namespace
-
-SdlDraw::Plan SdlDraw::plan(Engine& e, bool everything, bool partsKept) {
-    // A few more frames after a change, for pictures settling into rasters of their exact size.
-    constexpr int kSettling = kSettleFrames + 1;
-    // Now and then the whole screen, which also lets unused rasters go.
-    constexpr uint64_t kPaintAllEvery = 600;
-    // Past this share of the screen one whole paint is cheaper than many parts.
-    constexpr double kMostOfTheScreen = 0.5;
-    constexpr size_t kMostRects = 8;
-    const int w = e.camera().screenWidth(), h = e.camera().screenHeight();
-    Plan plan;
-    if (w != shownW_ || h != shownH_ || arrived_) everything = true;
-    arrived_ = false;
-    std::vector<SDL_Rect> dirty;
-    auto add = [&](const SDL_FRect& r) {
-        const SDL_Rect s = onScreen(r, w, h);
-        if (s.w > 0 && s.h > 0) dirty.push_back(s);
-    };
-    // Last frame's map is refilled next time: no allocation per frame once the scene settles.
-    auto& next = shownNext_;
-    next.clear();
-    next.reserve(items_.size());
-    for (Item& it : items_) {
-        auto old = shown_.find(it.c);
-        const bool same = old != shown_.end() && old->second.look == it.look;
-        const int quiet = same ? std::min(old->second.quiet + 1, kSettling + 1) : 0;
-        if (same && quiet > kSettling) {
-            it.box = old->second.box;
-        } else {
-            // Where it will be drawn: its draw run without drawing.
-            it.box = {0, 0, 0, 0};
-            box_ = &it.box;
-            measuring_ = true;
-            drawItem(e, it);
-            measuring_ = false;
-            box_ = nullptr;
-            if (old != shown_.end()) add(old->second.box);
-            add(it.box);
-        }
-        next[it.c] = {it.look, it.box, quiet};
-    }
-    for (const auto& [c, was] : shown_)
-        if (!next.count(c)) add(was.box);
-    shown_.swap(next);
-    ++sincePaintAll_;
-    if (dirty.empty() && !everything) return plan;
-    if (everything || !partsKept || sincePaintAll_ >= kPaintAllEvery) {
-        plan.kind = Plan::Everything;
-        return plan;
-    }
-    // Overlapping or touching rectangles become one; too many become their hull.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < dirty.size() && !merged; ++i)
-            for (size_t j = i + 1; j < dirty.size(); ++j)
-                if (meets(dirty[i], dirty[j], 8)) {
-                    dirty[i] = unite(dirty[i], dirty[j]);
-                    dirty.erase(dirty.begin() + long(j));
-                    merged = true;
-                    break;
-                }
-    }
-    if (dirty.size() > kMostRects) {
-        SDL_Rect hull = dirty.front();
-        for (const SDL_Rect& r : dirty)
-            hull = unite(hull, r);
-        dirty.clear();
-        dirty.push_back(hull);
-    }
-    double area = 0;
-    for (const SDL_Rect& r : dirty)
-        area += double(r.w) * double(r.h);
-    if (area > kMostOfTheScreen * double(w) * double(h)) {
-        plan.kind = Plan::Everything;
-        return plan;
-    }
-    plan.kind = Plan::Parts;
-    plan.rects = std::move(dirty);
-    return plan;
-}
-
-void SdlDraw::noteBackdrop(const Item& it) {
-    if (coversScreen_)
-        backdrop_ = it.c;
-    else if (backdrop_ == it.c)
-        backdrop_ = nullptr;
-}
-
-bool SdlDraw::behindBackdrop() const {
-    // A backdrop that changes dirties the whole screen, so the next paint is whole and notes
-    // it afresh: one drawn in parts still looks as it did when it covered everything.
-    return !items_.empty() && backdrop_ && items_.front().c == backdrop_;
-}
-
 void SdlDraw::paintParts(Engine& e, const std::vector<SDL_Rect>& rects) {
     ++frame_;
     missingBig_ = false;
@@ -1153,12 +981,13 @@ void SdlDraw::paintParts(Engine& e, const std::vector<SDL_Rect>& rects) {
         SDL_SetRenderDrawColor(r_, kSky.r, kSky.g, kSky.b, kSky.a);
         // Under a backdrop that covers the screen the sky never shows: filling it first
         // would cost a fifth of a part's drawing for nothing.
-        if (!behindBackdrop()) SDL_RenderFillRect(r_, &r);
-        for (Item& it : items_) {
-            const SDL_Rect b = onScreen(it.box, screenW_, screenH_);
-            if (!(b.w > 0 && b.h > 0 && meets(b, r))) continue;
+        if (!planner_.behindBackdrop()) SDL_RenderFillRect(r_, &r);
+        auto& items = planner_.items();
+        for (Item& it : items) {
+            const SDL_Rect b = FramePlanner::onScreen(it.box, screenW_, screenH_);
+            if (!(b.w > 0 && b.h > 0 && FramePlanner::meets(b, r))) continue;
             drawItem(e, it);
-            if (&it == &items_.front()) noteBackdrop(it);
+            if (&it == &items.front()) planner_.noteBackdrop(it, coversScreen_);
         }
     }
     SDL_RenderSetClipRect(r_, nullptr);
@@ -1169,22 +998,20 @@ void SdlDraw::paint(Engine& e) {
     ++frame_;
     missingBig_ = false;
     leftOut_ = 0;
-    screenW_ = shownW_ = e.camera().screenWidth();
-    screenH_ = shownH_ = e.camera().screenHeight();
-    sincePaintAll_ = 0;
+    screenW_ = e.camera().screenWidth();
+    screenH_ = e.camera().screenHeight();
+    planner_.paintingWhole(screenW_, screenH_);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, kSky.r, kSky.g, kSky.b, kSky.a);
     SDL_RenderClear(r_);
-    for (Item& it : items_) {
+    auto& items = planner_.items();
+    for (Item& it : items) {
         it.box = {0, 0, 0, 0};
         box_ = &it.box;
         drawItem(e, it);
         box_ = nullptr;
-        if (&it == &items_.front()) noteBackdrop(it);
-        if (auto s = shown_.find(it.c); s != shown_.end())
-            s->second.box = it.box;
-        else
-            shown_[it.c] = {it.look, it.box, 0};
+        if (&it == &items.front()) planner_.noteBackdrop(it, coversScreen_);
+        planner_.drawnWhole(it);
     }
     // A picture given its exact raster lets go of the other sizes it was drawn at.
     for (const std::string& key : superseded_)

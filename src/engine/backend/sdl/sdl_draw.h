@@ -3,7 +3,7 @@
 // the size they are shown, PNG as they are), labels through SDL2_ttf, particles.
 #include "blend.h"
 #include "engine/engine.h"
-#include "engine/ui/draw_list.h"
+#include "frame_plan.h"
 #include "picture_file.h"
 #include "raster_cache.h"
 #include "raster_pool.h"
@@ -51,10 +51,7 @@ class SdlDraw {
     // What of the screen must be drawn again since the last paint, from what collect()
     // gathered: nothing, everything, or some rectangles (only where the last frame's pixels
     // stay in place between frames, as with the software renderer's window surface).
-    struct Plan {
-        enum Kind { Nothing, Everything, Parts } kind = Nothing;
-        std::vector<SDL_Rect> rects;
-    };
+    using Plan = FramePlan;
     Plan plan(Engine& e, bool everything, bool partsKept);
     // Draws again only inside the rectangles, over what the screen already shows.
     void paintParts(Engine& e, const std::vector<SDL_Rect>& rects);
@@ -70,7 +67,7 @@ class SdlDraw {
 
     static constexpr SDL_Color kSky{135, 206, 235, 255};
     // Frames a picture is asked at one exact size before it gets a raster of that size.
-    static constexpr int kSettleFrames = 8;
+    static constexpr int kSettleFrames = FramePlanner::kSettleFrames;
     size_t cachedTextures() const { return cache_.count(); }
     // Bytes held by sized rasters, text textures and copies.
     size_t cachedBytes() const { return cache_.bytes(); }
@@ -163,40 +160,18 @@ class SdlDraw {
     bool pending_ = false;               // picture() answered nothing yet: it is being rasterised
     bool missingBig_ = false;
     int leftOut_ = 0;
-    bool arrived_ = false; // rasters came back since the last plan: the screen is drawn whole
     Uint32 opaqueFormat_ = Uint32(SDL_PIXELFORMAT_ARGB8888); // the layout opaque rasters are kept in
     uint64_t frame_ = 0;
     int screenW_ = 1, screenH_ = 1; // the frame being drawn
-    struct Item {
-        int depth;
-        size_t order;
-        const Component* c;
-        DrawKind kind;
-        uint64_t look; // what it shows, as a number
-        SDL_FRect box; // the screen pixels it covers
-    };
+    using Item = FramePlanner::Item;
     void drawItem(Engine& e, Item& it);
-    // What an item shows, as a number: the same number, the same pixels.
-    static uint64_t lookOf(const DrawItem& d);
-    std::vector<DrawItem> list_;
-    // The lowest item, when it is an opaque picture over the whole screen.
-    void noteBackdrop(const Item& it);
-    bool behindBackdrop() const;
-    const Component* backdrop_ = nullptr;
+    FramePlanner planner_;
     bool coversScreen_ = false; // set by the last picture drawn
     // Widens the box being gathered by what a draw covers.
     void mark(const Placement& at, const SDL_FPoint* centre);
-    std::vector<Item> items_;
-    struct Shown { // an item as the screen shows it
-        uint64_t look;
-        SDL_FRect box;
-        int quiet; // frames it has looked the same
-    };
-    std::unordered_map<const Component*, Shown> shown_, shownNext_;
     SDL_FRect* box_ = nullptr; // the box a draw widens, if any
     bool measuring_ = false;   // boxes only: nothing is drawn
-    int shownW_ = 0, shownH_ = 0;
-    uint64_t lastEvict_ = 0, sincePaintAll_ = 0;
+    uint64_t lastEvict_ = 0;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
 };
