@@ -22,7 +22,7 @@ namespace {
 // A picture asked at the same exact size for this many frames gets a raster of
 // exactly that size: sharp, and drawn without scaling. Moving sizes use buckets.
 constexpr uint64_t kUnusedFrames = TextureCache::kUnusedFrames;
-constexpr int kMaxRaster = 4096;
+constexpr int kMaxRaster = PictureTextures::kMaxRaster;
 constexpr float kMaxTurnedRaster = 2048;
 // The longest side SDL's software triangle fill is given (it has crashed on text 1000 px wide).
 constexpr float kMaxSoftwareTriangle = 768;
@@ -88,8 +88,8 @@ Vec2 backdropSize(const Camera& cam, Vec3 centre, Vec2 size, float rotationZ) {
 } // namespace
 
 SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background, size_t budget)
-    : r_(r), rasters_(std::move(rasterFolder)), cache_(budget, frame_), software_(isSoftware(r)),
-      blit_(r, software_, frame_) {
+    : r_(r), cache_(budget, frame_), software_(isSoftware(r)), blit_(r, software_, frame_),
+      pictures_(r, cache_, blit_, std::move(rasterFolder), background, frame_) {
     white_ = makeTexture(r_, 1, 1, {0xffffffffu});
     std::vector<Uint32> checker(16);
     for (int i = 0; i < 16; ++i)
@@ -98,15 +98,9 @@ SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background, siz
     if (checker_) SDL_SetTextureScaleMode(checker_, SDL_ScaleModeNearest);
     dot_ = makeDot(r_, kMaxDot);
     if (!TTF_WasInit()) TTF_Init();
-    // Opaque rasters take the window's layout when it is plain 32-bit RGB (a copy is a memcpy).
-    SDL_Window* w = SDL_RenderGetWindow(r_);
-    const Uint32 wf = w ? SDL_GetWindowPixelFormat(w) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
-    if (wf == Uint32(SDL_PIXELFORMAT_RGB888) || wf == Uint32(SDL_PIXELFORMAT_ARGB8888)) opaqueFormat_ = wf;
-    if (background) pool_ = std::make_unique<RasterPool>(rasters_);
 }
 
 SdlDraw::~SdlDraw() {
-    pool_.reset(); // first: a job its workers still have holds what it reads itself
     cache_.clear();
     for (auto& [k, f] : fonts_)
         TTF_CloseFont(f);
@@ -114,18 +108,6 @@ SdlDraw::~SdlDraw() {
         if (t) SDL_DestroyTexture(t);
     for (SDL_Texture* t : dots_)
         if (t) SDL_DestroyTexture(t);
-}
-
-int SdlDraw::sizeBucket(float pixels) {
-    // 8, 10, 12, 14, 16, 20, 24, 28, 32, 40...: at most a quarter more than asked.
-    if (!(pixels > 8)) return 8;
-    if (pixels >= float(kMaxRaster)) return kMaxRaster; // also stops the doubling from overflowing
-    int base = 8;
-    while (base * 2 < pixels)
-        base *= 2;
-    for (int q = 5; q <= 8; ++q)
-        if (float(base * q / 4) >= pixels) return std::min(base * q / 4, kMaxRaster);
-    return std::min(base * 2, kMaxRaster);
 }
 
 int SdlDraw::textBucket(float pixels) {
@@ -145,38 +127,18 @@ void SdlDraw::evictUnused() {
     }
     for (auto it = measures_.begin(); it != measures_.end();)
         it = it->second.used + kUnusedFrames < frame_ ? measures_.erase(it) : std::next(it);
-    for (auto it = settle_.begin(); it != settle_.end();)
-        it = it->second.seen + kUnusedFrames < frame_ ? settle_.erase(it) : std::next(it);
-}
-
-SDL_Texture* SdlDraw::refillable(Uint32 format, int w, int h) {
-    if (!software_) return nullptr;
-    SDL_Texture* t = cache_.takeForRefill(format, w, h, last_);
-    if (t) { // the runs it was blended by go too
-        blit_.forget(t);
-        SDL_SetTextureUserData(t, nullptr);
-    }
-    return t;
+    pictures_.evictUnused();
 }
 
 void SdlDraw::dropSizedPictures() {
-    cache_.dropSized();
-    settle_.clear();
-    asked_.clear();
-    ++batch_;
+    pictures_.dropSized();
 }
 
 void SdlDraw::dropAll() {
     cache_.clear();
-    superseded_.clear();
-    svgData_.clear();
+    pictures_.dropAll();
     measures_.clear();
     shortTexts_.clear();
-    settle_.clear();
-    unreadable_.clear();
-    asked_.clear();
-    ++batch_;
-    last_ = nullptr;
     blit_.clear();
 }
 
@@ -470,191 +432,6 @@ void SdlDraw::flushQuads(SDL_Texture* t) {
     indices_.clear();
 }
 
-SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, const RasterRuns& raster) {
-    // Opaque rasters are kept in the screen's own layout (ARGB8888 and RGB888 lay out their
-    // bytes alike), so they are copied row by row and blended ones take the blitter's fast path.
-    const Uint32 want = raster.opaque() ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
-    const int w = raster.width(), h = raster.height();
-    // In software a streaming texture is the same surface: the runs are unpacked straight into
-    // it, and it lends its pixels for drawing turned.
-    SDL_Texture* t = refillable(want, w, h);
-    if (!t) {
-        // Room is made before a new texture is: made first, it would be held beside all it displaces.
-        cache_.evictOverBudget(size_t(w) * size_t(h) * 4);
-        t = SDL_CreateTexture(r_, want, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w,
-                              h);
-    }
-    if (!t) return nullptr;
-    bool filled = false;
-    if (software_) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
-            raster.unpack(pixels, pitch);
-            SDL_UnlockTexture(t);
-            filled = true;
-        }
-    } else {
-        std::vector<uint32_t> pixels;
-        try {
-            pixels.resize(size_t(w) * size_t(h));
-        } catch (const std::bad_alloc&) {
-            SDL_SetError("out of memory");
-        }
-        if (!pixels.empty()) {
-            raster.unpack(pixels.data(), w * 4);
-            filled = SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4) == 0;
-        }
-    }
-    if (!filled) {
-        SDL_DestroyTexture(t);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (auto old = cache_.pictures.find(k); old != cache_.pictures.end()) {
-        cache_.release(old->second.tex, old->second.w, old->second.h);
-        cache_.pictures.erase(old);
-    }
-    cache_.pictures[k] = Cached{t, w, h, frame_, raster.opaque()};
-    cache_.grow(size_t(w) * size_t(h) * 4);
-    if (k.second < 0) superseded_.push_back(k.first);
-    cache_.evictOverBudget();
-    return t;
-}
-
-void SdlDraw::takeRasters(Engine& e) {
-    if (!pool_) return;
-    for (RasterPool::Done& d : pool_->take()) {
-        if (d.batch != batch_) continue; // asked before the caches were dropped
-        auto asked = asked_.find(d.key);
-        const std::string path = asked != asked_.end() ? asked->second.path : std::string();
-        if (asked != asked_.end()) asked_.erase(asked);
-        planner_.mustPaintAll();
-        if (d.raster.empty() || !upload({d.key, d.side}, d.raster)) {
-            unreadable_[d.key] = true;
-            e.error("picture " + d.key + " unreadable (" + path +
-                    "): " + (d.raster.empty() ? d.error : SDL_GetError()));
-        }
-    }
-}
-
-SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, float pxH, bool settle) {
-    pending_ = false;
-    const AssetInfo* a = e.assets().get(key, "picture");
-    if (!a || a->file.empty()) return nullptr;
-    if (unreadable_.count(key)) return nullptr;
-    const std::string path = e.assets().fullPath(*a);
-    if (path.empty()) { // the store has said why
-        unreadable_[key] = true;
-        return nullptr;
-    }
-    auto fail = [&](const std::string& why) -> SDL_Texture* {
-        unreadable_[key] = true;
-        e.error("picture " + key + " unreadable (" + path + "): " + why);
-        return nullptr;
-    };
-    auto keep = [&](std::pair<std::string, int> k, const RasterRuns& raster) -> SDL_Texture* {
-        SDL_Texture* t = upload(k, raster);
-        last_ = t ? &cache_.pictures[k] : nullptr;
-        return t ? t : fail(SDL_GetError());
-    };
-    if (!isSvgFile(path)) {
-        auto k = std::make_pair(key, 0);
-        if (auto it = cache_.pictures.find(k); it != cache_.pictures.end()) {
-            it->second.used = frame_;
-            last_ = &it->second;
-            return it->second.tex;
-        }
-        std::vector<uint8_t> bytes;
-        std::string why;
-        if (!readPictureFile(path, bytes, why)) return fail(why);
-        SDL_Surface* s = decodeBitmap(bytes, why);
-        if (!s) return fail(why);
-        const RasterRuns raster = RasterRuns::pack(s);
-        SDL_FreeSurface(s);
-        return raster.empty() ? fail("out of memory") : keep(k, raster);
-    }
-    // The longest side of the raster, keeping the picture's own proportions.
-    const float nw = a->width > 0 ? float(a->width) : std::max(pxW, 1.f);
-    const float nh = a->height > 0 ? float(a->height) : std::max(pxH, 1.f);
-    const float need = std::max(pxW / nw, pxH / nh) * std::max(nw, nh);
-    if (!(need >= 1)) return nullptr;
-    // Clamped while still a float: a size past INT_MAX has no int.
-    const int exact = int(std::min(std::ceil(need - 0.01f), float(kMaxRaster)));
-    int side = sizeBucket(need);
-    if (settle) {
-        Settle& st = settle_[key];
-        st.streak = st.side == exact && st.seen + 1 >= frame_ ? st.streak + 1 : 0;
-        st.side = exact;
-        st.seen = frame_;
-        if (st.streak >= kSettleFrames || cache_.pictures.count({key, -exact})) {
-            side = -exact;
-        } else if (!cache_.pictures.count({key, side})) {
-            // A raster drawn a moment ago that is near enough serves; with none, the exact size is
-            // rasterised at once rather than a bucket now and the exact size a few frames later.
-            bool moving = false;
-            for (auto it = cache_.pictures.lower_bound({key, INT_MIN});
-                 it != cache_.pictures.end() && it->first.first == key; ++it) {
-                if (it->first.second == 0 || it->second.used + 1 < frame_) continue;
-                const float have = float(std::abs(it->first.second));
-                if (have >= need * 0.98f && have <= need * 1.25f) {
-                    it->second.used = frame_;
-                    last_ = &it->second;
-                    return it->second.tex;
-                }
-                moving = true;
-            }
-            if (!moving) side = -exact;
-        }
-    }
-    auto k = std::make_pair(key, side);
-    if (auto it = cache_.pictures.find(k); it != cache_.pictures.end()) {
-        it->second.used = frame_;
-        last_ = &it->second;
-        return it->second.tex;
-    }
-    if (pool_) {
-        pending_ = true;
-        if (!asked_.count(key)) {
-            auto data = svgData_.find(path);
-            if (data == svgData_.end()) {
-                auto bytes = std::make_shared<std::vector<uint8_t>>();
-                std::string why;
-                if (!readPictureFile(path, *bytes, why)) {
-                    pending_ = false;
-                    return fail(why);
-                }
-                data = svgData_.emplace(path, std::move(bytes)).first;
-            }
-            pool_->ask(key, side, std::abs(side), data->second, batch_);
-            asked_[key] = {side, path};
-        }
-        // Meanwhile the nearest size of it already made stands in, scaled.
-        const Cached* best = nullptr;
-        int bestGap = INT_MAX;
-        for (auto it = cache_.pictures.lower_bound({key, INT_MIN});
-             it != cache_.pictures.end() && it->first.first == key; ++it) {
-            const int gap = std::abs(std::abs(it->first.second) - std::abs(side));
-            if (it->first.second != 0 && gap < bestGap) best = &it->second, bestGap = gap;
-        }
-        if (!best) return nullptr;
-        pending_ = false;
-        const_cast<Cached*>(best)->used = frame_;
-        last_ = best;
-        return best->tex;
-    }
-    auto data = svgData_.find(path);
-    if (data == svgData_.end()) {
-        auto bytes = std::make_shared<std::vector<uint8_t>>();
-        std::string why;
-        if (!readPictureFile(path, *bytes, why)) return fail(why);
-        data = svgData_.emplace(path, std::move(bytes)).first;
-    }
-    std::string why;
-    const RasterRuns raster = rasteriseSvg(*data->second, std::abs(side), why, &rasters_);
-    return raster.empty() ? fail(why) : keep(k, raster);
-}
-
 void SdlDraw::drawPicture(Engine& e, const Picture& p) {
     const Vec3 s = p.gameObject().worldScale();
     const Color c = p.finalColor();
@@ -675,13 +452,12 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
         drawTexture(white_, t, c);
         return;
     }
-    last_ = nullptr;
     // Turned and mirrored pictures are drawn as triangles; SDL's software triangle fill has been
     // seen reading past the end of 4096 px textures (not yet of 2048 px ones).
     const bool triangles = t.angle != 0 || t.flip != SDL_FLIP_NONE;
     const float k = triangles ? std::min(1.f, kMaxTurnedRaster / std::max(t.rect.w, t.rect.h)) : 1.f;
-    SDL_Texture* tex = picture(e, p.picture, t.rect.w * k, t.rect.h * k, true);
-    if (!tex && pending_) {
+    SDL_Texture* tex = pictures_.get(e, p.picture, t.rect.w * k, t.rect.h * k, true);
+    if (!tex && pictures_.pending()) {
         // Drawn when it comes back; a frame without a backdrop is not one to show.
         const float shown =
             std::max(0.f, std::min(t.rect.x + t.rect.w, float(screenW_)) - std::max(t.rect.x, 0.f)) *
@@ -694,13 +470,13 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
         drawTexture(checker_, t, {1, 1, 1, c.a});
         return;
     }
-    if (last_) {
+    if (const Cached* last = pictures_.last()) {
         // A raster of the drawn size lands on whole pixels, so it is copied unscaled.
-        if (std::fabs(float(last_->w) - t.rect.w) < 1.5f && std::fabs(float(last_->h) - t.rect.h) < 1.5f) {
-            t.rect = {std::round(cx - last_->w / 2.f), std::round(cy - last_->h / 2.f), float(last_->w),
-                      float(last_->h)};
+        if (std::fabs(float(last->w) - t.rect.w) < 1.5f && std::fabs(float(last->h) - t.rect.h) < 1.5f) {
+            t.rect = {std::round(cx - last->w / 2.f), std::round(cy - last->h / 2.f), float(last->w),
+                      float(last->h)};
         }
-        const bool solid = last_->opaque && c.a >= 1;
+        const bool solid = last->opaque && c.a >= 1;
         SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         coversScreen_ = solid && !triangles && t.rect.x <= 0 && t.rect.y <= 0 &&
                         t.rect.x + t.rect.w >= float(screenW_) && t.rect.y + t.rect.h >= float(screenH_);
@@ -865,8 +641,8 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
         const float ppu = 1.f / e.camera().unitsPerPixel();
         for (auto& p : ps)
             biggest = std::max({biggest, p.size.x * ppu, p.size.y * ppu});
-        tex = picture(e, key, biggest, biggest, false);
-        if (!tex && pending_) { // drawn when it comes back
+        tex = pictures_.get(e, key, biggest, biggest, false);
+        if (!tex && pictures_.pending()) { // drawn when it comes back
             ++leftOut_;
             return;
         }
@@ -915,7 +691,7 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
 }
 
 uint64_t SdlDraw::collect(Engine& e) {
-    takeRasters(e);
+    if (pictures_.take(e)) planner_.mustPaintAll();
     return planner_.collect(e, e.camera().screenWidth(), e.camera().screenHeight());
 }
 
@@ -991,7 +767,7 @@ void SdlDraw::paintParts(Engine& e, const std::vector<SDL_Rect>& rects) {
         }
     }
     SDL_RenderSetClipRect(r_, nullptr);
-    superseded_.clear();
+    pictures_.forgetSuperseded();
 }
 
 void SdlDraw::paint(Engine& e) {
@@ -1014,9 +790,7 @@ void SdlDraw::paint(Engine& e) {
         planner_.drawnWhole(it);
     }
     // A picture given its exact raster lets go of the other sizes it was drawn at.
-    for (const std::string& key : superseded_)
-        cache_.dropOtherSizes(key);
-    superseded_.clear();
+    pictures_.dropSuperseded();
     // Only after a whole paint: every picture on screen has just been marked as used.
     if (frame_ >= lastEvict_ + 60) {
         lastEvict_ = frame_;

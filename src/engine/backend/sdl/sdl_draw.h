@@ -5,8 +5,7 @@
 #include "engine/engine.h"
 #include "frame_plan.h"
 #include "picture_file.h"
-#include "raster_cache.h"
-#include "raster_pool.h"
+#include "picture_textures.h"
 #include "soft_blit.h"
 #include "texture_cache.h"
 
@@ -61,13 +60,13 @@ class SdlDraw {
     void dropAll();
 
     // The rasterised size bucket for a wanted longest side in pixels (never smaller).
-    static int sizeBucket(float pixels);
+    static int sizeBucket(float pixels) { return PictureTextures::sizeBucket(pixels); }
     // Font pixel sizes step more finely; the texture is scaled by what is left.
     static int textBucket(float pixels);
 
     static constexpr SDL_Color kSky{135, 206, 235, 255};
     // Frames a picture is asked at one exact size before it gets a raster of that size.
-    static constexpr int kSettleFrames = FramePlanner::kSettleFrames;
+    static constexpr int kSettleFrames = PictureTextures::kSettleFrames;
     size_t cachedTextures() const { return cache_.count(); }
     // Bytes held by sized rasters, text textures and copies.
     size_t cachedBytes() const { return cache_.bytes(); }
@@ -75,21 +74,15 @@ class SdlDraw {
     // (a backdrop), with no other size of it to stand in: the frame is not fit to be shown.
     bool missingBig() const { return missingBig_; }
     // Pictures asked of the worker threads and not yet back.
-    size_t rastersPending() const { return asked_.size(); }
+    size_t rastersPending() const { return pictures_.asked(); }
     // Pictures left out of the screen since its last whole paint, none of their sizes made yet.
     int picturesLeftOut() const { return leftOut_; }
     // Blocks until every picture asked of the worker threads is back (the next collect takes them).
-    void waitForRasters() {
-        if (pool_) pool_->waitIdle();
-    }
+    void waitForRasters() { pictures_.waitIdle(); }
 
   private:
     using Cached = TextureCache::Cached;
     using Copy = TextureCache::Copy;
-    struct Settle { // how long a picture has been asked at one exact size
-        int side = 0, streak = 0;
-        uint64_t seen = 0;
-    };
     struct Measure {
         int width = 0;
         uint64_t used = 0;
@@ -112,55 +105,32 @@ class SdlDraw {
     static constexpr int kFarPixels = 2048;
     // A picture still being rasterised that would cover this share of the screen holds the frame.
     static constexpr float kBigShare = 0.25f;
-    // The texture of a picture key for a target size, or nullptr (drawn as the placeholder).
-    // With `settle`, a size held for a few frames gets a raster of exactly that size.
-    SDL_Texture* picture(Engine& e, const std::string& key, float pxW, float pxH, bool settle);
     TTF_Font* font(Engine& e, bool bold, int px);
     void evictUnused();
-    // A sized raster of this size and layout to fill again rather than make a texture anew.
-    SDL_Texture* refillable(Uint32 format, int w, int h);
     // The texture to draw `t` with for the colour `c`: a tinted copy when the renderer would
     // otherwise modulate every pixel in software, else `t` itself (c is then made white).
     SDL_Texture* tinted(SDL_Texture* t, Color& c);
     // A scaled, turned or mirrored copy of `t` at the drawn size, to draw as it is, or nullptr.
     const Copy* turned(SDL_Texture* t, const Placement& at);
     void drawParticles(Engine& e, const ParticleBurst& b);
-    // Rasters back from the worker threads become textures.
-    void takeRasters(Engine& e);
-    SDL_Texture* upload(const std::pair<std::string, int>& k, const RasterRuns& raster);
-
     SDL_Renderer* r_;
-    RasterCache rasters_;
     SDL_Texture* white_ = nullptr;   // 1x1, tinted for plain rectangles
     SDL_Texture* checker_ = nullptr; // the missing-picture placeholder
     SDL_Texture* dot_ = nullptr;     // a soft round dot: particles without a picture
-    std::vector<SDL_Texture*> dots_ = std::vector<SDL_Texture*>(65, nullptr);    // dots by pixel size
-    std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> svgData_; // file bytes, read once
-    std::map<std::string, bool> unreadable_;
+    std::vector<SDL_Texture*> dots_ = std::vector<SDL_Texture*>(65, nullptr); // dots by pixel size
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;
     std::map<std::pair<bool, int>, uint64_t> fontUsed_;
     std::map<std::tuple<std::string, int, bool>, Measure> measures_;
-    std::map<std::string, Settle> settle_;
-    std::vector<std::string> superseded_; // keys given an exact raster this frame
     TextureCache cache_;
     uint64_t copyFrame_ = 0;
     int copiesThisFrame_ = 0;
     static constexpr int kCopiesPerFrame = 3;
     bool software_ = false; // SDL's software renderer: colour modulation is slow
     SoftBlit blit_;
-    const Cached* last_ = nullptr; // the cache entry picture() answered from
+    PictureTextures pictures_;
     bool fontMissingReported_ = false;
-    std::unique_ptr<RasterPool> pool_;
-    struct Asked {
-        int side;
-        std::string path;
-    };
-    std::map<std::string, Asked> asked_; // by picture key: at most one job each under way
-    uint64_t batch_ = 0;                 // rasters asked before a drop are not wanted back
-    bool pending_ = false;               // picture() answered nothing yet: it is being rasterised
     bool missingBig_ = false;
     int leftOut_ = 0;
-    Uint32 opaqueFormat_ = Uint32(SDL_PIXELFORMAT_ARGB8888); // the layout opaque rasters are kept in
     uint64_t frame_ = 0;
     int screenW_ = 1, screenH_ = 1; // the frame being drawn
     using Item = FramePlanner::Item;
