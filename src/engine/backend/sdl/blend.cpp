@@ -320,6 +320,139 @@ struct Axis {
 
 } // namespace
 
+namespace {
+
+// One row of a scaled blend: the two texel rows it mixes and their weights (0..128), the screen
+// row from the clip's left, and the columns' texels and weights.
+struct ScaledRow {
+    const uint32_t *r0, *r1;
+    uint32_t* row0;
+    const int32_t* cols;
+    const uint32_t* wts;
+    int lo, hi; // the texels of the rows that are not clear lie within
+    uint32_t fh0, fh1;
+    bool plain, dstAlpha;
+    uint32_t cr, cg, cb, ca;
+};
+
+// One pixel `u` of a scaled row.
+inline void scaledPixel(const ScaledRow& s, int u) {
+    const uint32_t *r0 = s.r0, *r1 = s.r1;
+    uint32_t* const row0 = s.row0;
+    const int32_t* const cols = s.cols;
+    const uint32_t* const wts = s.wts;
+    const int lo = s.lo, hi = s.hi;
+    const bool plain = s.plain, dstAlpha = s.dstAlpha;
+    const uint32_t cr = s.cr, cg = s.cg, cb = s.cb, ca = s.ca;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), vh0 = _mm_set1_epi16(short(s.fh0)),
+                  vh1 = _mm_set1_epi16(short(s.fh1));
+#else
+    const uint32_t fh0 = s.fh0, fh1 = s.fh1;
+#endif
+    uint32_t* const d = row0 + u;
+    const int i = cols[u];
+    if (i + 1 < lo || i > hi) return;
+    const uint32_t a00 = r0[i], a01 = r0[i + 1], a10 = r1[i], a11 = r1[i + 1];
+    if (((a00 | a01 | a10 | a11) >> 24) == 0) return; // all four clear
+    if (plain && a00 >> 24 == 255 && a00 == a01 && a00 == a10 && a00 == a11) {
+        *d = (dstAlpha ? 0xff000000u : *d & 0xff000000u) | (a00 & 0xffffffu); // a flat solid colour
+        return;
+    }
+    // Rows first in 16 bits, then the columns, as SDL's SSE2 stretch does.
+#if defined(__SSE2__)
+    const __m128i k = _mm_add_epi16(
+        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + i)), zero),
+                        vh1),
+        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + i)), zero),
+                        vh0));
+    // Each channel of the left texel beside the same of the right one, weighted and summed.
+    const __m128i m =
+        _mm_madd_epi16(_mm_unpackhi_epi16(_mm_slli_si128(k, 8), k), _mm_set1_epi32(int(wts[u])));
+    const __m128i px = _mm_srli_epi32(m, 14);
+    const uint32_t sp = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(px, px), zero)));
+#else
+    const uint32_t fw0 = wts[u] >> 16, fw1 = wts[u] & 0xffff;
+    auto mix = [&](int shift) {
+        const uint32_t left = (a00 >> shift & 0xff) * fh1 + (a10 >> shift & 0xff) * fh0;
+        const uint32_t right = (a01 >> shift & 0xff) * fh1 + (a11 >> shift & 0xff) * fh0;
+        return std::min((left * fw1 + right * fw0) >> 14, 255u) << shift;
+    };
+    const uint32_t sp = mix(24) | mix(16) | mix(8) | mix(0);
+#endif
+    const uint32_t a = sp >> 24;
+    if (a == 0) return;
+    const uint32_t o = *d;
+    if (plain && a == 255) {
+        *d = (dstAlpha ? 0xff000000u : o & 0xff000000u) | (sp & 0xffffffu);
+        return;
+    }
+    *d = blendOver(sp, o, plain, dstAlpha, cr, cg, cb, ca);
+}
+
+#if defined(__SSE2__)
+// The pixels of an untinted scaled row two at a time, from the first column that reads texels within
+// the row's reach; the column where one at a time takes over.
+int scaledPairs(const ScaledRow& s, int n) {
+    const uint32_t *r0 = s.r0, *r1 = s.r1;
+    uint32_t* const row0 = s.row0;
+    const int32_t* const cols = s.cols;
+    const uint32_t* const wts = s.wts;
+    const int lo = s.lo, hi = s.hi;
+    const bool dstAlpha = s.dstAlpha;
+    const __m128i zero = _mm_setzero_si128(), vh0 = _mm_set1_epi16(short(s.fh0)),
+                  vh1 = _mm_set1_epi16(short(s.fh1));
+    int u = 0;
+    // Only the columns that read texels within the row's reach; two pixels a step.
+    int ua = 0, ub = n;
+    while (ua < n && cols[ua] + 1 < lo)
+        ++ua;
+    while (ub > ua && cols[ub - 1] > hi)
+        --ub;
+    const __m128i ones = _mm_set1_epi16(255), keepTop = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    for (u = ua; u + 1 < ub; u += 2) {
+        const int i0 = cols[u], i1 = cols[u + 1];
+        const uint32_t t = r0[i0];
+        if (t >> 24 == 255 && r0[i0 + 1] == t && r1[i0] == t && r1[i0 + 1] == t && r0[i1] == t &&
+            r0[i1 + 1] == t && r1[i1] == t && r1[i1 + 1] == t) {
+            // A flat solid colour: every weighting of it gives it back.
+            uint32_t* const d = row0 + u;
+            d[0] = (dstAlpha ? 0xff000000u : d[0] & 0xff000000u) | (t & 0xffffffu);
+            d[1] = (dstAlpha ? 0xff000000u : d[1] & 0xff000000u) | (t & 0xffffffu);
+            continue;
+        }
+        __m128i two[2];
+        for (int k = 0; k < 2; ++k) {
+            const int i = cols[u + k];
+            const __m128i kk = _mm_add_epi16(
+                _mm_mullo_epi16(
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + i)), zero), vh1),
+                _mm_mullo_epi16(
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + i)), zero), vh0));
+            two[k] = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(_mm_slli_si128(kk, 8), kk),
+                                                   _mm_set1_epi32(int(wts[u + k]))),
+                                    14);
+        }
+        const __m128i sv = _mm_packs_epi32(two[0], two[1]); // two pixels, a channel in each 16 bits
+        uint32_t* const d = row0 + u;
+        const __m128i dv = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)), zero);
+        const __m128i av = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xff), 0xff);
+        // As the scalar blend: each product shifted down by 8; a clear texel keeps the screen,
+        // a solid one replaces it.
+        __m128i out = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sv, av), 8),
+                                    _mm_srli_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(ones, av)), 8));
+        const __m128i solid = _mm_cmpeq_epi16(av, ones), clear = _mm_cmpeq_epi16(av, zero);
+        out = _mm_or_si128(_mm_and_si128(solid, sv), _mm_andnot_si128(solid, out));
+        out = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, out));
+        if (!dstAlpha) out = _mm_or_si128(_mm_and_si128(keepTop, dv), _mm_andnot_si128(keepTop, out));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(out, out));
+    }
+    return u;
+}
+#endif
+
+} // namespace
+
 void blendScaled(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* src, int pitch, int w, int h,
                  const Spans* spans, const SDL_Rect& to, Color c) {
     if (!dst || !src || w < 2 || h < 2 || to.w < 1 || to.h < 1 || to.w > 0xffff || to.h > 0xffff) return;
@@ -369,108 +502,17 @@ void blendScaled(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* src, int
         if (!edge) reach(row + 1, lo, hi);
         if (lo > hi) continue;
         const uint32_t fh0 = uint32_t(fh), fh1 = 128 - fh0;
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128(), vh0 = _mm_set1_epi16(short(fh0)),
-                      vh1 = _mm_set1_epi16(short(fh1));
-#endif
         auto* row0 =
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + size_t(y) * size_t(dst->pitch)) +
             cx0;
+        const ScaledRow sr{r0, r1, row0, cols, wts, lo, hi, fh0, fh1, plain, dstAlpha, cr, cg, cb, ca};
         const int n = u1 - u0;
-        auto one = [&](int u) {
-            uint32_t* const d = row0 + u;
-            const int i = cols[u];
-            if (i + 1 < lo || i > hi) return;
-            const uint32_t a00 = r0[i], a01 = r0[i + 1], a10 = r1[i], a11 = r1[i + 1];
-            if (((a00 | a01 | a10 | a11) >> 24) == 0) return; // all four clear
-            if (plain && a00 >> 24 == 255 && a00 == a01 && a00 == a10 && a00 == a11) {
-                *d = (dstAlpha ? 0xff000000u : *d & 0xff000000u) | (a00 & 0xffffffu); // a flat solid colour
-                return;
-            }
-            // Rows first in 16 bits, then the columns, as SDL's SSE2 stretch does.
-#if defined(__SSE2__)
-            const __m128i k = _mm_add_epi16(
-                _mm_mullo_epi16(
-                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + i)), zero), vh1),
-                _mm_mullo_epi16(
-                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + i)), zero), vh0));
-            // Each channel of the left texel beside the same of the right one, weighted and summed.
-            const __m128i m =
-                _mm_madd_epi16(_mm_unpackhi_epi16(_mm_slli_si128(k, 8), k), _mm_set1_epi32(int(wts[u])));
-            const __m128i px = _mm_srli_epi32(m, 14);
-            const uint32_t sp = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(px, px), zero)));
-#else
-            const uint32_t fw0 = wts[u] >> 16, fw1 = wts[u] & 0xffff;
-            auto mix = [&](int shift) {
-                const uint32_t left = (a00 >> shift & 0xff) * fh1 + (a10 >> shift & 0xff) * fh0;
-                const uint32_t right = (a01 >> shift & 0xff) * fh1 + (a11 >> shift & 0xff) * fh0;
-                return std::min((left * fw1 + right * fw0) >> 14, 255u) << shift;
-            };
-            const uint32_t sp = mix(24) | mix(16) | mix(8) | mix(0);
-#endif
-            const uint32_t a = sp >> 24;
-            if (a == 0) return;
-            const uint32_t o = *d;
-            if (plain && a == 255) {
-                *d = (dstAlpha ? 0xff000000u : o & 0xff000000u) | (sp & 0xffffffu);
-                return;
-            }
-            *d = blendOver(sp, o, plain, dstAlpha, cr, cg, cb, ca);
-        };
         int u = 0;
 #if defined(__SSE2__)
-        if (plain) {
-            // Only the columns that read texels within the row's reach; two pixels a step.
-            int ua = 0, ub = n;
-            while (ua < n && cols[ua] + 1 < lo)
-                ++ua;
-            while (ub > ua && cols[ub - 1] > hi)
-                --ub;
-            const __m128i ones = _mm_set1_epi16(255), keepTop = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-            for (u = ua; u + 1 < ub; u += 2) {
-                const int i0 = cols[u], i1 = cols[u + 1];
-                const uint32_t t = r0[i0];
-                if (t >> 24 == 255 && r0[i0 + 1] == t && r1[i0] == t && r1[i0 + 1] == t && r0[i1] == t &&
-                    r0[i1 + 1] == t && r1[i1] == t && r1[i1 + 1] == t) {
-                    // A flat solid colour: every weighting of it gives it back.
-                    uint32_t* const d = row0 + u;
-                    d[0] = (dstAlpha ? 0xff000000u : d[0] & 0xff000000u) | (t & 0xffffffu);
-                    d[1] = (dstAlpha ? 0xff000000u : d[1] & 0xff000000u) | (t & 0xffffffu);
-                    continue;
-                }
-                __m128i two[2];
-                for (int k = 0; k < 2; ++k) {
-                    const int i = cols[u + k];
-                    const __m128i kk = _mm_add_epi16(
-                        _mm_mullo_epi16(_mm_unpacklo_epi8(
-                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + i)), zero),
-                                        vh1),
-                        _mm_mullo_epi16(_mm_unpacklo_epi8(
-                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + i)), zero),
-                                        vh0));
-                    two[k] = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(_mm_slli_si128(kk, 8), kk),
-                                                           _mm_set1_epi32(int(wts[u + k]))),
-                                            14);
-                }
-                const __m128i sv = _mm_packs_epi32(two[0], two[1]); // two pixels, a channel in each 16 bits
-                uint32_t* const d = row0 + u;
-                const __m128i dv =
-                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)), zero);
-                const __m128i av = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xff), 0xff);
-                // As the scalar blend: each product shifted down by 8; a clear texel keeps the screen,
-                // a solid one replaces it.
-                __m128i out = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sv, av), 8),
-                                            _mm_srli_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(ones, av)), 8));
-                const __m128i solid = _mm_cmpeq_epi16(av, ones), clear = _mm_cmpeq_epi16(av, zero);
-                out = _mm_or_si128(_mm_and_si128(solid, sv), _mm_andnot_si128(solid, out));
-                out = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, out));
-                if (!dstAlpha) out = _mm_or_si128(_mm_and_si128(keepTop, dv), _mm_andnot_si128(keepTop, out));
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(out, out));
-            }
-        }
+        if (plain) u = scaledPairs(sr, n);
 #endif
         for (; u < n; ++u)
-            one(u);
+            scaledPixel(sr, u);
     }
     SDL_UnlockSurface(dst);
 }

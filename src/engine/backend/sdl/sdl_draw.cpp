@@ -19,8 +19,6 @@ namespace engine {
 
 namespace {
 
-// A picture asked at the same exact size for this many frames gets a raster of
-// exactly that size: sharp, and drawn without scaling. Moving sizes use buckets.
 constexpr uint64_t kUnusedFrames = TextureCache::kUnusedFrames;
 constexpr int kMaxRaster = PictureTextures::kMaxRaster;
 constexpr float kMaxTurnedRaster = 2048;
@@ -28,10 +26,6 @@ constexpr float kMaxTurnedRaster = 2048;
 constexpr float kMaxSoftwareTriangle = 768;
 // Scaled, turned or mirrored copies are kept for pictures up to this many pixels.
 constexpr size_t kMaxCopyPixels = size_t(640) * 640;
-constexpr int kMaxFontPx = 400;
-// A label's text past this is not drawn; its raster at most this many pixels.
-constexpr size_t kMaxLabelBytes = 2000;
-constexpr double kMaxTextPixels = 2048.0 * 2048;
 
 SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, const std::vector<Uint32>& argb) {
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -59,14 +53,6 @@ SDL_Texture* makeDot(SDL_Renderer* r, int n) {
 bool isSoftware(SDL_Renderer* r) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string(info.name) == "software";
-}
-
-int alignOf(const std::string& a) {
-    if (a.find("left") != std::string::npos || a.find("Left") != std::string::npos)
-        return TTF_WRAPPED_ALIGN_LEFT;
-    if (a.find("right") != std::string::npos || a.find("Right") != std::string::npos)
-        return TTF_WRAPPED_ALIGN_RIGHT;
-    return TTF_WRAPPED_ALIGN_CENTER;
 }
 
 // A picture that spans the whole 4:3 middle is a backdrop. Where the screen shows more of
@@ -108,10 +94,6 @@ SdlDraw::~SdlDraw() {
         if (t) SDL_DestroyTexture(t);
     for (SDL_Texture* t : dots_)
         if (t) SDL_DestroyTexture(t);
-}
-
-int SdlDraw::textBucket(float pixels) {
-    return int(std::lround(std::clamp(pixels, 1.f, float(kMaxFontPx))));
 }
 
 void SdlDraw::evictUnused() {
@@ -265,67 +247,76 @@ Placement SdlDraw::place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, fl
 
 void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SDL_FPoint* centre,
                           bool copies) {
-    if (!t) return;
-    const Uint8 a = colourByte(c.a);
-    if (a == 0) return;
-    auto drawCopy = [&](const Copy& copy) {
-        // Drawn unscaled and unturned, centred where the picture's centre is.
-        const float cx = at.rect.x + at.rect.w / 2, cy = at.rect.y + at.rect.h / 2;
-        const SDL_FRect r{std::round(cx - float(copy.w) / 2), std::round(cy - float(copy.h) / 2),
-                          float(copy.w), float(copy.h)};
-        if (blit_.blendDirect(copy.tex, r, c)) return;
-        SDL_SetTextureColorMod(copy.tex, colourByte(c.r), colourByte(c.g), colourByte(c.b));
-        SDL_SetTextureAlphaMod(copy.tex, a);
-        SDL_RenderCopyF(r_, copy.tex, nullptr, &r);
-    };
+    if (!t || colourByte(c.a) == 0) return;
     if (!std::isfinite(at.rect.x) || !std::isfinite(at.rect.y) || !std::isfinite(at.rect.w) ||
         !std::isfinite(at.rect.h))
         return;
     mark(at, centre);
     if (measuring_) return;
-    if (at.angle == 0 && at.flip == SDL_FLIP_NONE && reachesFar(at.rect)) {
-        // Far larger than the screen: only the part on it, from the texels under it, so the
-        // renderer's int rectangles never overflow.
-        int tw = 0, th = 0;
-        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-        const double l = std::max(double(at.rect.x), 0.0), top = std::max(double(at.rect.y), 0.0);
-        const double r = std::min(double(at.rect.x) + at.rect.w, double(screenW_)),
-                     b = std::min(double(at.rect.y) + at.rect.h, double(screenH_));
-        if (!(r > l && b > top) || tw < 1 || th < 1) return;
-        const double kx = tw / double(at.rect.w), ky = th / double(at.rect.h);
-        // Clamped while still doubles, then made ints.
-        const int sx = int(std::clamp(std::floor((l - at.rect.x) * kx), 0.0, double(tw - 1))),
-                  sy = int(std::clamp(std::floor((top - at.rect.y) * ky), 0.0, double(th - 1)));
-        const int ex = int(std::clamp(std::ceil((r - at.rect.x) * kx), double(sx + 1), double(tw))),
-                  ey = int(std::clamp(std::ceil((b - at.rect.y) * ky), double(sy + 1), double(th)));
-        const SDL_Rect src{sx, sy, ex - sx, ey - sy};
-        const SDL_FRect dst{float(l), float(top), float(r - l), float(b - top)};
-        SDL_SetTextureColorMod(t, colourByte(c.r), colourByte(c.g), colourByte(c.b));
-        SDL_SetTextureAlphaMod(t, a);
-        SDL_RenderCopyF(r_, t, &src, &dst);
-        return;
-    }
-    if (at.angle == 0 && at.flip == SDL_FLIP_NONE) {
-        int tw = 0, th = 0;
-        if (copies && software_ && !centre && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 &&
-            (std::fabs(at.rect.w - float(tw)) > 0.5f || std::fabs(at.rect.h - float(th)) > 0.5f)) {
-            // A scaled blend in software stretches into a new surface on every call: straight into
-            // the screen instead, as the scaled copy would show.
-            const float cx = at.rect.x + at.rect.w / 2, cy = at.rect.y + at.rect.h / 2;
-            const int w = int(std::lround(at.rect.w)), h = int(std::lround(at.rect.h));
-            const SDL_Rect to{int(std::round(cx - float(w) / 2)), int(std::round(cy - float(h) / 2)), w, h};
-            if (w >= 1 && h >= 1 && blit_.blendScaledDirect(t, to, c)) return;
-            if (const Copy* copy = turned(t, at)) {
-                drawCopy(*copy);
-                return;
-            }
+    if (at.angle != 0 || at.flip != SDL_FLIP_NONE)
+        drawTurned(t, at, c, centre);
+    else if (reachesFar(at.rect))
+        drawFar(t, at, c);
+    else
+        drawUpright(t, at, c, centre, copies);
+}
+
+void SdlDraw::drawCopy(const Copy& copy, const Placement& at, Color c) {
+    // Drawn unscaled and unturned, centred where the picture's centre is.
+    const float cx = at.rect.x + at.rect.w / 2, cy = at.rect.y + at.rect.h / 2;
+    const SDL_FRect r{std::round(cx - float(copy.w) / 2), std::round(cy - float(copy.h) / 2), float(copy.w),
+                      float(copy.h)};
+    if (blit_.blendDirect(copy.tex, r, c)) return;
+    SDL_SetTextureColorMod(copy.tex, colourByte(c.r), colourByte(c.g), colourByte(c.b));
+    SDL_SetTextureAlphaMod(copy.tex, colourByte(c.a));
+    SDL_RenderCopyF(r_, copy.tex, nullptr, &r);
+}
+
+void SdlDraw::drawFar(SDL_Texture* t, const Placement& at, Color c) {
+    // Far larger than the screen: only the part on it, from the texels under it, so the
+    // renderer's int rectangles never overflow.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const double l = std::max(double(at.rect.x), 0.0), top = std::max(double(at.rect.y), 0.0);
+    const double r = std::min(double(at.rect.x) + at.rect.w, double(screenW_)),
+                 b = std::min(double(at.rect.y) + at.rect.h, double(screenH_));
+    if (!(r > l && b > top) || tw < 1 || th < 1) return;
+    const double kx = tw / double(at.rect.w), ky = th / double(at.rect.h);
+    // Clamped while still doubles, then made ints.
+    const int sx = int(std::clamp(std::floor((l - at.rect.x) * kx), 0.0, double(tw - 1))),
+              sy = int(std::clamp(std::floor((top - at.rect.y) * ky), 0.0, double(th - 1)));
+    const int ex = int(std::clamp(std::ceil((r - at.rect.x) * kx), double(sx + 1), double(tw))),
+              ey = int(std::clamp(std::ceil((b - at.rect.y) * ky), double(sy + 1), double(th)));
+    const SDL_Rect src{sx, sy, ex - sx, ey - sy};
+    const SDL_FRect dst{float(l), float(top), float(r - l), float(b - top)};
+    SDL_SetTextureColorMod(t, colourByte(c.r), colourByte(c.g), colourByte(c.b));
+    SDL_SetTextureAlphaMod(t, colourByte(c.a));
+    SDL_RenderCopyF(r_, t, &src, &dst);
+}
+
+void SdlDraw::drawUpright(SDL_Texture* t, const Placement& at, Color c, const SDL_FPoint* centre,
+                          bool copies) {
+    int tw = 0, th = 0;
+    if (copies && software_ && !centre && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 &&
+        (std::fabs(at.rect.w - float(tw)) > 0.5f || std::fabs(at.rect.h - float(th)) > 0.5f)) {
+        // A scaled blend in software stretches into a new surface on every call: straight into
+        // the screen instead, as the scaled copy would show.
+        const float cx = at.rect.x + at.rect.w / 2, cy = at.rect.y + at.rect.h / 2;
+        const int w = int(std::lround(at.rect.w)), h = int(std::lround(at.rect.h));
+        const SDL_Rect to{int(std::round(cx - float(w) / 2)), int(std::round(cy - float(h) / 2)), w, h};
+        if (w >= 1 && h >= 1 && blit_.blendScaledDirect(t, to, c)) return;
+        if (const Copy* copy = turned(t, at)) {
+            drawCopy(*copy, at, c);
+            return;
         }
-        if (blit_.blendDirect(t, at.rect, c)) return;
-        SDL_SetTextureColorMod(t, colourByte(c.r), colourByte(c.g), colourByte(c.b));
-        SDL_SetTextureAlphaMod(t, a);
-        SDL_RenderCopyF(r_, t, nullptr, &at.rect);
-        return;
     }
+    if (blit_.blendDirect(t, at.rect, c)) return;
+    SDL_SetTextureColorMod(t, colourByte(c.r), colourByte(c.g), colourByte(c.b));
+    SDL_SetTextureAlphaMod(t, colourByte(c.a));
+    SDL_RenderCopyF(r_, t, nullptr, &at.rect);
+}
+
+void SdlDraw::drawTurned(SDL_Texture* t, const Placement& at, Color c, const SDL_FPoint* centre) {
     // Straight into the software renderer's surface when its pixels can be lent: a turned copy
     // pays only when drawn again at the same angle and size, and a dancing sprite's copies were
     // pushed out of the cache budget by the next angles before that.
@@ -340,7 +331,7 @@ void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SD
         }
     }
     if (const Copy* copy = centre ? nullptr : turned(t, at)) {
-        drawCopy(*copy);
+        drawCopy(*copy, at, c);
         return;
     }
     // Turned or mirrored: two textured triangles. The software renderer's own turn
@@ -489,145 +480,6 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
         SDL_SetTextureBlendMode(drawn, mode);
     }
     drawTexture(drawn, t, tint, nullptr, true);
-}
-
-TTF_Font* SdlDraw::font(Engine& e, bool bold, int px) {
-    const auto k = std::make_pair(bold, px);
-    fontUsed_[k] = frame_;
-    if (auto it = fonts_.find(k); it != fonts_.end()) return it->second;
-    TTF_Font* f = nullptr;
-    std::string tried;
-    for (const char* which : {bold ? "bold" : "regular", bold ? "regular" : "bold"}) {
-        const std::string path = e.assets().fontPath(which);
-        if (path.empty()) continue;
-        if ((f = TTF_OpenFont(path.c_str(), px))) break;
-        tried += (tried.empty() ? "" : "; ") + path + ": " + TTF_GetError();
-    }
-    if (!f) {
-        fontUsed_.erase(k);
-        if (!fontMissingReported_) {
-            fontMissingReported_ = true;
-            e.error("labels not drawn: no usable font in the asset manifest" +
-                    (tried.empty() ? "" : " (" + tried + ")"));
-        }
-        return nullptr;
-    }
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts_[k] = f;
-    return f;
-}
-
-void SdlDraw::drawLabel(Engine& e, const Label& l) {
-    if (l.text.empty()) return;
-    const Color c = l.finalColor();
-    if (c.a <= 0) return;
-    const Camera& cam = e.camera();
-    const float ppu = 1.f / cam.unitsPerPixel();
-    const Vec3 s = l.gameObject().worldScale();
-    const float exact = l.fontSize * ppu * std::fabs(s.y);
-    if (!(exact >= 2)) return;
-    // Only so much text is laid out: a page of it takes SDL_ttf minutes and gigabytes in one frame.
-    const std::string& text = l.text.size() <= kMaxLabelBytes ? l.text : shortened(e, l);
-    int px = textBucket(exact);
-    const float rectW = std::min(l.worldSize().x * ppu, 1e6f);
-    const int align = alignOf(l.alignment);
-    TTF_Font* f = font(e, l.bold, px);
-    if (!f) return;
-    auto measure = [&]() -> Measure& {
-        auto m = measures_.find({text, px, l.bold});
-        if (m == measures_.end()) {
-            int tw = 0, th = 0;
-            TTF_SizeUTF8(f, text.c_str(), &tw, &th);
-            m = measures_.emplace(std::make_tuple(text, px, l.bold), Measure{tw, frame_}).first;
-        }
-        m->second.used = frame_;
-        return m->second;
-    };
-    // The raster stays within bounds: its area is about the text's length on one line times a line
-    // (more for new lines, each up to the wrap width), and no side longer than a raster may be. Past
-    // that the font is made smaller and the texture drawn larger.
-    {
-        const double lines = 1.0 + double(std::count(text.begin(), text.end(), '\n'));
-        const double width = double(measure().width), skip = double(std::max(TTF_FontLineSkip(f), 1));
-        const double wrapPx = rectW >= 1 ? double(rectW) * px / exact : width;
-        const double area = (width + (lines - 1) * std::min(wrapPx, width)) * skip;
-        const double shrink = std::min({1.0, std::sqrt(kMaxTextPixels / std::max(area, 1.0)),
-                                        double(kMaxRaster) / std::max(width, 1.0),
-                                        double(kMaxRaster) / std::max(lines * skip, 1.0)});
-        if (shrink < 1) {
-            px = std::max(1, int(double(px) * shrink));
-            if (!(f = font(e, l.bold, px))) return;
-        }
-    }
-    const float k = exact / float(px);
-
-    // Too wide for its rectangle: wrapped at the rectangle's width; new lines always break.
-    int wrap = -1;
-    if (text.find('\n') != std::string::npos) wrap = 0;
-    if (float(measure().width) * k > rectW + 1 && rectW >= 1)
-        wrap = int(std::clamp(rectW / k, 1.f, float(kMaxRaster)));
-
-    const auto key = std::make_tuple(text, px, l.bold, wrap, wrap >= 0 ? align : 0);
-    auto it = cache_.texts.find(key);
-    if (it == cache_.texts.end()) {
-        const SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* surf = nullptr;
-        if (wrap >= 0) {
-            TTF_SetFontWrappedAlign(f, align);
-            surf = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, Uint32(wrap));
-        } else {
-            surf = TTF_RenderUTF8_Blended(f, text.c_str(), white);
-        }
-        if (!surf) return;
-        SDL_Texture* t = blit_.lendable(surf);
-        if (!t) t = SDL_CreateTextureFromSurface(r_, surf);
-        Cached cached{t, surf->w, surf->h, frame_, false};
-        SDL_FreeSurface(surf);
-        if (!t) return;
-        cache_.grow(size_t(cached.w) * size_t(cached.h) * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        it = cache_.texts.emplace(key, cached).first;
-    }
-    it->second.used = frame_;
-    const Cached& tx = it->second;
-    const Vec3 centre = cam.worldToScreen(l.gameObject().worldPosition());
-    const float w = float(tx.w) * k, h = float(tx.h) * k;
-    float x0 = centre.x - w / 2;
-    if (align == TTF_WRAPPED_ALIGN_LEFT) x0 = centre.x - rectW / 2;
-    if (align == TTF_WRAPPED_ALIGN_RIGHT) x0 = centre.x + rectW / 2 - w;
-    float y0 = centre.y - h / 2;
-    if (std::fabs(k - 1) < 0.002f) {
-        x0 = std::round(x0);
-        y0 = std::round(y0);
-    }
-    Placement t{{x0, y0, w, h}, -l.gameObject().worldRotationZ(), SDL_FLIP_NONE};
-    if (t.angle != 0) {
-        // Turned about the label's centre, which is the text's own only when centred: the same
-        // as the text's centre carried round it and the text turned about that, which is how
-        // pictures are blended (SDL's own triangle fill crashes on text a thousand pixels wide).
-        const double rad = double(t.angle) * 3.14159265358979 / 180, cs = std::cos(rad), sn = std::sin(rad);
-        const double dx = double(x0) + w / 2.0 - centre.x, dy = double(y0) + h / 2.0 - centre.y;
-        t.rect.x = float(centre.x + dx * cs - dy * sn - w / 2.0);
-        t.rect.y = float(centre.y + dx * sn + dy * cs - h / 2.0);
-    }
-    Color tint = c;
-    SDL_Texture* drawn = tinted(tx.tex, tint);
-    SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
-    drawTexture(drawn, t, tint, nullptr, true);
-}
-
-const std::string& SdlDraw::shortened(Engine& e, const Label& l) {
-    if (shortTexts_.size() > 64) shortTexts_.clear();
-    auto& cut = shortTexts_[l.text];
-    if (cut.empty()) {
-        size_t n = kMaxLabelBytes;
-        while (n > 0 && (static_cast<unsigned char>(l.text[n]) & 0xc0) == 0x80) // whole characters only
-            --n;
-        cut = l.text.substr(0, n);
-        e.error("label " + l.gameObject().path() + ": " + std::to_string(l.text.size()) +
-                " bytes of text, only the first " + std::to_string(n) + " are drawn");
-    }
-    return cut;
 }
 
 void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {

@@ -91,12 +91,30 @@ class SdlDraw {
                     bool flipY) const;
     void drawPicture(Engine& e, const Picture& p);
     void drawLabel(Engine& e, const Label& l);
+    // The width of a text on one line, measured once.
+    int textWidth(TTF_Font* f, const std::string& text, int px, bool bold);
+    // The font to lay a text out in so its raster stays within bounds: `f` itself, or one
+    // smaller (px made its size), or nullptr.
+    TTF_Font* fontWithin(Engine& e, bool bold, const std::string& text, float exact, float rectW, TTF_Font* f,
+                         int& px);
+    // The texture of a text laid out (wrap: -1 on one line, 0 at new lines only, else that
+    // width), made when first asked; nullptr if it cannot be.
+    const Cached* textTexture(TTF_Font* f, const std::string& text, int px, bool bold, int wrap, int align);
+    // Where a label's texture lands, scaled by k from its font size.
+    static Placement labelPlacement(const Camera& cam, const Label& l, const Cached& tx, float k, float rectW,
+                                    int align);
     // The first part of a label's text too long to draw whole (said once per text).
     const std::string& shortened(Engine& e, const Label& l);
     std::map<std::string, std::string> shortTexts_;
     // With `copies`, a picture or text drawn scaled, turned or mirrored may be drawn from a cached copy.
     void drawTexture(SDL_Texture* t, const Placement& at, Color c, const SDL_FPoint* centre = nullptr,
                      bool copies = false);
+    // A copy drawn as it is, centred where the picture's centre is.
+    void drawCopy(const Copy& copy, const Placement& at, Color c);
+    // Far larger than the screen: only the part on it.
+    void drawFar(SDL_Texture* t, const Placement& at, Color c);
+    void drawUpright(SDL_Texture* t, const Placement& at, Color c, const SDL_FPoint* centre, bool copies);
+    void drawTurned(SDL_Texture* t, const Placement& at, Color c, const SDL_FPoint* centre);
     // Quads gathered and drawn in one call (turned pictures, particles).
     void addQuad(const Placement& at, Color c, const SDL_FPoint* centre);
     void flushQuads(SDL_Texture* t);
