@@ -151,93 +151,113 @@ void arc(Outline& o, Pt from, double rx, double ry, double turn, bool large, boo
     o.pts.push_back(to);
 }
 
-// The outlines of path data, curves made lines; false for what it cannot read.
-bool readPath(const std::string& d, std::vector<Outline>& out) {
-    const char* p = d.c_str();
+// Path data read command by command into outlines, curves made lines.
+struct PathReader {
+    PathReader(const char* text, std::vector<Outline>& outlines) : p(text), out(outlines) {}
+    const char* p;
+    std::vector<Outline>& out;
     char cmd = 0, prev = 0;
     Pt cur{0, 0}, start{0, 0}, ctrl{0, 0};
     std::optional<size_t> open; // the outline being drawn
-    auto outline = [&]() -> Outline& {
+
+    Outline& outline() {
         if (!open) {
             out.push_back({{cur}, false});
             open = out.size() - 1;
         }
         return out[*open];
-    };
-    while (true) {
-        skipSeparators(p);
-        if (!*p) return true;
-        if (std::isalpha(static_cast<unsigned char>(*p))) {
-            cmd = *p++;
-            if (cmd == 'Z' || cmd == 'z') {
-                if (open) out[*open].closed = true;
-                open.reset();
-                cur = start;
-                prev = 'Z';
-                continue;
-            }
-        } else if (!cmd || cmd == 'Z' || cmd == 'z') {
-            return false;
-        }
-        const bool rel = std::islower(static_cast<unsigned char>(cmd));
-        const char c = char(std::toupper(static_cast<unsigned char>(cmd)));
-        auto point = [&](Pt& q) {
-            if (!number(p, q.x) || !number(p, q.y)) return false;
-            if (rel) q.x += cur.x, q.y += cur.y;
-            return true;
-        };
-        Pt a{0, 0}, b{0, 0}, e{0, 0};
+    }
+    bool point(Pt& q, bool rel) {
+        if (!number(p, q.x) || !number(p, q.y)) return false;
+        if (rel) q.x += cur.x, q.y += cur.y;
+        return true;
+    }
+    // The control point a smooth curve mirrors, or the current point after another kind.
+    Pt mirrored(char a, char b) const {
+        return prev == a || prev == b ? Pt{2 * cur.x - ctrl.x, 2 * cur.y - ctrl.y} : cur;
+    }
+    // One segment of command `c` (upper case) to `e`; false for what it cannot read.
+    bool segment(char c, bool rel, Pt& e) {
+        Pt a{0, 0}, b{0, 0};
         double v = 0;
         switch (c) {
         case 'M':
-            if (!point(e)) return false;
+            if (!point(e, rel)) return false;
             out.push_back({{e}, false});
             open = out.size() - 1;
             start = e;
             cmd = rel ? 'l' : 'L'; // more pairs after a move are lines
-            break;
+            return true;
         case 'L':
-            if (!point(e)) return false;
+            if (!point(e, rel)) return false;
             outline().pts.push_back(e);
-            break;
+            return true;
         case 'H':
         case 'V':
             if (!number(p, v)) return false;
             e = cur;
             (c == 'H' ? e.x : e.y) = v + (rel ? (c == 'H' ? cur.x : cur.y) : 0);
             outline().pts.push_back(e);
-            break;
+            return true;
         case 'C':
         case 'S':
-            if (c == 'C' && !point(a)) return false;
-            if (c == 'S') a = prev == 'C' || prev == 'S' ? Pt{2 * cur.x - ctrl.x, 2 * cur.y - ctrl.y} : cur;
-            if (!point(b) || !point(e)) return false;
+            if (c == 'C' && !point(a, rel)) return false;
+            if (c == 'S') a = mirrored('C', 'S');
+            if (!point(b, rel) || !point(e, rel)) return false;
             cubic(outline(), cur, a, b, e);
             ctrl = b;
-            break;
+            return true;
         case 'Q':
         case 'T':
-            if (c == 'Q' && !point(a)) return false;
-            if (c == 'T') a = prev == 'Q' || prev == 'T' ? Pt{2 * cur.x - ctrl.x, 2 * cur.y - ctrl.y} : cur;
-            if (!point(e)) return false;
+            if (c == 'Q' && !point(a, rel)) return false;
+            if (c == 'T') a = mirrored('Q', 'T');
+            if (!point(e, rel)) return false;
             quadratic(outline(), cur, a, e);
             ctrl = a;
-            break;
+            return true;
         case 'A': {
             double rx = 0, ry = 0, turn = 0;
             bool large = false, sweep = false;
             if (!number(p, rx) || !number(p, ry) || !number(p, turn) || !flag(p, large) || !flag(p, sweep) ||
-                !point(e))
+                !point(e, rel))
                 return false;
             arc(outline(), cur, rx, ry, turn, large, sweep, e);
-            break;
+            return true;
         }
         default:
             return false;
         }
-        cur = e;
-        prev = c;
     }
+    bool read() {
+        while (true) {
+            skipSeparators(p);
+            if (!*p) return true;
+            if (std::isalpha(static_cast<unsigned char>(*p))) {
+                cmd = *p++;
+                if (cmd == 'Z' || cmd == 'z') {
+                    if (open) out[*open].closed = true;
+                    open.reset();
+                    cur = start;
+                    prev = 'Z';
+                    continue;
+                }
+            } else if (!cmd || cmd == 'Z' || cmd == 'z') {
+                return false;
+            }
+            const bool rel = std::islower(static_cast<unsigned char>(cmd));
+            const char c = char(std::toupper(static_cast<unsigned char>(cmd)));
+            Pt e{0, 0};
+            if (!segment(c, rel, e)) return false;
+            cur = e;
+            prev = c;
+        }
+    }
+};
+
+// The outlines of path data, curves made lines; false for what it cannot read.
+bool readPath(const std::string& d, std::vector<Outline>& out) {
+    PathReader reader(d.c_str(), out);
+    return reader.read();
 }
 
 // The outlines of a shape as the rasteriser draws them: where each starts and which way it goes.
