@@ -2,6 +2,7 @@
 
 #include "engine/ui/particles.h"
 #include "engine/ui/widget.h"
+#include "picture_textures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +107,7 @@ uint64_t FramePlanner::collect(const Engine& e, int w, int h) {
 
 FramePlan FramePlanner::plan(int w, int h, bool everything, bool partsKept, const Measure& measure) {
     // A few more frames after a change, for pictures settling into rasters of their exact size.
-    constexpr int kSettling = kSettleFrames + 1;
+    constexpr int kSettling = PictureTextures::kSettleFrames + 1;
     // Now and then the whole screen, which also lets unused rasters go.
     constexpr uint64_t kPaintAllEvery = 600;
     // Past this share of the screen one whole paint is cheaper than many parts.

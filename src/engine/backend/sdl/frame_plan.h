@@ -27,10 +27,6 @@ class FramePlanner {
         uint64_t look; // what it shows, as a number
         SDL_FRect box; // the screen pixels it covers
     };
-    // Frames a picture is asked at one exact size before it gets a raster of that size; its box
-    // is measured again until then.
-    static constexpr int kSettleFrames = 8;
-
     // Gathers what a frame of w x h pixels shows; two frames with the same number look the same.
     uint64_t collect(const Engine& e, int w, int h);
     std::vector<Item>& items() { return items_; }
