@@ -94,43 +94,169 @@ inline uint32_t overPremultiplied(uint32_t s, uint32_t o, uint32_t tint) {
     return out;
 }
 
-// One row of a turned picture: `n` pixels from `d`, each the four texels about where its centre
-// falls mixed by how near they are (clear beyond the picture's edge, so the edge is soft too).
-// The texel coordinates, less half a texel, start at (fu, fv) and step (du, dv) a pixel, in 32.32
-// fixed point.
+#if defined(__SSE2__)
+// mul255 in each of eight 16-bit lanes.
+inline __m128i mul255x8(__m128i a, __m128i b) {
+    const __m128i x = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// (1 - f) x + f y for each 16-bit lane, f in 256ths: x itself at 0, as mix() does a byte.
+inline __m128i mix16(__m128i x, __m128i y, uint32_t f) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, _mm_set1_epi16(short(256 - f))),
+                                        _mm_mullo_epi16(y, _mm_set1_epi16(short(f)))),
+                          8);
+}
+
+// Two texels (a pair side by side) widened to 16 bits a channel, premultiplied by their alpha.
+inline __m128i premultipliedPair(uint64_t pair) {
+    const __m128i x = _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(pair)), _mm_setzero_si128());
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xff), 0xff);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    return _mm_or_si128(_mm_andnot_si128(alphaLanes, mul255x8(x, a)), _mm_and_si128(alphaLanes, x));
+}
+
+// The four texels about a pixel (its top and bottom pairs) mixed by (fx, fy), tinted and faded by
+// `tint` (lanes blue, green, red, alpha) and `fade` (alpha thrice, then 255), over the screen's
+// pixel `o`: the pixels of mix() and overPremultiplied(), a few lanes at once.
+template <bool Tinted, bool DstAlpha>
+inline uint32_t mixOver(uint64_t top, uint64_t bottom, uint32_t fx, uint32_t fy, uint32_t o, __m128i tint,
+                        __m128i fade) {
+    const __m128i t = premultipliedPair(top), b = premultipliedPair(bottom);
+    __m128i s = mix16(mix16(t, _mm_srli_si128(t, 8), fx), mix16(b, _mm_srli_si128(b, 8), fx), fy);
+    if (Tinted) s = mul255x8(mul255x8(s, tint), fade);
+    const __m128i zero = _mm_setzero_si128();
+    const uint32_t sp = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(s, zero)));
+    const uint32_t a = sp >> 24;
+    if (a == 0) return o;
+    if (a == 255) return sp;
+    const __m128i ov = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(o)), zero);
+    const __m128i out = _mm_add_epi16(s, mul255x8(ov, _mm_set1_epi16(short(255 - a))));
+    const uint32_t r = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero)));
+    return DstAlpha ? r : (r & 0xffffffu) | (o & 0xff000000u);
+}
+#endif
+
+// The rows of a turned picture: each pixel the four texels about where its centre falls mixed by
+// how near they are (clear beyond the picture's edge, so the edge is soft too). Texel coordinates,
+// less half a texel, are in 32.32 fixed point.
+template <bool Tinted, bool DstAlpha> struct TurnedRows {
+    const Texels& src;
+    uint32_t tint;
+    size_t pitch = size_t(src.pitch);
+    uint32_t opaqueBits = src.alpha ? 0 : 0xff000000u;
+#if defined(__SSE2__)
+    __m128i tintv = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(tint)), _mm_setzero_si128());
+    __m128i fadev = _mm_set_epi16(0, 0, 0, 0, 255, short(tint >> 24), short(tint >> 24), short(tint >> 24));
+#endif
+
+    const uint8_t* at(int64_t u, int64_t v) const {
+        return src.pixels + size_t(v >> 32) * pitch + size_t(u >> 32) * 4;
+    }
+    // Whether the four texels about (u, v) all lie in the picture.
+    bool inside(int64_t u, int64_t v) const {
+        return u >= 0 && v >= 0 && (u >> 32) + 1 < src.w && (v >> 32) + 1 < src.h;
+    }
+    uint32_t texel(int x, int y) const {
+        if (x < 0 || y < 0 || x >= src.w || y >= src.h) return 0u;
+        uint32_t t;
+        std::memcpy(&t, src.pixels + size_t(y) * pitch + size_t(x) * 4, 4);
+        return premultiplied(opaqueBits | t);
+    }
+    // A pixel whose texels reach past the picture's edge.
+    void edge(uint32_t* d, int64_t u, int64_t v) const {
+        const int x = int(u >> 32), y = int(v >> 32);
+        const uint32_t fx = uint32_t(u >> 24) & 0xff, fy = uint32_t(v >> 24) & 0xff;
+        const uint32_t s =
+            mix(mix(texel(x, y), texel(x + 1, y), fx), mix(texel(x, y + 1), texel(x + 1, y + 1), fx), fy);
+        if (s >> 24) *d = overPremultiplied<Tinted, DstAlpha>(s, *d, tint);
+    }
+    // A pixel whose four texels are in the picture.
+    void one(uint32_t* d, int64_t u, int64_t v) const {
+        const uint8_t* p = at(u, v);
+        uint64_t top, bottom;
+        std::memcpy(&top, p, 8);
+        std::memcpy(&bottom, p + pitch, 8);
+        top |= uint64_t(opaqueBits) * 0x100000001ull, bottom |= uint64_t(opaqueBits) * 0x100000001ull;
+        if (((top | bottom) & 0xff000000ff000000ull) == 0) return; // all four clear
+        const uint32_t t00 = uint32_t(top), t01 = uint32_t(top >> 32);
+        const bool flat = top == bottom && t00 == t01;
+        if (flat && !Tinted && t00 >> 24 == 255) { // a solid colour: every mix of it gives it back
+            *d = t00;
+            return;
+        }
+        const uint32_t fx = flat ? 0 : uint32_t(u >> 24) & 0xff, fy = flat ? 0 : uint32_t(v >> 24) & 0xff;
+#if defined(__SSE2__)
+        *d = mixOver<Tinted, DstAlpha>(top, bottom, fx, fy, *d, tintv, fadev);
+#else
+        const uint32_t s =
+            mix(mix(premultiplied(t00), premultiplied(t01), fx),
+                mix(premultiplied(uint32_t(bottom)), premultiplied(uint32_t(bottom >> 32)), fx), fy);
+        *d = overPremultiplied<Tinted, DstAlpha>(s, *d, tint);
+#endif
+    }
+#if defined(__SSE2__)
+    // The texel pairs of two pixels side by side, in one register.
+    __m128i pairs(const uint8_t* a, const uint8_t* b) const {
+        uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        return _mm_or_si128(_mm_set_epi64x(int64_t(y), int64_t(x)), _mm_set1_epi32(int(opaqueBits)));
+    }
+    // Four pixels whose texels are in the picture, at once while all their texels are clear or,
+    // untinted, each pixel's four are one solid colour: most of a sprite is one or the other.
+    void four(uint32_t* d, int64_t u, int64_t v, int64_t du, int64_t dv) const {
+        const __m128i alphas = _mm_set1_epi32(int(0xff000000u));
+        const uint8_t *p0 = at(u, v), *p1 = at(u + du, v + dv), *p2 = at(u + 2 * du, v + 2 * dv),
+                      *p3 = at(u + 3 * du, v + 3 * dv);
+        const __m128i t01 = pairs(p0, p1), t23 = pairs(p2, p3), b01 = pairs(p0 + pitch, p1 + pitch),
+                      b23 = pairs(p2 + pitch, p3 + pitch);
+        const __m128i any =
+            _mm_and_si128(_mm_or_si128(_mm_or_si128(t01, t23), _mm_or_si128(b01, b23)), alphas);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xffff) return;
+        if (!Tinted) {
+            const __m128i same =
+                _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(t01, b01), _mm_cmpeq_epi32(t23, b23)),
+                              _mm_and_si128(_mm_cmpeq_epi32(t01, _mm_shuffle_epi32(t01, 0xb1)),
+                                            _mm_cmpeq_epi32(t23, _mm_shuffle_epi32(t23, 0xb1))));
+            const __m128i solid = _mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(t01, alphas), alphas),
+                                                _mm_cmpeq_epi32(_mm_and_si128(t23, alphas), alphas));
+            if (_mm_movemask_epi8(_mm_and_si128(same, solid)) == 0xffff) {
+                // Each pixel's colour is the left texel of its pair: lanes 0 and 2 of each.
+                _mm_storeu_si128(
+                    reinterpret_cast<__m128i*>(d),
+                    _mm_unpacklo_epi64(_mm_shuffle_epi32(t01, 0x08), _mm_shuffle_epi32(t23, 0x08)));
+                return;
+            }
+        }
+        for (int k = 0; k < 4; ++k)
+            one(d + k, u + du * k, v + dv * k);
+    }
+#endif
+    // `n` pixels from `d`, the coordinates starting at (u, v) and stepping (du, dv) a pixel.
+    void row(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv) const {
+        // The coordinates move in a line: the pixels whose texels reach past the edge are at its ends.
+        for (; n > 0 && !inside(u, v); --n, ++d, u += du, v += dv)
+            edge(d, u, v);
+        int body = n;
+        while (body > 0 && !inside(u + du * (body - 1), v + dv * (body - 1)))
+            --body;
+        for (int k = body; k < n; ++k)
+            edge(d + k, u + du * k, v + dv * k);
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= body; i += 4, d += 4, u += 4 * du, v += 4 * dv)
+            four(d, u, v, du, dv);
+#endif
+        for (; i < body; ++i, ++d, u += du, v += dv)
+            one(d, u, v);
+    }
+};
+
 template <bool Tinted, bool DstAlpha>
 void turnedRow(uint32_t* d, int n, const Texels& src, int64_t fu, int64_t fv, int64_t du, int64_t dv,
                uint32_t tint) {
-    const uint32_t opaqueBits = src.alpha ? 0 : 0xff000000u;
-    const size_t pitch = size_t(src.pitch);
-    auto raw = [&](const uint8_t* p) {
-        uint32_t t;
-        std::memcpy(&t, p, 4);
-        return opaqueBits | t;
-    };
-    auto texel = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= src.w || y >= src.h) return 0u;
-        return premultiplied(raw(src.pixels + size_t(y) * pitch + size_t(x) * 4));
-    };
-    for (int i = 0; i < n; ++i, ++d, fu += du, fv += dv) {
-        const int x = int(fu >> 32), y = int(fv >> 32);
-        const uint32_t fx = uint32_t(fu >> 24) & 0xff, fy = uint32_t(fv >> 24) & 0xff;
-        uint32_t s;
-        if (x >= 0 && y >= 0 && x + 1 < src.w && y + 1 < src.h) {
-            const uint8_t* p = src.pixels + size_t(y) * pitch + size_t(x) * 4;
-            const uint32_t t00 = raw(p), t01 = raw(p + 4), t10 = raw(p + pitch), t11 = raw(p + pitch + 4);
-            if (t00 == t01 && t00 == t10 && t00 == t11) {
-                if (t00 >> 24 == 0) continue; // all four clear
-                s = premultiplied(t00);       // a flat colour: every mix of it gives it back
-            } else {
-                s = mix(mix(premultiplied(t00), premultiplied(t01), fx),
-                        mix(premultiplied(t10), premultiplied(t11), fx), fy);
-            }
-        } else {
-            s = mix(mix(texel(x, y), texel(x + 1, y), fx), mix(texel(x, y + 1), texel(x + 1, y + 1), fx), fy);
-        }
-        *d = overPremultiplied<Tinted, DstAlpha>(s, *d, tint);
-    }
+    TurnedRows<Tinted, DstAlpha>{src, tint}.row(d, n, fu, fv, du, dv);
 }
 
 // The columns [from, to) of a row where a texel coordinate starting at `at` and moving `step`
