@@ -6,6 +6,7 @@
 // current frame: it reads as empty once its target has been freed.
 #include "math.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ template <class T> class Ref {
     std::weak_ptr<LifeToken> life_;
 };
 
+// What a renderer draws of a component: nothing, or one of the kinds it knows how to draw.
+enum class DrawKind : uint8_t { None, Picture, Label, Particles };
+
 class Component {
   public:
     virtual ~Component() = default;
@@ -67,6 +71,8 @@ class Component {
     virtual void OnDisable() {}
     virtual void OnSceneLoaded() {}
     virtual void OnDestroy() {}
+    // Pictures, labels and particle bursts say which they are, so the draw list needs no casts.
+    virtual DrawKind drawKind() const { return DrawKind::None; }
 
     GameObject& gameObject() const { return *object_; }
     Engine& engine() const;

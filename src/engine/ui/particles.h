@@ -44,6 +44,7 @@ class ParticleBurst : public Component {
     void Start() override;
     void Update() override;
     void OnDisable() override { particles_.clear(); }
+    DrawKind drawKind() const override { return DrawKind::Particles; }
 
     // Throws a burst now.
     void emit();

@@ -35,6 +35,7 @@ class Label : public Widget {
     bool bold = true;
     void setText(const std::string& t);
     void Awake() override;
+    DrawKind drawKind() const override { return DrawKind::Label; }
 };
 
 // A picture by asset key: PNG, or SVG drawn at its shown size.
@@ -47,6 +48,7 @@ class Picture : public Widget {
     // Sets the size to the picture's own pixel size (an SVG's declared width and height).
     void resizeToPicture();
     void MakePixelPerfect() { resizeToPicture(); }
+    DrawKind drawKind() const override { return DrawKind::Picture; }
 };
 
 // A picture that stands for a character or a piece; animations swap its frames.

@@ -2,7 +2,7 @@
 // Pixel loops that draw pictures straight into a 32-bit software surface. SDL's software
 // renderer blends a scaled, tinted or turned texture through a fresh copy on every call;
 // these draw into the screen in one pass. Unscaled and scaled, the pixels are SDL's own;
-// turned, each pixel takes the texel under its centre.
+// turned, each pixel mixes the four texels about its centre, so edges stay smooth.
 #include "engine/types.h"
 
 #include <SDL.h>
@@ -61,7 +61,8 @@ void blendScaled(SDL_Surface* dst, const SDL_Rect& clip, const uint8_t* src, int
                  const Spans* spans, const SDL_Rect& to, Color c);
 
 // `src` turned, scaled, mirrored, tinted and blended into `dst` within `clip` as `at` places it,
-// each pixel the texel under its centre. The top byte of a surface without alpha is left as it was.
+// each pixel the four texels about its centre mixed by how near they are, the texels beyond the
+// picture's edge clear. The top byte of a surface without alpha is left as it was.
 void blendTurned(SDL_Surface* dst, const SDL_Rect& clip, const Texels& src, const Placement& at, Color c);
 
 } // namespace engine

@@ -18,9 +18,13 @@ std::string RasterCache::defaultFolder() {
 }
 
 std::string RasterCache::fileFor(const std::vector<uint8_t>& source, int side) const {
-    char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%zx-%d.raster",
-                  static_cast<unsigned long long>(fnv1a(source.data(), source.size())), source.size(), side);
+    // The rasteriser's generation is in the name: a raster made before a fix to how pictures are
+    // rasterised is never given back.
+    constexpr int kGeneration = 2;
+    char name[80];
+    std::snprintf(name, sizeof name, "%016llx-%zx-%d-g%d.raster",
+                  static_cast<unsigned long long>(fnv1a(source.data(), source.size())), source.size(), side,
+                  kGeneration);
     return folder_ + "/" + name;
 }
 

@@ -1,5 +1,7 @@
 #include "raster_pool.h"
 
+#include "dashes.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -120,7 +122,8 @@ RasterRuns rasteriseSvg(const std::vector<uint8_t>& source, int px, std::string&
         why = fine;
         return {};
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
+    const std::string text = dashesAsPaths(std::string(source.begin(), source.end()));
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, px, px) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!s) {

@@ -160,6 +160,38 @@ SDL_Renderer* softwareRenderer(SDL_Window* w) {
     return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// The renderer for the window, and why it was chosen: software offscreen, without a graphics
+// device or where the GL is itself software; else the GPU's.
+SDL_Renderer* chooseRenderer(SDL_Window* w, bool offscreen, std::string& choice) {
+    SDL_Renderer* r = nullptr;
+    if (offscreen) {
+        r = softwareRenderer(w);
+        choice = "software (offscreen)";
+    } else if (envSet("SDL_RENDER_DRIVER")) {
+        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_PRESENTVSYNC);
+        choice = std::string("as SDL_RENDER_DRIVER asks (") + std::getenv("SDL_RENDER_DRIVER") + ")";
+    } else if (!gpuDevicePresent()) {
+        r = softwareRenderer(w);
+        choice = "software (no graphics device)";
+    } else {
+        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+        if (const std::string gl = r ? softwareGl(r) : ""; !gl.empty()) {
+            SDL_DestroyRenderer(r);
+            r = softwareRenderer(w);
+            choice = "software (the GL is " + gl + ")";
+        } else if (r) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(r, &info);
+            choice = std::string("GPU (") + (info.name ? info.name : "?") + ")";
+        } else {
+            r = softwareRenderer(w);
+            choice = "software (no accelerated renderer)";
+        }
+    }
+    return r;
+}
+
 bool allowedUrl(const std::string& url) {
     // Store and mail links only: a URL from data must not reach other scheme handlers or files.
     for (const char* scheme : {"https://", "http://", "mailto:"})
@@ -248,31 +280,7 @@ SdlBackend::SdlBackend(SdlOptions options) : opts_(std::move(options)) {
         error_ = std::string("no window: ") + SDL_GetError();
         return;
     }
-    if (opts_.offscreen) {
-        renderer_ = softwareRenderer(window_);
-        rendererChoice_ = "software (offscreen)";
-    } else if (envSet("SDL_RENDER_DRIVER")) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-        rendererChoice_ = std::string("as SDL_RENDER_DRIVER asks (") + std::getenv("SDL_RENDER_DRIVER") + ")";
-    } else if (!gpuDevicePresent()) {
-        renderer_ = softwareRenderer(window_);
-        rendererChoice_ = "software (no graphics device)";
-    } else {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (const std::string gl = renderer_ ? softwareGl(renderer_) : ""; !gl.empty()) {
-            SDL_DestroyRenderer(renderer_);
-            renderer_ = softwareRenderer(window_);
-            rendererChoice_ = "software (the GL is " + gl + ")";
-        } else if (renderer_) {
-            SDL_RendererInfo info{};
-            SDL_GetRendererInfo(renderer_, &info);
-            rendererChoice_ = std::string("GPU (") + (info.name ? info.name : "?") + ")";
-        } else {
-            renderer_ = softwareRenderer(window_);
-            rendererChoice_ = "software (no accelerated renderer)";
-        }
-    }
+    renderer_ = chooseRenderer(window_, opts_.offscreen, rendererChoice_);
     if (!renderer_) {
         error_ = std::string("no renderer: ") + SDL_GetError();
         return;

@@ -1,8 +1,10 @@
 #include "sdl_draw.h"
 
 #include "engine/assets.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/widget.h"
+#include "picture_file.h"
 
 #include <SDL_image.h>
 
@@ -17,34 +19,13 @@ namespace engine {
 
 namespace {
 
-// A picture asked at the same exact size for this many frames gets a raster of
-// exactly that size: sharp, and drawn without scaling. Moving sizes use buckets.
-// Text textures and tinted copies not drawn for this many frames are let go.
-constexpr uint64_t kUnusedFrames = 180;
-// Sized rasters stay longer: the next scenes mostly show the same backgrounds and characters.
-constexpr uint64_t kKeepRasterFrames = 900;
-constexpr int kMaxRaster = 4096;
+constexpr uint64_t kUnusedFrames = TextureCache::kUnusedFrames;
+constexpr int kMaxRaster = PictureTextures::kMaxRaster;
 constexpr float kMaxTurnedRaster = 2048;
 // The longest side SDL's software triangle fill is given (it has crashed on text 1000 px wide).
 constexpr float kMaxSoftwareTriangle = 768;
 // Scaled, turned or mirrored copies are kept for pictures up to this many pixels.
 constexpr size_t kMaxCopyPixels = size_t(640) * 640;
-constexpr int kMaxFontPx = 400;
-// A label's text past this is not drawn; its raster at most this many pixels.
-constexpr size_t kMaxLabelBytes = 2000;
-constexpr double kMaxTextPixels = 2048.0 * 2048;
-// Our largest picture file is a few tens of kilobytes; a file far past that is not a picture.
-constexpr uintmax_t kMaxPictureBytes = uintmax_t(16) << 20;
-// A bitmap picture decodes to four bytes a pixel: 64 MB at most.
-constexpr uint64_t kMaxBitmapPixels = uint64_t(4096) * 4096;
-
-bool isSvg(const std::string& file) {
-    if (file.size() < 4) return false;
-    std::string ext = file.substr(file.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return ext == ".svg";
-}
 
 SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, const std::vector<Uint32>& argb) {
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -69,12 +50,9 @@ SDL_Texture* makeDot(SDL_Renderer* r, int n) {
     return makeTexture(r, n, n, dot);
 }
 
-int alignOf(const std::string& a) {
-    if (a.find("left") != std::string::npos || a.find("Left") != std::string::npos)
-        return TTF_WRAPPED_ALIGN_LEFT;
-    if (a.find("right") != std::string::npos || a.find("Right") != std::string::npos)
-        return TTF_WRAPPED_ALIGN_RIGHT;
-    return TTF_WRAPPED_ALIGN_CENTER;
+bool isSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string(info.name) == "software";
 }
 
 // A picture that spans the whole 4:3 middle is a backdrop. Where the screen shows more of
@@ -95,76 +73,9 @@ Vec2 backdropSize(const Camera& cam, Vec3 centre, Vec2 size, float rotationZ) {
 
 } // namespace
 
-bool readPictureFile(const std::string& file, std::vector<uint8_t>& bytes, std::string& why) {
-    // A directory or a FIFO in a picture's place would throw from the stream or block the frame.
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    if (ec || !std::filesystem::exists(status)) {
-        why = "cannot open the file";
-        return false;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        why = "not a regular file";
-        return false;
-    }
-    const uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec) {
-        why = "cannot read the file";
-        return false;
-    }
-    if (size > kMaxPictureBytes) {
-        why = std::to_string(size) + " bytes, more than the " + std::to_string(kMaxPictureBytes) +
-              " a picture may hold";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    bytes.assign(size_t(size), 0);
-    // read() turns a failing read into badbit; it never throws with the default exception mask.
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) {
-        bytes.clear();
-        why = "cannot read the file";
-        return false;
-    }
-    return true;
-}
-
-bool pngSize(const std::vector<uint8_t>& bytes, uint32_t& w, uint32_t& h) {
-    // The signature, then the IHDR chunk: its length (13), its name, then width and height.
-    static const uint8_t kHead[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                      0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), kHead, sizeof kHead) != 0) return false;
-    auto be32 = [&](size_t at) {
-        return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 |
-               bytes[at + 3];
-    };
-    w = be32(16);
-    h = be32(20);
-    return true;
-}
-
-SDL_Surface* decodeBitmap(const std::vector<uint8_t>& bytes, std::string& why) {
-    // The decoder makes the whole surface before it reads a row: a small file may claim billions
-    // of pixels, so the claim is weighed first.
-    uint32_t w = 0, h = 0;
-    if (!pngSize(bytes, w, h)) {
-        why = "not a PNG picture";
-        return nullptr;
-    }
-    if (w == 0 || h == 0 || w > uint32_t(RasterRuns::kMaxSide) || h > uint32_t(RasterRuns::kMaxSide) ||
-        uint64_t(w) * h > kMaxBitmapPixels) {
-        why = std::to_string(w) + "x" + std::to_string(h) + " pixels, more than the " +
-              std::to_string(kMaxBitmapPixels) + " (at most " + std::to_string(RasterRuns::kMaxSide) +
-              " a side) a picture may have";
-        return nullptr;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
-    if (!s) why = IMG_GetError();
-    return s;
-}
-
 SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background, size_t budget)
-    : r_(r), rasters_(std::move(rasterFolder)), budget_(budget) {
+    : r_(r), cache_(budget, frame_), software_(isSoftware(r)), blit_(r, software_, frame_),
+      pictures_(r, cache_, blit_, std::move(rasterFolder), background, frame_) {
     white_ = makeTexture(r_, 1, 1, {0xffffffffu});
     std::vector<Uint32> checker(16);
     for (int i = 0; i < 16; ++i)
@@ -173,25 +84,10 @@ SdlDraw::SdlDraw(SDL_Renderer* r, std::string rasterFolder, bool background, siz
     if (checker_) SDL_SetTextureScaleMode(checker_, SDL_ScaleModeNearest);
     dot_ = makeDot(r_, kMaxDot);
     if (!TTF_WasInit()) TTF_Init();
-    // Opaque rasters take the window's layout when it is plain 32-bit RGB (a copy is a memcpy).
-    SDL_Window* w = SDL_RenderGetWindow(r_);
-    const Uint32 wf = w ? SDL_GetWindowPixelFormat(w) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
-    if (wf == Uint32(SDL_PIXELFORMAT_RGB888) || wf == Uint32(SDL_PIXELFORMAT_ARGB8888)) opaqueFormat_ = wf;
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::string(info.name) == "software";
-    if (background) pool_ = std::make_unique<RasterPool>(rasters_);
 }
 
 SdlDraw::~SdlDraw() {
-    pool_.reset(); // first: a job its workers still have holds what it reads itself
-    for (auto& [k, c] : turns_)
-        SDL_DestroyTexture(c.tex);
-    for (auto& [k, c] : tints_)
-        if (c.tex) SDL_DestroyTexture(c.tex);
-    for (auto& [k, c] : pictures_)
-        SDL_DestroyTexture(c.tex);
-    for (auto& [k, c] : texts_)
-        SDL_DestroyTexture(c.tex);
+    cache_.clear();
     for (auto& [k, f] : fonts_)
         TTF_CloseFont(f);
     for (SDL_Texture* t : {white_, checker_, dot_})
@@ -200,145 +96,8 @@ SdlDraw::~SdlDraw() {
         if (t) SDL_DestroyTexture(t);
 }
 
-int SdlDraw::sizeBucket(float pixels) {
-    // 8, 10, 12, 14, 16, 20, 24, 28, 32, 40...: at most a quarter more than asked.
-    if (!(pixels > 8)) return 8;
-    if (pixels >= float(kMaxRaster)) return kMaxRaster; // also stops the doubling from overflowing
-    int base = 8;
-    while (base * 2 < pixels)
-        base *= 2;
-    for (int q = 5; q <= 8; ++q)
-        if (float(base * q / 4) >= pixels) return std::min(base * q / 4, kMaxRaster);
-    return std::min(base * 2, kMaxRaster);
-}
-
-int SdlDraw::textBucket(float pixels) {
-    return int(std::lround(std::clamp(pixels, 1.f, float(kMaxFontPx))));
-}
-
-void SdlDraw::dropTurns(SDL_Texture* t) {
-    for (auto it = turns_.lower_bound({t, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
-         it != turns_.end() && std::get<0>(it->first) == t;) {
-        SDL_DestroyTexture(it->second.tex);
-        bytes_ -= it->second.bytes;
-        it = turns_.erase(it);
-    }
-}
-
-void SdlDraw::release(SDL_Texture* t, int w, int h) {
-    dropCopies(t);
-    SDL_DestroyTexture(t);
-    bytes_ -= size_t(w) * size_t(h) * 4;
-}
-
-void SdlDraw::dropCopies(SDL_Texture* t) {
-    dropTurns(t);
-    for (auto it = tints_.lower_bound({t, 0}); it != tints_.end() && it->first.first == t;) {
-        dropTurns(it->second.tex);
-        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-        bytes_ -= it->second.bytes;
-        it = tints_.erase(it);
-    }
-}
-
-SDL_Texture* SdlDraw::refillable(Uint32 format, int w, int h) {
-    const size_t bytes = size_t(w) * size_t(h) * 4;
-    if (!software_ || bytes < kRefillBytes || bytes_ + bytes <= budget_) return nullptr;
-    auto oldest = pictures_.end();
-    for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
-        if (it->first.second != 0 && it->second.w == w && it->second.h == h &&
-            it->second.used + kRefillUnusedFrames < frame_ &&
-            (oldest == pictures_.end() || it->second.used < oldest->second.used))
-            oldest = it;
-    Uint32 f = 0;
-    if (oldest == pictures_.end() ||
-        SDL_QueryTexture(oldest->second.tex, &f, nullptr, nullptr, nullptr) != 0 || f != format)
-        return nullptr;
-    SDL_Texture* t = oldest->second.tex;
-    // What was made from the picture it held goes: copies, and the runs it is blended by.
-    dropCopies(t);
-    spans_.erase(t);
-    SDL_SetTextureUserData(t, nullptr);
-    if (last_ == &oldest->second) last_ = nullptr;
-    bytes_ -= bytes;
-    pictures_.erase(oldest);
-    return t;
-}
-
-void SdlDraw::dropSizedPictures() {
-    for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (it->first.second != 0) {
-            release(it->second.tex, it->second.w, it->second.h);
-            it = pictures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    settle_.clear();
-    asked_.clear();
-    ++batch_;
-}
-
-void SdlDraw::dropAll() {
-    for (auto& [k, c] : turns_)
-        SDL_DestroyTexture(c.tex);
-    turns_.clear();
-    for (auto& [k, c] : pictures_)
-        release(c.tex, c.w, c.h);
-    for (auto& [k, c] : texts_)
-        release(c.tex, c.w, c.h);
-    for (auto& [k, c] : tints_) // copies of the white rectangle and other built-in textures
-        if (c.tex) SDL_DestroyTexture(c.tex);
-    tints_.clear();
-    bytes_ = 0;
-    superseded_.clear();
-    pictures_.clear();
-    texts_.clear();
-    svgData_.clear();
-    measures_.clear();
-    shortTexts_.clear();
-    settle_.clear();
-    unreadable_.clear();
-    asked_.clear();
-    ++batch_;
-    last_ = nullptr;
-    spans_.clear();
-}
-
 void SdlDraw::evictUnused() {
-    auto sweep = [&](auto& cache, auto keep, uint64_t frames) {
-        for (auto it = cache.begin(); it != cache.end();) {
-            if (!keep(it->first) && it->second.used + frames < frame_) {
-                release(it->second.tex, it->second.w, it->second.h);
-                it = cache.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    };
-    sweep(
-        pictures_, [](const auto& k) { return k.second == 0; }, kKeepRasterFrames);
-    sweep(
-        texts_, [](const auto&) { return false; }, kUnusedFrames);
-    for (auto it = tints_.begin(); it != tints_.end();) {
-        if (it->second.used + kUnusedFrames < frame_) {
-            dropTurns(it->second.tex);
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-            bytes_ -= it->second.bytes;
-            it = tints_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = turns_.begin(); it != turns_.end();) {
-        if (it->second.used + kUnusedFrames < frame_) {
-            SDL_DestroyTexture(it->second.tex);
-            bytes_ -= it->second.bytes;
-            it = turns_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    cache_.evictUnused();
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         if (fontUsed_[it->first] + kUnusedFrames * 4 < frame_) {
             TTF_CloseFont(it->second);
@@ -350,59 +109,19 @@ void SdlDraw::evictUnused() {
     }
     for (auto it = measures_.begin(); it != measures_.end();)
         it = it->second.used + kUnusedFrames < frame_ ? measures_.erase(it) : std::next(it);
-    for (auto it = settle_.begin(); it != settle_.end();)
-        it = it->second.seen + kUnusedFrames < frame_ ? settle_.erase(it) : std::next(it);
+    pictures_.evictUnused();
 }
 
-void SdlDraw::evictOverBudget(size_t incoming) {
-    while (bytes_ + incoming > budget_) {
-        // Turned and scaled copies go first: one is remade in a blit, while a picture's
-        // raster (a background) costs a hundred milliseconds to make again.
-        auto copy = turns_.end();
-        for (auto it = turns_.begin(); it != turns_.end(); ++it)
-            if (it->second.used < frame_ && (copy == turns_.end() || it->second.used < copy->second.used))
-                copy = it;
-        if (copy != turns_.end()) {
-            SDL_DestroyTexture(copy->second.tex);
-            bytes_ -= copy->second.bytes;
-            turns_.erase(copy);
-            continue;
-        }
-        // The least recently drawn of the sized rasters, text textures and tinted copies.
-        uint64_t oldest = frame_;
-        int which = -1;
-        auto pic = pictures_.end();
-        auto txt = texts_.end();
-        auto tnt = tints_.end();
-        auto trn = turns_.end();
-        for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
-            if (it->first.second != 0 && it->second.used < oldest)
-                oldest = it->second.used, which = 0, pic = it;
-        for (auto it = texts_.begin(); it != texts_.end(); ++it)
-            if (it->second.used < oldest) oldest = it->second.used, which = 1, txt = it;
-        for (auto it = tints_.begin(); it != tints_.end(); ++it)
-            if (it->second.tex && it->second.used < oldest) oldest = it->second.used, which = 2, tnt = it;
-        for (auto it = turns_.begin(); it != turns_.end(); ++it)
-            if (it->second.used < oldest) oldest = it->second.used, which = 3, tnt = tints_.end(), trn = it;
-        if (which == 0) {
-            release(pic->second.tex, pic->second.w, pic->second.h);
-            pictures_.erase(pic);
-        } else if (which == 1) {
-            release(txt->second.tex, txt->second.w, txt->second.h);
-            texts_.erase(txt);
-        } else if (which == 3) {
-            SDL_DestroyTexture(trn->second.tex);
-            bytes_ -= trn->second.bytes;
-            turns_.erase(trn);
-        } else if (which == 2) {
-            dropTurns(tnt->second.tex);
-            SDL_DestroyTexture(tnt->second.tex);
-            bytes_ -= tnt->second.bytes;
-            tints_.erase(tnt);
-        } else {
-            return; // everything left is drawn this frame
-        }
-    }
+void SdlDraw::dropSizedPictures() {
+    pictures_.dropSized();
+}
+
+void SdlDraw::dropAll() {
+    cache_.clear();
+    pictures_.dropAll();
+    measures_.clear();
+    shortTexts_.clear();
+    blit_.clear();
 }
 
 SDL_Texture* SdlDraw::tinted(SDL_Texture* t, Color& c) {
@@ -411,7 +130,7 @@ SDL_Texture* SdlDraw::tinted(SDL_Texture* t, Color& c) {
     if (!software_ || !t || colourByte(c.a) != 255) return t;
     const Uint32 rgb = Uint32(colourByte(c.r)) << 16 | Uint32(colourByte(c.g)) << 8 | colourByte(c.b);
     if (rgb == 0xffffffu) return t;
-    Tint& tn = tints_[{t, rgb}];
+    Copy& tn = cache_.tints[{t, rgb}];
     if (!tn.tex) {
         // Only a tint held from one frame to the next: a colour that animates stays modulated.
         if (tn.used == 0 || tn.used == frame_ || tn.used + 1 < frame_) {
@@ -437,17 +156,17 @@ SDL_Texture* SdlDraw::tinted(SDL_Texture* t, Color& c) {
         SDL_RenderCopy(r_, t, nullptr, nullptr);
         SDL_SetRenderTarget(r_, previous);
         SDL_SetTextureBlendMode(t, mode);
-        tn.tex = toLendable(copy);
+        tn.tex = blit_.toLendable(copy);
         tn.bytes = size_t(w) * size_t(h) * 4;
-        bytes_ += tn.bytes;
-        evictOverBudget();
+        cache_.grow(tn.bytes);
+        cache_.evictOverBudget();
     }
     tn.used = frame_;
     c = {1, 1, 1, c.a};
     return tn.tex;
 }
 
-const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Placement& at) {
+const SdlDraw::Copy* SdlDraw::turned(SDL_Texture* t, const Placement& at) {
     // The software renderer fills turned triangles pixel by pixel at several times the cost of a
     // blit; a turned copy per whole degree and drawn size is made once and then blitted.
     if (!software_) return nullptr;
@@ -458,7 +177,7 @@ const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Placement& at) {
     int deg = int(std::lround(std::fmod(at.angle, 360.f))) % 360;
     if (deg < 0) deg += 360;
     const auto key = std::make_tuple(t, deg, int(at.flip), w, h);
-    if (auto it = turns_.find(key); it != turns_.end()) {
+    if (auto it = cache_.turns.find(key); it != cache_.turns.end()) {
         it->second.used = frame_;
         return &it->second;
     }
@@ -505,13 +224,13 @@ const SdlDraw::Tint* SdlDraw::turned(SDL_Texture* t, const Placement& at) {
     SDL_SetRenderTarget(r_, previous);
     SDL_SetTextureBlendMode(t, mode);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    copy = toLendable(copy); // blended from its spans
-    Tint& tn = turns_[key];
-    tn = Tint{copy, frame_, size_t(bw) * size_t(bh) * 4, bw, bh};
-    bytes_ += tn.bytes;
-    evictOverBudget();
-    auto it = turns_.find(key);
-    return it == turns_.end() ? nullptr : &it->second;
+    copy = blit_.toLendable(copy); // blended from its spans
+    Copy& tn = cache_.turns[key];
+    tn = Copy{copy, frame_, size_t(bw) * size_t(bh) * 4, bw, bh};
+    cache_.grow(tn.bytes);
+    cache_.evictOverBudget();
+    auto it = cache_.turns.find(key);
+    return it == cache_.turns.end() ? nullptr : &it->second;
 }
 
 Placement SdlDraw::place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, float rotationZ, bool flipX,
@@ -528,82 +247,91 @@ Placement SdlDraw::place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, fl
 
 void SdlDraw::drawTexture(SDL_Texture* t, const Placement& at, Color c, const SDL_FPoint* centre,
                           bool copies) {
-    if (!t) return;
-    const Uint8 a = colourByte(c.a);
-    if (a == 0) return;
-    auto drawCopy = [&](const Tint& copy) {
-        // Drawn unscaled and unturned, centred where the picture's centre is.
-        const float cx = at.rect.x + at.rect.w / 2, cy = at.rect.y + at.rect.h / 2;
-        const SDL_FRect r{std::round(cx - float(copy.w) / 2), std::round(cy - float(copy.h) / 2),
-                          float(copy.w), float(copy.h)};
-        if (blendDirect(copy.tex, r, c)) return;
-        SDL_SetTextureColorMod(copy.tex, colourByte(c.r), colourByte(c.g), colourByte(c.b));
-        SDL_SetTextureAlphaMod(copy.tex, a);
-        SDL_RenderCopyF(r_, copy.tex, nullptr, &r);
-    };
+    if (!t || colourByte(c.a) == 0) return;
     if (!std::isfinite(at.rect.x) || !std::isfinite(at.rect.y) || !std::isfinite(at.rect.w) ||
         !std::isfinite(at.rect.h))
         return;
     mark(at, centre);
     if (measuring_) return;
-    if (at.angle == 0 && at.flip == SDL_FLIP_NONE && reachesFar(at.rect)) {
-        // Far larger than the screen: only the part on it, from the texels under it, so the
-        // renderer's int rectangles never overflow.
-        int tw = 0, th = 0;
-        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-        const double l = std::max(double(at.rect.x), 0.0), top = std::max(double(at.rect.y), 0.0);
-        const double r = std::min(double(at.rect.x) + at.rect.w, double(screenW_)),
-                     b = std::min(double(at.rect.y) + at.rect.h, double(screenH_));
-        if (!(r > l && b > top) || tw < 1 || th < 1) return;
-        const double kx = tw / double(at.rect.w), ky = th / double(at.rect.h);
-        // Clamped while still doubles, then made ints.
-        const int sx = int(std::clamp(std::floor((l - at.rect.x) * kx), 0.0, double(tw - 1))),
-                  sy = int(std::clamp(std::floor((top - at.rect.y) * ky), 0.0, double(th - 1)));
-        const int ex = int(std::clamp(std::ceil((r - at.rect.x) * kx), double(sx + 1), double(tw))),
-                  ey = int(std::clamp(std::ceil((b - at.rect.y) * ky), double(sy + 1), double(th)));
-        const SDL_Rect src{sx, sy, ex - sx, ey - sy};
-        const SDL_FRect dst{float(l), float(top), float(r - l), float(b - top)};
-        SDL_SetTextureColorMod(t, colourByte(c.r), colourByte(c.g), colourByte(c.b));
-        SDL_SetTextureAlphaMod(t, a);
-        SDL_RenderCopyF(r_, t, &src, &dst);
-        return;
-    }
-    if (at.angle == 0 && at.flip == SDL_FLIP_NONE) {
-        int tw = 0, th = 0;
-        if (copies && software_ && !centre && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 &&
-            (std::fabs(at.rect.w - float(tw)) > 0.5f || std::fabs(at.rect.h - float(th)) > 0.5f)) {
-            // A scaled blend in software stretches into a new surface on every call: straight into
-            // the screen instead, as the scaled copy would show.
-            const float cx = at.rect.x + at.rect.w / 2, cy = at.rect.y + at.rect.h / 2;
-            const int w = int(std::lround(at.rect.w)), h = int(std::lround(at.rect.h));
-            const SDL_Rect to{int(std::round(cx - float(w) / 2)), int(std::round(cy - float(h) / 2)), w, h};
-            if (w >= 1 && h >= 1 && blendScaledDirect(t, to, c)) return;
-            if (const Tint* copy = turned(t, at)) {
-                drawCopy(*copy);
-                return;
-            }
+    if (at.angle != 0 || at.flip != SDL_FLIP_NONE)
+        drawTurned(t, at, c, centre);
+    else if (reachesFar(at.rect))
+        drawFar(t, at, c);
+    else
+        drawUpright(t, at, c, centre, copies);
+}
+
+void SdlDraw::drawCopy(const Copy& copy, const Placement& at, Color c) {
+    // Drawn unscaled and unturned, centred where the picture's centre is.
+    const float cx = at.rect.x + at.rect.w / 2, cy = at.rect.y + at.rect.h / 2;
+    const SDL_FRect r{std::round(cx - float(copy.w) / 2), std::round(cy - float(copy.h) / 2), float(copy.w),
+                      float(copy.h)};
+    if (blit_.blendDirect(copy.tex, r, c)) return;
+    SDL_SetTextureColorMod(copy.tex, colourByte(c.r), colourByte(c.g), colourByte(c.b));
+    SDL_SetTextureAlphaMod(copy.tex, colourByte(c.a));
+    SDL_RenderCopyF(r_, copy.tex, nullptr, &r);
+}
+
+void SdlDraw::drawFar(SDL_Texture* t, const Placement& at, Color c) {
+    // Far larger than the screen: only the part on it, from the texels under it, so the
+    // renderer's int rectangles never overflow.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const double l = std::max(double(at.rect.x), 0.0), top = std::max(double(at.rect.y), 0.0);
+    const double r = std::min(double(at.rect.x) + at.rect.w, double(screenW_)),
+                 b = std::min(double(at.rect.y) + at.rect.h, double(screenH_));
+    if (!(r > l && b > top) || tw < 1 || th < 1) return;
+    const double kx = tw / double(at.rect.w), ky = th / double(at.rect.h);
+    // Clamped while still doubles, then made ints.
+    const int sx = int(std::clamp(std::floor((l - at.rect.x) * kx), 0.0, double(tw - 1))),
+              sy = int(std::clamp(std::floor((top - at.rect.y) * ky), 0.0, double(th - 1)));
+    const int ex = int(std::clamp(std::ceil((r - at.rect.x) * kx), double(sx + 1), double(tw))),
+              ey = int(std::clamp(std::ceil((b - at.rect.y) * ky), double(sy + 1), double(th)));
+    const SDL_Rect src{sx, sy, ex - sx, ey - sy};
+    const SDL_FRect dst{float(l), float(top), float(r - l), float(b - top)};
+    SDL_SetTextureColorMod(t, colourByte(c.r), colourByte(c.g), colourByte(c.b));
+    SDL_SetTextureAlphaMod(t, colourByte(c.a));
+    SDL_RenderCopyF(r_, t, &src, &dst);
+}
+
+void SdlDraw::drawUpright(SDL_Texture* t, const Placement& at, Color c, const SDL_FPoint* centre,
+                          bool copies) {
+    int tw = 0, th = 0;
+    if (copies && software_ && !centre && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 &&
+        (std::fabs(at.rect.w - float(tw)) > 0.5f || std::fabs(at.rect.h - float(th)) > 0.5f)) {
+        // A scaled blend in software stretches into a new surface on every call: straight into
+        // the screen instead, as the scaled copy would show.
+        const float cx = at.rect.x + at.rect.w / 2, cy = at.rect.y + at.rect.h / 2;
+        const int w = int(std::lround(at.rect.w)), h = int(std::lround(at.rect.h));
+        const SDL_Rect to{int(std::round(cx - float(w) / 2)), int(std::round(cy - float(h) / 2)), w, h};
+        if (w >= 1 && h >= 1 && blit_.blendScaledDirect(t, to, c)) return;
+        if (const Copy* copy = turned(t, at)) {
+            drawCopy(*copy, at, c);
+            return;
         }
-        if (blendDirect(t, at.rect, c)) return;
-        SDL_SetTextureColorMod(t, colourByte(c.r), colourByte(c.g), colourByte(c.b));
-        SDL_SetTextureAlphaMod(t, a);
-        SDL_RenderCopyF(r_, t, nullptr, &at.rect);
-        return;
     }
+    if (blit_.blendDirect(t, at.rect, c)) return;
+    SDL_SetTextureColorMod(t, colourByte(c.r), colourByte(c.g), colourByte(c.b));
+    SDL_SetTextureAlphaMod(t, colourByte(c.a));
+    SDL_RenderCopyF(r_, t, nullptr, &at.rect);
+}
+
+void SdlDraw::drawTurned(SDL_Texture* t, const Placement& at, Color c, const SDL_FPoint* centre) {
     // Straight into the software renderer's surface when its pixels can be lent: a turned copy
     // pays only when drawn again at the same angle and size, and a dancing sprite's copies were
     // pushed out of the cache budget by the next angles before that.
     SDL_Rect clip{0, 0, 0, 0};
-    if (SDL_Surface* screen = centre ? nullptr : directTarget(clip)) {
+    if (SDL_Surface* screen = centre ? nullptr : blit_.directTarget(clip)) {
         SDL_RenderFlush(r_);
         Texels px;
-        if (lockPixels(t, px)) {
+        if (blit_.lockPixels(t, px)) {
             blendTurned(screen, clip, px, at, c);
             SDL_UnlockTexture(t);
             return;
         }
     }
-    if (const Tint* copy = centre ? nullptr : turned(t, at)) {
-        drawCopy(*copy);
+    if (const Copy* copy = centre ? nullptr : turned(t, at)) {
+        drawCopy(*copy, at, c);
         return;
     }
     // Turned or mirrored: two textured triangles. The software renderer's own turn
@@ -695,191 +423,6 @@ void SdlDraw::flushQuads(SDL_Texture* t) {
     indices_.clear();
 }
 
-SDL_Texture* SdlDraw::upload(const std::pair<std::string, int>& k, const RasterRuns& raster) {
-    // Opaque rasters are kept in the screen's own layout (ARGB8888 and RGB888 lay out their
-    // bytes alike), so they are copied row by row and blended ones take the blitter's fast path.
-    const Uint32 want = raster.opaque() ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
-    const int w = raster.width(), h = raster.height();
-    // In software a streaming texture is the same surface: the runs are unpacked straight into
-    // it, and it lends its pixels for drawing turned.
-    SDL_Texture* t = refillable(want, w, h);
-    if (!t) {
-        // Room is made before a new texture is: made first, it would be held beside all it displaces.
-        evictOverBudget(size_t(w) * size_t(h) * 4);
-        t = SDL_CreateTexture(r_, want, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w,
-                              h);
-    }
-    if (!t) return nullptr;
-    bool filled = false;
-    if (software_) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
-            raster.unpack(pixels, pitch);
-            SDL_UnlockTexture(t);
-            filled = true;
-        }
-    } else {
-        std::vector<uint32_t> pixels;
-        try {
-            pixels.resize(size_t(w) * size_t(h));
-        } catch (const std::bad_alloc&) {
-            SDL_SetError("out of memory");
-        }
-        if (!pixels.empty()) {
-            raster.unpack(pixels.data(), w * 4);
-            filled = SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4) == 0;
-        }
-    }
-    if (!filled) {
-        SDL_DestroyTexture(t);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (auto old = pictures_.find(k); old != pictures_.end()) {
-        release(old->second.tex, old->second.w, old->second.h);
-        pictures_.erase(old);
-    }
-    pictures_[k] = Cached{t, w, h, frame_, raster.opaque()};
-    bytes_ += size_t(w) * size_t(h) * 4;
-    if (k.second < 0) superseded_.push_back(k.first);
-    evictOverBudget();
-    return t;
-}
-
-void SdlDraw::takeRasters(Engine& e) {
-    if (!pool_) return;
-    for (RasterPool::Done& d : pool_->take()) {
-        if (d.batch != batch_) continue; // asked before the caches were dropped
-        auto asked = asked_.find(d.key);
-        const std::string path = asked != asked_.end() ? asked->second.path : std::string();
-        if (asked != asked_.end()) asked_.erase(asked);
-        arrived_ = true;
-        if (d.raster.empty() || !upload({d.key, d.side}, d.raster)) {
-            unreadable_[d.key] = true;
-            e.error("picture " + d.key + " unreadable (" + path +
-                    "): " + (d.raster.empty() ? d.error : SDL_GetError()));
-        }
-    }
-}
-
-SDL_Texture* SdlDraw::picture(Engine& e, const std::string& key, float pxW, float pxH, bool settle) {
-    pending_ = false;
-    const AssetInfo* a = e.assets().get(key, "picture");
-    if (!a || a->file.empty()) return nullptr;
-    if (unreadable_.count(key)) return nullptr;
-    const std::string path = e.assets().fullPath(*a);
-    if (path.empty()) { // the store has said why
-        unreadable_[key] = true;
-        return nullptr;
-    }
-    auto fail = [&](const std::string& why) -> SDL_Texture* {
-        unreadable_[key] = true;
-        e.error("picture " + key + " unreadable (" + path + "): " + why);
-        return nullptr;
-    };
-    auto keep = [&](std::pair<std::string, int> k, const RasterRuns& raster) -> SDL_Texture* {
-        SDL_Texture* t = upload(k, raster);
-        last_ = t ? &pictures_[k] : nullptr;
-        return t ? t : fail(SDL_GetError());
-    };
-    if (!isSvg(path)) {
-        auto k = std::make_pair(key, 0);
-        if (auto it = pictures_.find(k); it != pictures_.end()) {
-            it->second.used = frame_;
-            last_ = &it->second;
-            return it->second.tex;
-        }
-        std::vector<uint8_t> bytes;
-        std::string why;
-        if (!readPictureFile(path, bytes, why)) return fail(why);
-        SDL_Surface* s = decodeBitmap(bytes, why);
-        if (!s) return fail(why);
-        const RasterRuns raster = RasterRuns::pack(s);
-        SDL_FreeSurface(s);
-        return raster.empty() ? fail("out of memory") : keep(k, raster);
-    }
-    // The longest side of the raster, keeping the picture's own proportions.
-    const float nw = a->width > 0 ? float(a->width) : std::max(pxW, 1.f);
-    const float nh = a->height > 0 ? float(a->height) : std::max(pxH, 1.f);
-    const float need = std::max(pxW / nw, pxH / nh) * std::max(nw, nh);
-    if (!(need >= 1)) return nullptr;
-    // Clamped while still a float: a size past INT_MAX has no int.
-    const int exact = int(std::min(std::ceil(need - 0.01f), float(kMaxRaster)));
-    int side = sizeBucket(need);
-    if (settle) {
-        Settle& st = settle_[key];
-        st.streak = st.side == exact && st.seen + 1 >= frame_ ? st.streak + 1 : 0;
-        st.side = exact;
-        st.seen = frame_;
-        if (st.streak >= kSettleFrames || pictures_.count({key, -exact})) {
-            side = -exact;
-        } else if (!pictures_.count({key, side})) {
-            // A raster drawn a moment ago that is near enough serves; with none, the exact size is
-            // rasterised at once rather than a bucket now and the exact size a few frames later.
-            bool moving = false;
-            for (auto it = pictures_.lower_bound({key, INT_MIN});
-                 it != pictures_.end() && it->first.first == key; ++it) {
-                if (it->first.second == 0 || it->second.used + 1 < frame_) continue;
-                const float have = float(std::abs(it->first.second));
-                if (have >= need * 0.98f && have <= need * 1.25f) {
-                    it->second.used = frame_;
-                    last_ = &it->second;
-                    return it->second.tex;
-                }
-                moving = true;
-            }
-            if (!moving) side = -exact;
-        }
-    }
-    auto k = std::make_pair(key, side);
-    if (auto it = pictures_.find(k); it != pictures_.end()) {
-        it->second.used = frame_;
-        last_ = &it->second;
-        return it->second.tex;
-    }
-    if (pool_) {
-        pending_ = true;
-        if (!asked_.count(key)) {
-            auto data = svgData_.find(path);
-            if (data == svgData_.end()) {
-                auto bytes = std::make_shared<std::vector<uint8_t>>();
-                std::string why;
-                if (!readPictureFile(path, *bytes, why)) {
-                    pending_ = false;
-                    return fail(why);
-                }
-                data = svgData_.emplace(path, std::move(bytes)).first;
-            }
-            pool_->ask(key, side, std::abs(side), data->second, batch_);
-            asked_[key] = {side, path};
-        }
-        // Meanwhile the nearest size of it already made stands in, scaled.
-        const Cached* best = nullptr;
-        int bestGap = INT_MAX;
-        for (auto it = pictures_.lower_bound({key, INT_MIN}); it != pictures_.end() && it->first.first == key;
-             ++it) {
-            const int gap = std::abs(std::abs(it->first.second) - std::abs(side));
-            if (it->first.second != 0 && gap < bestGap) best = &it->second, bestGap = gap;
-        }
-        if (!best) return nullptr;
-        pending_ = false;
-        const_cast<Cached*>(best)->used = frame_;
-        last_ = best;
-        return best->tex;
-    }
-    auto data = svgData_.find(path);
-    if (data == svgData_.end()) {
-        auto bytes = std::make_shared<std::vector<uint8_t>>();
-        std::string why;
-        if (!readPictureFile(path, *bytes, why)) return fail(why);
-        data = svgData_.emplace(path, std::move(bytes)).first;
-    }
-    std::string why;
-    const RasterRuns raster = rasteriseSvg(*data->second, std::abs(side), why, &rasters_);
-    return raster.empty() ? fail(why) : keep(k, raster);
-}
-
 void SdlDraw::drawPicture(Engine& e, const Picture& p) {
     const Vec3 s = p.gameObject().worldScale();
     const Color c = p.finalColor();
@@ -900,13 +443,12 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
         drawTexture(white_, t, c);
         return;
     }
-    last_ = nullptr;
     // Turned and mirrored pictures are drawn as triangles; SDL's software triangle fill has been
     // seen reading past the end of 4096 px textures (not yet of 2048 px ones).
     const bool triangles = t.angle != 0 || t.flip != SDL_FLIP_NONE;
     const float k = triangles ? std::min(1.f, kMaxTurnedRaster / std::max(t.rect.w, t.rect.h)) : 1.f;
-    SDL_Texture* tex = picture(e, p.picture, t.rect.w * k, t.rect.h * k, true);
-    if (!tex && pending_) {
+    SDL_Texture* tex = pictures_.get(e, p.picture, t.rect.w * k, t.rect.h * k, true);
+    if (!tex && pictures_.pending()) {
         // Drawn when it comes back; a frame without a backdrop is not one to show.
         const float shown =
             std::max(0.f, std::min(t.rect.x + t.rect.w, float(screenW_)) - std::max(t.rect.x, 0.f)) *
@@ -919,13 +461,13 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
         drawTexture(checker_, t, {1, 1, 1, c.a});
         return;
     }
-    if (last_) {
+    if (const Cached* last = pictures_.last()) {
         // A raster of the drawn size lands on whole pixels, so it is copied unscaled.
-        if (std::fabs(float(last_->w) - t.rect.w) < 1.5f && std::fabs(float(last_->h) - t.rect.h) < 1.5f) {
-            t.rect = {std::round(cx - last_->w / 2.f), std::round(cy - last_->h / 2.f), float(last_->w),
-                      float(last_->h)};
+        if (std::fabs(float(last->w) - t.rect.w) < 1.5f && std::fabs(float(last->h) - t.rect.h) < 1.5f) {
+            t.rect = {std::round(cx - last->w / 2.f), std::round(cy - last->h / 2.f), float(last->w),
+                      float(last->h)};
         }
-        const bool solid = last_->opaque && c.a >= 1;
+        const bool solid = last->opaque && c.a >= 1;
         SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         coversScreen_ = solid && !triangles && t.rect.x <= 0 && t.rect.y <= 0 &&
                         t.rect.x + t.rect.w >= float(screenW_) && t.rect.y + t.rect.h >= float(screenH_);
@@ -940,288 +482,6 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
     drawTexture(drawn, t, tint, nullptr, true);
 }
 
-TTF_Font* SdlDraw::font(Engine& e, bool bold, int px) {
-    const auto k = std::make_pair(bold, px);
-    fontUsed_[k] = frame_;
-    if (auto it = fonts_.find(k); it != fonts_.end()) return it->second;
-    TTF_Font* f = nullptr;
-    std::string tried;
-    for (const char* which : {bold ? "bold" : "regular", bold ? "regular" : "bold"}) {
-        const std::string path = e.assets().fontPath(which);
-        if (path.empty()) continue;
-        if ((f = TTF_OpenFont(path.c_str(), px))) break;
-        tried += (tried.empty() ? "" : "; ") + path + ": " + TTF_GetError();
-    }
-    if (!f) {
-        fontUsed_.erase(k);
-        if (!fontMissingReported_) {
-            fontMissingReported_ = true;
-            e.error("labels not drawn: no usable font in the asset manifest" +
-                    (tried.empty() ? "" : " (" + tried + ")"));
-        }
-        return nullptr;
-    }
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts_[k] = f;
-    return f;
-}
-
-void SdlDraw::drawLabel(Engine& e, const Label& l) {
-    if (l.text.empty()) return;
-    const Color c = l.finalColor();
-    if (c.a <= 0) return;
-    const Camera& cam = e.camera();
-    const float ppu = 1.f / cam.unitsPerPixel();
-    const Vec3 s = l.gameObject().worldScale();
-    const float exact = l.fontSize * ppu * std::fabs(s.y);
-    if (!(exact >= 2)) return;
-    // Only so much text is laid out: a page of it takes SDL_ttf minutes and gigabytes in one frame.
-    const std::string& text = l.text.size() <= kMaxLabelBytes ? l.text : shortened(e, l);
-    int px = textBucket(exact);
-    const float rectW = std::min(l.worldSize().x * ppu, 1e6f);
-    const int align = alignOf(l.alignment);
-    TTF_Font* f = font(e, l.bold, px);
-    if (!f) return;
-    auto measure = [&]() -> Measure& {
-        auto m = measures_.find({text, px, l.bold});
-        if (m == measures_.end()) {
-            int tw = 0, th = 0;
-            TTF_SizeUTF8(f, text.c_str(), &tw, &th);
-            m = measures_.emplace(std::make_tuple(text, px, l.bold), Measure{tw, frame_}).first;
-        }
-        m->second.used = frame_;
-        return m->second;
-    };
-    // The raster stays within bounds: its area is about the text's length on one line times a line
-    // (more for new lines, each up to the wrap width), and no side longer than a raster may be. Past
-    // that the font is made smaller and the texture drawn larger.
-    {
-        const double lines = 1.0 + double(std::count(text.begin(), text.end(), '\n'));
-        const double width = double(measure().width), skip = double(std::max(TTF_FontLineSkip(f), 1));
-        const double wrapPx = rectW >= 1 ? double(rectW) * px / exact : width;
-        const double area = (width + (lines - 1) * std::min(wrapPx, width)) * skip;
-        const double shrink = std::min({1.0, std::sqrt(kMaxTextPixels / std::max(area, 1.0)),
-                                        double(kMaxRaster) / std::max(width, 1.0),
-                                        double(kMaxRaster) / std::max(lines * skip, 1.0)});
-        if (shrink < 1) {
-            px = std::max(1, int(double(px) * shrink));
-            if (!(f = font(e, l.bold, px))) return;
-        }
-    }
-    const float k = exact / float(px);
-
-    // Too wide for its rectangle: wrapped at the rectangle's width; new lines always break.
-    int wrap = -1;
-    if (text.find('\n') != std::string::npos) wrap = 0;
-    if (float(measure().width) * k > rectW + 1 && rectW >= 1)
-        wrap = int(std::clamp(rectW / k, 1.f, float(kMaxRaster)));
-
-    const auto key = std::make_tuple(text, px, l.bold, wrap, wrap >= 0 ? align : 0);
-    auto it = texts_.find(key);
-    if (it == texts_.end()) {
-        const SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* surf = nullptr;
-        if (wrap >= 0) {
-            TTF_SetFontWrappedAlign(f, align);
-            surf = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, Uint32(wrap));
-        } else {
-            surf = TTF_RenderUTF8_Blended(f, text.c_str(), white);
-        }
-        if (!surf) return;
-        SDL_Texture* t = lendable(surf);
-        if (!t) t = SDL_CreateTextureFromSurface(r_, surf);
-        Cached cached{t, surf->w, surf->h, frame_, false};
-        SDL_FreeSurface(surf);
-        if (!t) return;
-        bytes_ += size_t(cached.w) * size_t(cached.h) * 4;
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        it = texts_.emplace(key, cached).first;
-    }
-    it->second.used = frame_;
-    const Cached& tx = it->second;
-    const Vec3 centre = cam.worldToScreen(l.gameObject().worldPosition());
-    const float w = float(tx.w) * k, h = float(tx.h) * k;
-    float x0 = centre.x - w / 2;
-    if (align == TTF_WRAPPED_ALIGN_LEFT) x0 = centre.x - rectW / 2;
-    if (align == TTF_WRAPPED_ALIGN_RIGHT) x0 = centre.x + rectW / 2 - w;
-    float y0 = centre.y - h / 2;
-    if (std::fabs(k - 1) < 0.002f) {
-        x0 = std::round(x0);
-        y0 = std::round(y0);
-    }
-    Placement t{{x0, y0, w, h}, -l.gameObject().worldRotationZ(), SDL_FLIP_NONE};
-    if (t.angle != 0) {
-        // Turned about the label's centre, which is the text's own only when centred: the same
-        // as the text's centre carried round it and the text turned about that, which is how
-        // pictures are blended (SDL's own triangle fill crashes on text a thousand pixels wide).
-        const double rad = double(t.angle) * 3.14159265358979 / 180, cs = std::cos(rad), sn = std::sin(rad);
-        const double dx = double(x0) + w / 2.0 - centre.x, dy = double(y0) + h / 2.0 - centre.y;
-        t.rect.x = float(centre.x + dx * cs - dy * sn - w / 2.0);
-        t.rect.y = float(centre.y + dx * sn + dy * cs - h / 2.0);
-    }
-    Color tint = c;
-    SDL_Texture* drawn = tinted(tx.tex, tint);
-    SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
-    drawTexture(drawn, t, tint, nullptr, true);
-}
-
-const std::string& SdlDraw::shortened(Engine& e, const Label& l) {
-    if (shortTexts_.size() > 64) shortTexts_.clear();
-    auto& cut = shortTexts_[l.text];
-    if (cut.empty()) {
-        size_t n = kMaxLabelBytes;
-        while (n > 0 && (static_cast<unsigned char>(l.text[n]) & 0xc0) == 0x80) // whole characters only
-            --n;
-        cut = l.text.substr(0, n);
-        e.error("label " + l.gameObject().path() + ": " + std::to_string(l.text.size()) +
-                " bytes of text, only the first " + std::to_string(n) + " are drawn");
-    }
-    return cut;
-}
-
-bool SdlDraw::lockPixels(SDL_Texture* t, Texels& px) const {
-    Uint32 format = 0;
-    int access = 0;
-    if (!software_ || !t || SDL_QueryTexture(t, &format, &access, &px.w, &px.h) != 0 ||
-        access != SDL_TEXTUREACCESS_STREAMING ||
-        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888))
-        return false;
-    void* pixels = nullptr;
-    if (SDL_LockTexture(t, nullptr, &pixels, &px.pitch) != 0) return false;
-    px.pixels = static_cast<const uint8_t*>(pixels);
-    px.alpha = format == SDL_PIXELFORMAT_ARGB8888;
-    return true;
-}
-
-SDL_Surface* SdlDraw::directTarget(SDL_Rect& clip) const {
-    if (!software_ || SDL_GetRenderTarget(r_)) return nullptr;
-    SDL_Window* w = SDL_RenderGetWindow(r_);
-    SDL_Surface* s = w ? SDL_GetWindowSurface(w) : nullptr;
-    if (!s || s->format->BytesPerPixel != 4 ||
-        (s->format->format != SDL_PIXELFORMAT_RGB888 && s->format->format != SDL_PIXELFORMAT_ARGB8888))
-        return nullptr;
-    SDL_Rect view{0, 0, 0, 0};
-    SDL_RenderGetViewport(r_, &view);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(r_, &sx, &sy);
-    if (view.x != 0 || view.y != 0 || view.w != s->w || view.h != s->h || sx != 1 || sy != 1) return nullptr;
-    clip = {0, 0, s->w, s->h};
-    if (SDL_RenderIsClipEnabled(r_)) {
-        SDL_Rect c{0, 0, 0, 0};
-        SDL_RenderGetClipRect(r_, &c);
-        if (!SDL_IntersectRect(&c, &clip, &clip)) clip = {0, 0, 0, 0};
-    }
-    return s;
-}
-
-bool SdlDraw::blendScaledDirect(SDL_Texture* t, const SDL_Rect& to, Color c) {
-    if (!software_ || !t) return false;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_ScaleMode scale = SDL_ScaleModeNearest;
-    Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
-    if (SDL_GetTextureBlendMode(t, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
-        SDL_GetTextureScaleMode(t, &scale) != 0 || scale == SDL_ScaleModeNearest ||
-        SDL_QueryTexture(t, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-        access != SDL_TEXTUREACCESS_STREAMING || tw < 2 || th < 2 || to.w > 0xffff || to.h > 0xffff)
-        return false;
-    SDL_Rect clip{0, 0, 0, 0};
-    SDL_Surface* screen = directTarget(clip);
-    if (!screen) return false;
-    SDL_RenderFlush(r_);
-    Texels px;
-    if (!lockPixels(t, px)) return false;
-    blendScaled(screen, clip, px.pixels, px.pitch, px.w, px.h, &spansFor(t, px), to, c);
-    SDL_UnlockTexture(t);
-    return true;
-}
-
-const Spans& SdlDraw::spansFor(SDL_Texture* t, const Texels& px) {
-    // Kept with the texture: a texture made later at the same address has no user data of ours.
-    auto& sp = spans_[t];
-    if (!sp || SDL_GetTextureUserData(t) != sp.get()) {
-        sp = std::make_unique<Spans>(Spans::of(px.pixels, px.pitch, px.w, px.h));
-        SDL_SetTextureUserData(t, sp.get());
-    }
-    sp->used = frame_;
-    return *sp;
-}
-
-bool SdlDraw::blendDirect(SDL_Texture* t, const SDL_FRect& rect, Color c) {
-    if (!software_ || !t) return false;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
-    if (SDL_GetTextureBlendMode(t, &mode) != 0 || SDL_QueryTexture(t, &format, &access, &tw, &th) != 0 ||
-        access != SDL_TEXTUREACCESS_STREAMING)
-        return false;
-    // An opaque picture (a backdrop) is copied as it is, row by row, when it has the screen's layout.
-    const bool copy = mode == SDL_BLENDMODE_NONE && colourByte(c.r) == 255 && colourByte(c.g) == 255 &&
-                      colourByte(c.b) == 255 && colourByte(c.a) == 255;
-    if (!copy && (mode != SDL_BLENDMODE_BLEND || format != SDL_PIXELFORMAT_ARGB8888)) return false;
-    // Where the software renderer puts a copy: each float truncated to an int.
-    if (!(std::fabs(rect.x) < 1e8f && std::fabs(rect.y) < 1e8f && rect.w < 1e8f && rect.h < 1e8f) ||
-        int(rect.w) != tw || int(rect.h) != th)
-        return false;
-    SDL_Rect clip{0, 0, 0, 0};
-    SDL_Surface* screen = directTarget(clip);
-    if (!screen || (copy && screen->format->format != format)) return false;
-    SDL_RenderFlush(r_); // what is queued lands first
-    Texels px;
-    if (!lockPixels(t, px)) return false;
-    if (copy) {
-        SDL_Rect to{int(rect.x), int(rect.y), tw, th}, in{0, 0, 0, 0};
-        if (SDL_IntersectRect(&to, &clip, &in)) {
-            SDL_LockSurface(screen);
-            for (int y = in.y; y < in.y + in.h; ++y)
-                std::memcpy(static_cast<uint8_t*>(screen->pixels) + size_t(y) * size_t(screen->pitch) +
-                                size_t(in.x) * 4,
-                            px.pixels + size_t(y - to.y) * size_t(px.pitch) + size_t(in.x - to.x) * 4,
-                            size_t(in.w) * 4);
-            SDL_UnlockSurface(screen);
-        }
-        SDL_UnlockTexture(t);
-        return true;
-    }
-    blendSpans(screen, clip, px.pixels, px.pitch, spansFor(t, px), int(rect.x), int(rect.y), c);
-    SDL_UnlockTexture(t);
-    return true;
-}
-
-SDL_Texture* SdlDraw::lendable(SDL_Surface* s) {
-    if (!software_ || !s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
-    if (!t) return nullptr;
-    if (SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
-        SDL_DestroyTexture(t);
-        return nullptr;
-    }
-    return t;
-}
-
-SDL_Texture* SdlDraw::toLendable(SDL_Texture* t) {
-    Uint32 format = 0;
-    int w = 0, h = 0;
-    if (!software_ || SDL_QueryTexture(t, &format, nullptr, &w, &h) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888)
-        return t;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return t;
-    SDL_Texture* previous = SDL_GetRenderTarget(r_);
-    SDL_Texture* out = nullptr;
-    if (SDL_SetRenderTarget(r_, t) == 0 &&
-        SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0)
-        out = lendable(s);
-    SDL_SetRenderTarget(r_, previous);
-    SDL_FreeSurface(s);
-    if (!out) return t;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(t, &mode);
-    SDL_SetTextureBlendMode(out, mode);
-    SDL_DestroyTexture(t);
-    return out;
-}
-
 void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
     const auto& ps = b.particles();
     if (ps.empty()) return;
@@ -1233,8 +493,8 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
         const float ppu = 1.f / e.camera().unitsPerPixel();
         for (auto& p : ps)
             biggest = std::max({biggest, p.size.x * ppu, p.size.y * ppu});
-        tex = picture(e, key, biggest, biggest, false);
-        if (!tex && pending_) { // drawn when it comes back
+        tex = pictures_.get(e, key, biggest, biggest, false);
+        if (!tex && pictures_.pending()) { // drawn when it comes back
             ++leftOut_;
             return;
         }
@@ -1253,9 +513,9 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
     Texels texels;
     SDL_Surface* screen = nullptr;
     SDL_Rect clip{0, 0, 0, 0};
-    if (turn && !measuring_ && (screen = directTarget(clip))) {
+    if (turn && !measuring_ && (screen = blit_.directTarget(clip))) {
         SDL_RenderFlush(r_);
-        if (!lockPixels(tex, texels)) screen = nullptr;
+        if (!blit_.lockPixels(tex, texels)) screen = nullptr;
     }
     for (auto& p : ps) {
         if (colourByte(p.color.a) == 0) continue;
@@ -1282,92 +542,35 @@ void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {
     if (tex) flushQuads(tex);
 }
 
-namespace {
-
-// FNV-1a over the bytes of what is drawn.
-struct Fingerprint {
-    uint64_t h = 1469598103934665603ull;
-    void bytes(const void* p, size_t n) {
-        auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i)
-            h = (h ^ b[i]) * 1099511628211ull;
-    }
-    template <class T> void add(const T& v) { bytes(&v, sizeof v); }
-    void add(const std::string& s) {
-        add(s.size());
-        bytes(s.data(), s.size());
-    }
-};
-
-} // namespace
-
 uint64_t SdlDraw::collect(Engine& e) {
-    takeRasters(e);
-    Fingerprint all;
-    all.add(e.camera().screenWidth());
-    all.add(e.camera().screenHeight());
-    items_.clear();
-    size_t order = 0;
-    e.forEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (auto& c : o.components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            Fingerprint f;
-            int kind = -1, depth = 0;
-            if (auto* l = dynamic_cast<const Label*>(c.get())) {
-                kind = 1;
-                depth = l->depth;
-                f.add(l->text);
-                f.add(l->fontSize);
-                f.add(l->alignment);
-                f.add(l->bold);
-            } else if (auto* p = dynamic_cast<const Picture*>(c.get())) {
-                kind = 0;
-                depth = p->depth;
-                f.add(p->picture);
-                f.add(p->flipX);
-            } else if (auto* b = dynamic_cast<const ParticleBurst*>(c.get())) {
-                kind = 2;
-                depth = b->depth;
-                f.add(b->pictureKey());
-                for (const auto& q : b->particles()) {
-                    f.add(q.position);
-                    f.add(q.size);
-                    f.add(q.color);
-                    f.add(q.rotation);
-                }
-            }
-            if (kind < 0) continue;
-            if (kind != 2) {
-                const auto& w = static_cast<const Widget&>(*c);
-                f.add(o.worldPosition());
-                f.add(o.worldScale());
-                f.add(o.worldRotationZ());
-                f.add(w.worldSize());
-                f.add(w.finalColor());
-            }
-            f.add(kind);
-            f.add(depth);
-            all.add(f.h);
-            items_.push_back({depth, order++, c.get(), kind, f.h, {0, 0, 0, 0}});
-        }
-    });
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const Item& a, const Item& b) { return a.depth < b.depth; });
-    return all.h;
+    if (pictures_.take(e)) planner_.mustPaintAll();
+    return planner_.collect(e, e.camera().screenWidth(), e.camera().screenHeight());
+}
+
+SdlDraw::Plan SdlDraw::plan(Engine& e, bool everything, bool partsKept) {
+    return planner_.plan(e.camera().screenWidth(), e.camera().screenHeight(), everything, partsKept,
+                         [&](Item& it) {
+                             SDL_FRect box{0, 0, 0, 0};
+                             box_ = &box;
+                             measuring_ = true;
+                             drawItem(e, it);
+                             measuring_ = false;
+                             box_ = nullptr;
+                             return box;
+                         });
 }
 
 void SdlDraw::drawItem(Engine& e, Item& it) {
     coversScreen_ = false;
-    switch (it.kind) {
-    case 0:
-        drawPicture(e, *static_cast<const Picture*>(it.c));
+    switch (it.what.kind) {
+    case DrawKind::Picture:
+        drawPicture(e, it.what.picture());
         break;
-    case 1:
-        drawLabel(e, *static_cast<const Label*>(it.c));
+    case DrawKind::Label:
+        drawLabel(e, it.what.label());
         break;
     default:
-        drawParticles(e, *static_cast<const ParticleBurst*>(it.c));
+        drawParticles(e, it.what.particles());
         break;
     }
 }
@@ -1395,123 +598,6 @@ void SdlDraw::mark(const Placement& at, const SDL_FPoint* centre) {
     *box_ = {x0, y0, x1 - x0, y1 - y0};
 }
 
-namespace {
-
-SDL_Rect onScreen(const SDL_FRect& r, int w, int h) {
-    // Clamped while still floating point: a box far past the screen has no int.
-    auto within = [](double v, int most) {
-        return std::isnan(v) ? 0 : int(std::clamp(v, 0.0, double(most)));
-    };
-    const int x0 = within(std::floor(double(r.x)), w), y0 = within(std::floor(double(r.y)), h);
-    const int x1 = within(std::ceil(double(r.x) + r.w), w), y1 = within(std::ceil(double(r.y) + r.h), h);
-    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-}
-
-bool meets(const SDL_Rect& a, const SDL_Rect& b, int gap = 0) {
-    return a.x < b.x + b.w + gap && b.x < a.x + a.w + gap && a.y < b.y + b.h + gap && b.y < a.y + a.h + gap;
-}
-
-SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-} // namespace
-
-SdlDraw::Plan SdlDraw::plan(Engine& e, bool everything, bool partsKept) {
-    // A few more frames after a change, for pictures settling into rasters of their exact size.
-    constexpr int kSettling = kSettleFrames + 1;
-    // Now and then the whole screen, which also lets unused rasters go.
-    constexpr uint64_t kPaintAllEvery = 600;
-    // Past this share of the screen one whole paint is cheaper than many parts.
-    constexpr double kMostOfTheScreen = 0.5;
-    constexpr size_t kMostRects = 8;
-    const int w = e.camera().screenWidth(), h = e.camera().screenHeight();
-    Plan plan;
-    if (w != shownW_ || h != shownH_ || arrived_) everything = true;
-    arrived_ = false;
-    std::vector<SDL_Rect> dirty;
-    auto add = [&](const SDL_FRect& r) {
-        const SDL_Rect s = onScreen(r, w, h);
-        if (s.w > 0 && s.h > 0) dirty.push_back(s);
-    };
-    // Last frame's map is refilled next time: no allocation per frame once the scene settles.
-    auto& next = shownNext_;
-    next.clear();
-    next.reserve(items_.size());
-    for (Item& it : items_) {
-        auto old = shown_.find(it.c);
-        const bool same = old != shown_.end() && old->second.look == it.look;
-        const int quiet = same ? std::min(old->second.quiet + 1, kSettling + 1) : 0;
-        if (same && quiet > kSettling) {
-            it.box = old->second.box;
-        } else {
-            // Where it will be drawn: its draw run without drawing.
-            it.box = {0, 0, 0, 0};
-            box_ = &it.box;
-            measuring_ = true;
-            drawItem(e, it);
-            measuring_ = false;
-            box_ = nullptr;
-            if (old != shown_.end()) add(old->second.box);
-            add(it.box);
-        }
-        next[it.c] = {it.look, it.box, quiet};
-    }
-    for (const auto& [c, was] : shown_)
-        if (!next.count(c)) add(was.box);
-    shown_.swap(next);
-    ++sincePaintAll_;
-    if (dirty.empty() && !everything) return plan;
-    if (everything || !partsKept || sincePaintAll_ >= kPaintAllEvery) {
-        plan.kind = Plan::Everything;
-        return plan;
-    }
-    // Overlapping or touching rectangles become one; too many become their hull.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < dirty.size() && !merged; ++i)
-            for (size_t j = i + 1; j < dirty.size(); ++j)
-                if (meets(dirty[i], dirty[j], 8)) {
-                    dirty[i] = unite(dirty[i], dirty[j]);
-                    dirty.erase(dirty.begin() + long(j));
-                    merged = true;
-                    break;
-                }
-    }
-    if (dirty.size() > kMostRects) {
-        SDL_Rect hull = dirty.front();
-        for (const SDL_Rect& r : dirty)
-            hull = unite(hull, r);
-        dirty.clear();
-        dirty.push_back(hull);
-    }
-    double area = 0;
-    for (const SDL_Rect& r : dirty)
-        area += double(r.w) * double(r.h);
-    if (area > kMostOfTheScreen * double(w) * double(h)) {
-        plan.kind = Plan::Everything;
-        return plan;
-    }
-    plan.kind = Plan::Parts;
-    plan.rects = std::move(dirty);
-    return plan;
-}
-
-void SdlDraw::noteBackdrop(const Item& it) {
-    if (coversScreen_)
-        backdrop_ = it.c;
-    else if (backdrop_ == it.c)
-        backdrop_ = nullptr;
-}
-
-bool SdlDraw::behindBackdrop() const {
-    // A backdrop that changes dirties the whole screen, so the next paint is whole and notes
-    // it afresh: one drawn in parts still looks as it did when it covered everything.
-    return !items_.empty() && backdrop_ && items_.front().c == backdrop_;
-}
-
 void SdlDraw::paintParts(Engine& e, const std::vector<SDL_Rect>& rects) {
     ++frame_;
     missingBig_ = false;
@@ -1523,58 +609,45 @@ void SdlDraw::paintParts(Engine& e, const std::vector<SDL_Rect>& rects) {
         SDL_SetRenderDrawColor(r_, kSky.r, kSky.g, kSky.b, kSky.a);
         // Under a backdrop that covers the screen the sky never shows: filling it first
         // would cost a fifth of a part's drawing for nothing.
-        if (!behindBackdrop()) SDL_RenderFillRect(r_, &r);
-        for (Item& it : items_) {
-            const SDL_Rect b = onScreen(it.box, screenW_, screenH_);
-            if (!(b.w > 0 && b.h > 0 && meets(b, r))) continue;
+        if (!planner_.behindBackdrop()) SDL_RenderFillRect(r_, &r);
+        auto& items = planner_.items();
+        for (Item& it : items) {
+            const SDL_Rect b = FramePlanner::onScreen(it.box, screenW_, screenH_);
+            if (!(b.w > 0 && b.h > 0 && FramePlanner::meets(b, r))) continue;
             drawItem(e, it);
-            if (&it == &items_.front()) noteBackdrop(it);
+            if (&it == &items.front()) planner_.noteBackdrop(it, coversScreen_);
         }
     }
     SDL_RenderSetClipRect(r_, nullptr);
-    superseded_.clear();
+    pictures_.forgetSuperseded();
 }
 
 void SdlDraw::paint(Engine& e) {
     ++frame_;
     missingBig_ = false;
     leftOut_ = 0;
-    screenW_ = shownW_ = e.camera().screenWidth();
-    screenH_ = shownH_ = e.camera().screenHeight();
-    sincePaintAll_ = 0;
+    screenW_ = e.camera().screenWidth();
+    screenH_ = e.camera().screenHeight();
+    planner_.paintingWhole(screenW_, screenH_);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, kSky.r, kSky.g, kSky.b, kSky.a);
     SDL_RenderClear(r_);
-    for (Item& it : items_) {
+    auto& items = planner_.items();
+    for (Item& it : items) {
         it.box = {0, 0, 0, 0};
         box_ = &it.box;
         drawItem(e, it);
         box_ = nullptr;
-        if (&it == &items_.front()) noteBackdrop(it);
-        if (auto s = shown_.find(it.c); s != shown_.end())
-            s->second.box = it.box;
-        else
-            shown_[it.c] = {it.look, it.box, 0};
+        if (&it == &items.front()) planner_.noteBackdrop(it, coversScreen_);
+        planner_.drawnWhole(it);
     }
     // A picture given its exact raster lets go of the other sizes it was drawn at.
-    for (const std::string& key : superseded_) {
-        for (auto it = pictures_.lower_bound({key, INT_MIN});
-             it != pictures_.end() && it->first.first == key;) {
-            if (it->first.second != 0 && it->second.used < frame_) {
-                release(it->second.tex, it->second.w, it->second.h);
-                it = pictures_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    superseded_.clear();
+    pictures_.dropSuperseded();
     // Only after a whole paint: every picture on screen has just been marked as used.
     if (frame_ >= lastEvict_ + 60) {
         lastEvict_ = frame_;
         evictUnused();
-        for (auto it = spans_.begin(); it != spans_.end();)
-            it = it->second->used + kUnusedFrames < frame_ ? spans_.erase(it) : std::next(it);
+        blit_.sweep(kUnusedFrames);
     }
 }
 
