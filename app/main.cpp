@@ -88,6 +88,41 @@ std::string defaultAssetRoot(const char* argv0) {
     return (exe.parent_path().filename() == "bin" ? installed : built).string();
 }
 
+// The options that take a value, each checked as it is read.
+void takeSeed(Args& a, const std::string& v) {
+    char* end = nullptr;
+    a.engine.seed = std::strtoull(v.c_str(), &end, 10);
+    a.seedGiven = true;
+    if (v.empty() || *end) a.error = "--seed needs a whole number";
+}
+
+void takeLanguage(Args& a, const std::string& v) {
+    a.engine.language = v;
+    a.engine.languageFixed = true;
+    if (a.error.empty() && !engine::language::known(v)) {
+        a.error = "--lang takes one of";
+        for (const auto& c : engine::language::codes())
+            a.error += " " + c;
+        a.error += " (got '" + v + "')";
+    }
+}
+
+void takeSize(Args& a, const std::string& v) {
+    int w = 0, h = 0;
+    char tail = 0;
+    if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384)
+        a.error = "--size needs WIDTHxHEIGHT, each from 64 to 16384 (got '" + v + "')";
+    a.width = w;
+    a.height = h;
+}
+
+void takeAfter(Args& a, const std::string& v) {
+    char* end = nullptr;
+    a.after = std::strtod(v.c_str(), &end);
+    if (v.empty() || *end || !(a.after >= 0) || a.after > 3600)
+        a.error = "--after needs seconds from 0 to 3600";
+}
+
 Args parse(int argc, char** argv) {
     Args a;
     a.engine.assetRoot = defaultAssetRoot(argv[0]);
@@ -104,23 +139,12 @@ Args parse(int argc, char** argv) {
         if (f == "--headless") {
             a.headless = true;
         } else if (f == "--seed") {
-            const std::string v = value("a number");
-            char* end = nullptr;
-            a.engine.seed = std::strtoull(v.c_str(), &end, 10);
-            a.seedGiven = true;
-            if (v.empty() || *end) a.error = "--seed needs a whole number";
+            takeSeed(a, value("a number"));
         } else if (f == "--prefs") {
             a.engine.prefsFile = value("a file");
             a.prefsChosen = true;
         } else if (f == "--lang") {
-            a.engine.language = value("a language code");
-            a.engine.languageFixed = true;
-            if (a.error.empty() && !engine::language::known(a.engine.language)) {
-                a.error = "--lang takes one of";
-                for (const auto& c : engine::language::codes())
-                    a.error += " " + c;
-                a.error += " (got '" + a.engine.language + "')";
-            }
+            takeLanguage(a, value("a language code"));
         } else if (f == "--config") {
             a.engine.configFile = value("a file");
         } else if (f == "--assets") {
@@ -134,24 +158,13 @@ Args parse(int argc, char** argv) {
         } else if (f == "--verbose") {
             a.verbose = true;
         } else if (f == "--size") {
-            const std::string v = value("WIDTHxHEIGHT");
-            int w = 0, h = 0;
-            char tail = 0;
-            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 ||
-                h > 16384)
-                a.error = "--size needs WIDTHxHEIGHT, each from 64 to 16384 (got '" + v + "')";
-            a.width = w;
-            a.height = h;
+            takeSize(a, value("WIDTHxHEIGHT"));
         } else if (f == "--screenshot") {
             a.screenshot = value("a PNG file");
         } else if (f == "--scene") {
             a.scene = value("a scene name");
         } else if (f == "--after") {
-            const std::string v = value("seconds");
-            char* end = nullptr;
-            a.after = std::strtod(v.c_str(), &end);
-            if (v.empty() || *end || !(a.after >= 0) || a.after > 3600)
-                a.error = "--after needs seconds from 0 to 3600";
+            takeAfter(a, value("seconds"));
         } else if (f == "--help" || f == "-h") {
             a.error = "help";
         } else if (f == "--version") {

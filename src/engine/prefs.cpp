@@ -282,13 +282,28 @@ void Prefs::save() {
              std::to_string(kLockWaitMs / 1000) + " s; the change is written with the next one");
         return;
     }
-    // What is there now: another instance may have written since this one last read.
-    struct stat st {};
     std::map<std::string, int> merged = values_;
+    if (!mergeStored(merged)) return;
+    std::string text;
+    if (!fitWithinLimit(merged, text) || !replaceFile(text)) return;
+    values_ = std::move(merged);
+    pending_.clear();
+    // The rename itself lasts a power cut only once the folder is on disk.
+    const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
+    if (const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+// What is there now, with this instance's changes over it: another instance may have
+// written since this one last read.
+bool Prefs::mergeStored(std::map<std::string, int>& merged) const {
+    struct stat st {};
     if (::lstat(path_.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) {
             fail("it is no longer a regular file, so it is left alone");
-            return;
+            return false;
         }
         std::string text, dropped;
         if (readAll(path_, text).empty()) try {
@@ -302,41 +317,46 @@ void Prefs::save() {
             merged[k] = *v;
         else
             merged.erase(k);
-    // Never more than a start will read back: past it, keys the game has not used go first, so a
-    // store padded by hand keeps the game's own.
-    std::string text = textOf(merged);
-    if (text.size() > size_t(kMaxBytes)) {
-        // Each key costs its quoted name, a colon, its value and a comma.
-        auto cost = [](const std::pair<const std::string, int>& kv) {
-            return nlohmann::json(kv.first)
-                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-                       .size() +
-                   std::to_string(kv.second).size() + 2;
-        };
-        size_t dropped = 0, size = text.size();
-        for (auto it = merged.end(); it != merged.begin() && size > size_t(kMaxBytes);) {
-            --it;
-            if (used_.count(it->first)) continue;
-            size -= std::min(size, cost(*it));
-            it = merged.erase(it);
-            ++dropped;
-        }
-        text = textOf(merged);
-        if (text.size() > size_t(kMaxBytes)) {
-            fail("its " + std::to_string(merged.size()) + " keys would take " + std::to_string(text.size()) +
-                 " bytes, more than the " + std::to_string(kMaxBytes) + " it may hold");
-            return;
-        }
-        onError_(oneLine("preferences " + file_ + ": " + std::to_string(dropped) +
-                         " keys the game does not use dropped, to stay within " + std::to_string(kMaxBytes) +
-                         " bytes"));
+    return true;
+}
+
+// Never more than a start will read back: past it, keys the game has not used go first, so a
+// store padded by hand keeps the game's own.
+bool Prefs::fitWithinLimit(std::map<std::string, int>& merged, std::string& text) const {
+    text = textOf(merged);
+    if (text.size() <= size_t(kMaxBytes)) return true;
+    // Each key costs its quoted name, a colon, its value and a comma.
+    auto cost = [](const std::pair<const std::string, int>& kv) {
+        return nlohmann::json(kv.first).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).size() +
+               std::to_string(kv.second).size() + 2;
+    };
+    size_t dropped = 0, size = text.size();
+    for (auto it = merged.end(); it != merged.begin() && size > size_t(kMaxBytes);) {
+        --it;
+        if (used_.count(it->first)) continue;
+        size -= std::min(size, cost(*it));
+        it = merged.erase(it);
+        ++dropped;
     }
-    // A fresh name made exclusively: nothing planted at a fixed name is followed.
+    text = textOf(merged);
+    if (text.size() > size_t(kMaxBytes)) {
+        fail("its " + std::to_string(merged.size()) + " keys would take " + std::to_string(text.size()) +
+             " bytes, more than the " + std::to_string(kMaxBytes) + " it may hold");
+        return false;
+    }
+    onError_(oneLine("preferences " + file_ + ": " + std::to_string(dropped) +
+                     " keys the game does not use dropped, to stay within " + std::to_string(kMaxBytes) + " bytes"));
+    return true;
+}
+
+// Writes `text` under a fresh name made exclusively (nothing planted at a fixed name is
+// followed), then renames it over the store: a failure leaves the file as it was.
+bool Prefs::replaceFile(const std::string& text) const {
     std::string tmp = path_ + kTempSuffix;
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
         fail("cannot create a temporary file beside it (" + lastError() + ")");
-        return;
+        return false;
     }
     std::string why;
     for (size_t done = 0; why.empty() && done < text.size();) {
@@ -351,22 +371,15 @@ void Prefs::save() {
     if (!why.empty()) {
         fail(why + "; the file is as it was");
         ::unlink(tmp.c_str());
-        return;
+        return false;
     }
-    if (crashBeforeRename) return;
+    if (crashBeforeRename) return false;
     if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
         fail("rename failed (" + lastError() + "); the file is as it was");
         ::unlink(tmp.c_str());
-        return;
+        return false;
     }
-    values_ = std::move(merged);
-    pending_.clear();
-    // The rename itself lasts a power cut only once the folder is on disk.
-    const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
-    if (const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    return true;
 }
 
 } // namespace engine

@@ -41,6 +41,9 @@ class Prefs {
   private:
     void load();
     void save();
+    bool mergeStored(std::map<std::string, int>& merged) const;
+    bool fitWithinLimit(std::map<std::string, int>& merged, std::string& text) const;
+    bool replaceFile(const std::string& text) const;
     void removeStaleTemporaries() const;
     std::string keepAside(const std::string& kept) const; // empty, or why not
     void fail(const std::string& why) const;

@@ -87,7 +87,7 @@ bool initVideo(bool offscreen, std::string& why) {
     // The game takes no typed text, yet SDL opens an input method as it starts, and both of its
     // ways cost the first frame: with no session bus, D-Bus starts one (dbus-launch, a fork of the
     // whole process), and X parses its half-megabyte table of compose sequences a byte at a time
-    // (about 10 ms). Both are told there is nothing to find; they look once, at start, so the
+    // (a visible delay). Both are told there is nothing to find; they look once, at start, so the
     // variables go again right after.
     const bool noBus = !envSet("DBUS_SESSION_BUS_ADDRESS");
     const bool noCompose = !envSet("XCOMPOSEFILE");

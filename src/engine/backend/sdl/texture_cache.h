@@ -56,8 +56,8 @@ class TextureCache {
     void dropTurns(SDL_Texture* t);
     // When a picture this big arrives over the budget, the least recently drawn sized raster of
     // the same size and layout, which the budget would let go, is taken out of the cache to be
-    // filled again: a full-screen texture made anew costs its ten megabytes cleared and faulted
-    // in, 5-15 ms of the frame it arrives in, and old and new are never held at once. One drawn
+    // filled again: a full-screen texture made anew costs its megabytes cleared and faulted
+    // in, a visible part of the frame it arrives in, and old and new are never held at once. One drawn
     // within the last second is kept: the scene just left may be shown again. `last` is cleared
     // when it is the entry taken.
     static constexpr size_t kRefillBytes = size_t(1) << 20;
