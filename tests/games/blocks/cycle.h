@@ -108,15 +108,5 @@ inline void reviewThenHome(Harness& h) {
     ASSERT_EQ(sceneNow(h) == "Review" ? nextScene(h, "Review", 1) : sceneNow(h), "MainMenu");
 }
 
-// Fixes every voice line's length, so the cycle does not depend on generated audio.
-inline void fixLineLengths(Harness& h, double seconds = 1.0) {
-    auto& assets = h.engine->assets();
-    std::vector<std::string> lines;
-    for (auto& [key, info] : assets.all())
-        if (info.kind == "audio" && (key.rfind("Lines/", 0) == 0 || key.rfind("Lang/", 0) == 0))
-            lines.push_back(key); // each language's lines too
-    for (auto& key : lines)
-        assets.setClipLength(key, seconds);
-}
 
 } // namespace blocks_test

@@ -100,17 +100,22 @@ inline std::string lastOf(const std::vector<std::string>& lines, const std::stri
     return "";
 }
 
-// Starts a run as the app does (start-up scene, main menu), then loads `scene` with the given seed.
-// Spoken lines get fixed lengths, so timings do not follow the generated audio.
-inline void startIn(Harness& h, const std::string& scene, int seed, double lineSeconds = 1.0) {
-    h.start();
+// Fixes every voice line's length (each language's too), so timings do not follow the
+// generated audio.
+inline void fixLineLengths(Harness& h, double seconds = 1.0) {
     auto& assets = h.engine->assets();
     std::vector<std::string> lines;
     for (auto& [key, info] : assets.all())
         if (info.kind == "audio" && (key.rfind("Lines/", 0) == 0 || key.rfind("Lang/", 0) == 0))
-            lines.push_back(key); // each language's lines too
+            lines.push_back(key);
     for (auto& key : lines)
-        assets.setClipLength(key, lineSeconds);
+        assets.setClipLength(key, seconds);
+}
+
+// Starts a run as the app does (start-up scene, main menu), then loads `scene` with the given seed.
+inline void startIn(Harness& h, const std::string& scene, int seed, double lineSeconds = 1.0) {
+    h.start();
+    fixLineLengths(h, lineSeconds);
     transcript().clear();
     run(h, "wait 1.1");
     if (!MyLumenSingleton::Instance()) ADD_FAILURE() << "no app controller after the start-up scene";
