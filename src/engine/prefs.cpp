@@ -327,7 +327,9 @@ bool Prefs::fitWithinLimit(std::map<std::string, int>& merged, std::string& text
     if (text.size() <= size_t(kMaxBytes)) return true;
     // Each key costs its quoted name, a colon, its value and a comma.
     auto cost = [](const std::pair<const std::string, int>& kv) {
-        return nlohmann::json(kv.first).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).size() +
+        return nlohmann::json(kv.first)
+                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                   .size() +
                std::to_string(kv.second).size() + 2;
     };
     size_t dropped = 0, size = text.size();
@@ -345,7 +347,8 @@ bool Prefs::fitWithinLimit(std::map<std::string, int>& merged, std::string& text
         return false;
     }
     onError_(oneLine("preferences " + file_ + ": " + std::to_string(dropped) +
-                     " keys the game does not use dropped, to stay within " + std::to_string(kMaxBytes) + " bytes"));
+                     " keys the game does not use dropped, to stay within " + std::to_string(kMaxBytes) +
+                     " bytes"));
     return true;
 }
 

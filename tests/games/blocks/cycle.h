@@ -108,5 +108,4 @@ inline void reviewThenHome(Harness& h) {
     ASSERT_EQ(sceneNow(h) == "Review" ? nextScene(h, "Review", 1) : sceneNow(h), "MainMenu");
 }
 
-
 } // namespace blocks_test
