@@ -66,6 +66,20 @@ TEST(IceTrayGame, ACubeOfAColourTheTrayDoesNotKnowMeltsWithoutAPoint) {
     EXPECT_EQ(g.get("UI Root/Slot_red/Frozen", "active"), "false");
 }
 
+// The scene names the tray's colours: the controller's ids, in the order of its
+// frozen cubes, are the ids of the cube and the slot of each colour.
+TEST(IceTrayGame, TheTrayWaitsForTheIdsOfTheScenesCubesInTheOrderOfItsFrozenCubes) {
+    Game g("IceTray");
+    const engine::json ids = engine::json::parse(controller(g, "IceTray_Manager.cubeIds"));
+    ASSERT_EQ(ids.size(), std::size(kTray));
+    for (size_t k = 0; k < ids.size(); ++k) {
+        const std::string c = kTray[k];
+        EXPECT_EQ(ids[k], c);
+        EXPECT_EQ(g.get("UI Root/Cube_" + c, "Drag_IceCube.id"), "\"" + c + "\"");
+        EXPECT_EQ(g.get("UI Root/Slot_" + c, "Surface_IceSlot.id"), "\"" + c + "\"");
+    }
+}
+
 TEST(IceCrystalGame, EachCrystalMeltsOnItsPlaceWithTheChimeTheEighthEndsLater) {
     const char* kCrystals[] = {"blue", "lightBlue", "violet", "pink", "green", "yellow", "orange", "red"};
     Game g("IceCrystal");
