@@ -7,6 +7,8 @@ void FixAnimals::describe(engine::Describe<FixAnimals>& d) {
         .field("cowHead", &FixAnimals::cowHead)
         .field("dogBody", &FixAnimals::dogBody)
         .field("dogHead", &FixAnimals::dogHead)
+        .field("partIds", &FixAnimals::partIds)
+        .required()
         .op("CorrectMatch", &FixAnimals::CorrectMatch)
         .op("HitSound", &FixAnimals::HitSound);
 }
@@ -17,14 +19,12 @@ void FixAnimals::CorrectMatch(std::string id) {
     score += 1;
     chime();
     fireworks();
-    if (id == "dhead")
-        dogHead = true;
-    else if (id == "dbody")
-        dogBody = true;
-    else if (id == "chead")
-        cowHead = true;
-    else if (id == "cbody")
-        cowBody = true;
+    bool* const flags[] = {&dogHead, &dogBody, &cowHead, &cowBody};
+    for (size_t k = 0; k < partIds.size() && k < std::size(flags); ++k)
+        if (partIds[k] == id) {
+            *flags[k] = true;
+            break;
+        }
     if (cowBody && cowHead) {
         sayOver(soundfx, "SoundFx/cow");
         cowBody = false;

@@ -4,6 +4,7 @@
 #include "games/shared/game_part.h"
 
 #include <string>
+#include <vector>
 
 class FixAnimals : public games::GamePart {
   public:
@@ -15,6 +16,9 @@ class FixAnimals : public games::GamePart {
     bool cowHead = false;
     bool dogBody = false;
     bool dogHead = false;
+    // The ids of the parts the flags stand for, in the order dogHead, dogBody,
+    // cowHead, cowBody: the scene names its parts. Any other id sets no flag.
+    std::vector<std::string> partIds;
 
     void CorrectMatch(std::string id);
     void HitSound();

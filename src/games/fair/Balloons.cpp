@@ -5,6 +5,9 @@ void Balloon_Manager::describe(engine::Describe<Balloon_Manager>& d) {
         .field("soundfx", &Balloon_Manager::soundfx)
         .field("narration", &Balloon_Manager::narration)
         .field("startingBrushPositions", &Balloon_Manager::startingBrushPositions)
+        .field("raisedHeights", &Balloon_Manager::raisedHeights)
+        .required()
+        .field("redRestHeight", &Balloon_Manager::redRestHeight)
         .field("redBrush", &Balloon_Manager::redBrush)
         .field("blueBrush", &Balloon_Manager::blueBrush)
         .field("yellowBrush", &Balloon_Manager::yellowBrush)
@@ -58,12 +61,16 @@ void Balloon_Manager::CheckScore() {
         praiseIn(1.4);
 }
 
-// Every brush back in its row; the red one always rests at -519.
+// Every brush back in its row; the red one always rests at redRestHeight.
 void Balloon_Manager::ResetBrushPositions() {
     auto all = brushes();
     for (size_t i = 0; i < all.size() && i < startingBrushPositions.size(); ++i)
         all[i]->with([&](engine::GameObject& b) { b.localPosition = startingBrushPositions[i]; }, "brush");
-    redBrush.with([](engine::GameObject& b) { b.localPosition = {b.localPosition.x, -519, 0}; }, "redBrush");
+    redBrush.with(
+        [&](engine::GameObject& b) {
+            b.localPosition = {b.localPosition.x, redRestHeight, 0};
+        },
+        "redBrush");
 }
 
 void Balloon_Manager::EndGame() {
@@ -77,10 +84,18 @@ void Balloon_Manager::TryAgain() {
 void Balloon_Manager::CorrectAnswer() {}
 
 void Balloon_Manager::brushPressed(const std::string& colour, engine::Ref<engine::GameObject>& brush,
-                                   float raisedY) {
+                                   size_t which) {
     ResetBrushPositions();
     activeColor = colour;
-    brush.with([&](engine::GameObject& b) { b.localPosition = {b.localPosition.x, raisedY, 0}; }, "brush");
+    if (which < raisedHeights.size())
+        brush.with(
+            [&](engine::GameObject& b) {
+                b.localPosition = {b.localPosition.x, raisedHeights[which], 0};
+            },
+            "brush");
+    else
+        engine().error(typeName() + ": no raised height for the " + colour + " brush (the scene gives " +
+                       std::to_string(raisedHeights.size()) + ")");
     sound(soundfx);
 }
 

@@ -20,6 +20,10 @@ class Balloon_Manager : public games::GamePart {
     engine::Ref<engine::AudioSource> soundfx;
     engine::Ref<engine::AudioSource> narration;
     std::vector<engine::Vec3> startingBrushPositions; // red, blue, yellow, pink, green
+    // Where the scene's brushes stand: the local y each rises to when taken
+    // (red, blue, yellow, pink, green), and the one the red brush rests at.
+    std::vector<float> raisedHeights;
+    float redRestHeight = 0;
     engine::Ref<engine::GameObject> redBrush;
     engine::Ref<engine::GameObject> blueBrush;
     engine::Ref<engine::GameObject> yellowBrush;
@@ -40,12 +44,12 @@ class Balloon_Manager : public games::GamePart {
 
     void Start() override;
 
-    // The brushes' buttons: colour, brush, raised height.
-    void RedBrushPressed() { brushPressed("red", redBrush, -408.1f); }
-    void BlueBrushPressed() { brushPressed("blue", blueBrush, -418.6f); }
-    void GreenBrushPressed() { brushPressed("green", greenBrush, -415.3f); }
-    void YellowBrushPressed() { brushPressed("yellow", yellowBrush, -408.1f); }
-    void PinkBrushPressed() { brushPressed("pink", pinkBrush, -410.38f); }
+    // The brushes' buttons: colour, brush, entry in raisedHeights.
+    void RedBrushPressed() { brushPressed("red", redBrush, 0); }
+    void BlueBrushPressed() { brushPressed("blue", blueBrush, 1); }
+    void GreenBrushPressed() { brushPressed("green", greenBrush, 4); }
+    void YellowBrushPressed() { brushPressed("yellow", yellowBrush, 2); }
+    void PinkBrushPressed() { brushPressed("pink", pinkBrush, 3); }
 
     // The balloons' buttons: colour, balloon, its animation.
     void RedIglooPressed() { balloonPressed("red", redIglooTex, redAnimator); }
@@ -61,10 +65,10 @@ class Balloon_Manager : public games::GamePart {
     void CorrectAnswer(); // for a scene's button; it does nothing
 
   private:
-    void brushPressed(const std::string& colour, engine::Ref<engine::GameObject>& brush, float raisedY);
+    void brushPressed(const std::string& colour, engine::Ref<engine::GameObject>& brush, size_t which);
     void balloonPressed(const std::string& colour, engine::Ref<engine::Picture>& balloon,
                         engine::Ref<engine::Animator>& animation);
-    // The brushes in the order of startingBrushPositions.
+    // The brushes in the order of startingBrushPositions and raisedHeights.
     std::vector<engine::Ref<engine::GameObject>*> brushes() {
         return {&redBrush, &blueBrush, &yellowBrush, &pinkBrush, &greenBrush};
     }

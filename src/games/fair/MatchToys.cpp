@@ -2,6 +2,8 @@
 
 #include "engine/value.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kToys = 10;
 } // namespace
@@ -9,6 +11,8 @@ constexpr int kToys = 10;
 void MatchToys_Manager::describe(engine::Describe<MatchToys_Manager>& d) {
     d.field("score", &MatchToys_Manager::score)
         .field("soundfx", &MatchToys_Manager::soundfx)
+        .field("animalIds", &MatchToys_Manager::animalIds)
+        .required()
         .op("Rabbit", &MatchToys_Manager::Rabbit)
         .op("Dog", &MatchToys_Manager::Dog)
         .op("Cat", &MatchToys_Manager::Cat)
@@ -44,6 +48,22 @@ void MatchToys_Manager::CorrectMatch() {
         praiseIn(0.7);
 }
 
+// Four animals have a sound of their own; every other toy giggles.
+void MatchToys_Manager::toyIn(const std::string& id) {
+    switch (std::find(animalIds.begin(), animalIds.end(), id) - animalIds.begin()) {
+    case 0:
+        return Rabbit();
+    case 1:
+        return Cat();
+    case 2:
+        return Dog();
+    case 3:
+        return Duck();
+    default:
+        return Panda();
+    }
+}
+
 void MatchToys_Manager::EndGame() {
     danceZozez();
 }
@@ -58,18 +78,7 @@ void Drag_MatchToys::describe(engine::Describe<Drag_MatchToys>& d) {
     mechanics::describeIdMatched(d).op("CorrectMatch", &Drag_MatchToys::CorrectMatch);
 }
 
-// Four animals have a sound of their own; every other toy giggles.
 void Drag_MatchToys::CorrectMatch(std::string matchedId) {
     auto* c = mechanics::sceneController<MatchToys_Manager>(engine::typeNameOf(*this).c_str());
-    if (!c) return;
-    if (matchedId == "rabbit")
-        c->Rabbit();
-    else if (matchedId == "cat")
-        c->Cat();
-    else if (matchedId == "dog")
-        c->Dog();
-    else if (matchedId == "duck")
-        c->Duck();
-    else
-        c->Panda();
+    if (c) c->toyIn(matchedId);
 }

@@ -5,12 +5,18 @@
 #include "games/shared/game_part.h"
 #include "mechanics/custom_drag.h"
 
+#include <string>
+#include <vector>
+
 class MatchToys_Manager : public games::GamePart {
   public:
     static void describe(engine::Describe<MatchToys_Manager>& d);
 
     int score = 0;
     engine::Ref<engine::AudioSource> soundfx; // the animal sounds
+    // The ids of the toys with a sound of their own, in the order of their
+    // handlers Rabbit, Cat, Dog, Duck; the scene names its toys.
+    std::vector<std::string> animalIds;
 
     void Rabbit();
     void Dog();
@@ -19,6 +25,8 @@ class MatchToys_Manager : public games::GamePart {
     void Duck();
     void CorrectMatch();
     void EndGame();
+    // The toy of `id` is in: its own sound, a giggle for any id not listed.
+    void toyIn(const std::string& id);
 
   private:
     void animal(const char* sound);

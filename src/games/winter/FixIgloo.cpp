@@ -2,8 +2,12 @@
 
 #include "engine/value.h"
 
+#include <algorithm>
+
 void FixIgloo_Manager::describe(engine::Describe<FixIgloo_Manager>& d) {
     d.field("score", &FixIgloo_Manager::score)
+        .field("fittingIds", &FixIgloo_Manager::fittingIds)
+        .required()
         .op("CorrectMatch", &FixIgloo_Manager::CorrectMatch)
         .op("EndGame", &FixIgloo_Manager::EndGame);
 }
@@ -16,6 +20,10 @@ void FixIgloo_Manager::CorrectMatch() {
     if (score == 4) endGameIn(0.7);
 }
 
+bool FixIgloo_Manager::fits(const std::string& id) const {
+    return std::find(fittingIds.begin(), fittingIds.end(), id) != fittingIds.end();
+}
+
 void FixIgloo_Manager::EndGame() {
     dance();
 }
@@ -24,17 +32,21 @@ void Drag_IglooFix::describe(engine::Describe<Drag_IglooFix>& d) {
     mechanics::describeArglessMatch(d);
 }
 
-// The spots are local positions in the igloo the scene lays out; a piece of
-// another id stays where it was let go.
+const engine::GameObject* Drag_IglooFix::placeOfItsId() const {
+    const engine::GameObject* igloo = gameObject().parent();
+    if (!igloo) return nullptr;
+    for (const auto& child : igloo->children()) {
+        const Surface_Generic* place = child->getComponent<Surface_Generic>();
+        if (place && place->id == id) return child.get();
+    }
+    return nullptr;
+}
+
+// The igloo is laid out in the scene: a piece that fits takes its place's spot.
 void Drag_IglooFix::CorrectMatch() {
     FixIgloo_Manager* igloo = mechanics::sceneController<FixIgloo_Manager>(engine::typeNameOf(*this).c_str());
-    if (id == "blue")
-        gameObject().localPosition = {-273, 144, 0};
-    else if (id == "green")
-        gameObject().localPosition = {-266, -326, 0};
-    else if (id == "yellow")
-        gameObject().localPosition = {456, -329, 0};
-    else if (id == "red")
-        gameObject().localPosition = {456, 156, 0};
+    if (igloo && igloo->fits(id))
+        if (const engine::GameObject* place = placeOfItsId())
+            gameObject().localPosition = place->localPosition;
     if (igloo) igloo->CorrectMatch();
 }

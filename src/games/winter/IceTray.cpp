@@ -2,6 +2,8 @@
 
 #include "engine/value.h"
 
+#include <algorithm>
+
 void IceTray_Manager::describe(engine::Describe<IceTray_Manager>& d) {
     d.field("darkBlue", &IceTray_Manager::darkBlue)
         .field("lightBlue", &IceTray_Manager::lightBlue)
@@ -11,6 +13,8 @@ void IceTray_Manager::describe(engine::Describe<IceTray_Manager>& d) {
         .field("orange", &IceTray_Manager::orange)
         .field("score", &IceTray_Manager::score)
         .field("soundfx", &IceTray_Manager::soundfx)
+        .field("cubeIds", &IceTray_Manager::cubeIds)
+        .required()
         .op("DarkBlue", &IceTray_Manager::DarkBlue)
         .op("LightBlue", &IceTray_Manager::LightBlue)
         .op("Green", &IceTray_Manager::Green)
@@ -35,6 +39,25 @@ void IceTray_Manager::CorrectMatch() {
     if (score == 6) endGameIn(0.7);
 }
 
+void IceTray_Manager::cubeIn(const std::string& id) {
+    switch (std::find(cubeIds.begin(), cubeIds.end(), id) - cubeIds.begin()) {
+    case 0:
+        return DarkBlue();
+    case 1:
+        return LightBlue();
+    case 2:
+        return Green();
+    case 3:
+        return Yelllow();
+    case 4:
+        return Red();
+    case 5:
+        return Orange();
+    default:
+        return; // a colour the tray has no place for
+    }
+}
+
 void IceTray_Manager::EndGame() {
     danceZozez();
 }
@@ -46,17 +69,5 @@ void Drag_IceCube::describe(engine::Describe<Drag_IceCube>& d) {
 // A cube of a colour the tray has no place for counts for nothing.
 void Drag_IceCube::CorrectMatch() {
     IceTray_Manager* tray = mechanics::sceneController<IceTray_Manager>(engine::typeNameOf(*this).c_str());
-    if (!tray) return;
-    if (id == "darkBlue")
-        tray->DarkBlue();
-    else if (id == "lightBlue")
-        tray->LightBlue();
-    else if (id == "green")
-        tray->Green();
-    else if (id == "yellow")
-        tray->Yelllow();
-    else if (id == "red")
-        tray->Red();
-    else if (id == "orange")
-        tray->Orange();
+    if (tray) tray->cubeIn(id);
 }

@@ -5,6 +5,9 @@
 #include "games/shared/game_part.h"
 #include "mechanics/custom_drag.h"
 
+#include <string>
+#include <vector>
+
 class IceTray_Manager : public games::GamePart {
   public:
     static void describe(engine::Describe<IceTray_Manager>& d);
@@ -18,6 +21,9 @@ class IceTray_Manager : public games::GamePart {
     engine::Ref<engine::GameObject> orange;
     int score = 0;
     engine::Ref<engine::AudioSource> soundfx;
+    // The cube id each frozen cube above waits for, in their order: the scene
+    // names its cubes and slots, so it says which colour is which.
+    std::vector<std::string> cubeIds;
 
     void DarkBlue() { frozen(darkBlue); }
     void LightBlue() { frozen(lightBlue); }
@@ -27,6 +33,8 @@ class IceTray_Manager : public games::GamePart {
     void Orange() { frozen(orange); }
     void CorrectMatch();
     void EndGame();
+    // The handler of the frozen cube waiting for a cube of `id`; nothing for any other id.
+    void cubeIn(const std::string& id);
 
   private:
     void frozen(engine::Ref<engine::GameObject>& cube);

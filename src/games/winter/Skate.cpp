@@ -2,6 +2,9 @@
 
 void Skate_Manager::describe(engine::Describe<Skate_Manager>& d) {
     d.field("highlight", &Skate_Manager::highlight)
+        .required()
+        .field("cells", &Skate_Manager::cells)
+        .required()
         .field("highlightTexture", &Skate_Manager::highlightTexture)
         .field("slot1", &Skate_Manager::slot1)
         .field("slot2", &Skate_Manager::slot2)
@@ -36,10 +39,14 @@ void Skate_Manager::Start() {
     slot2.clear();
 }
 
-void Skate_Manager::take(const char* color, bool left, size_t cell) {
+void Skate_Manager::take(const char* color, bool left, size_t skate) {
     FillSlot(color, left);
     (left ? fingerPos_L : fingerPos_R) = touchPoint();
-    showInCell(cell, highlightTexture);
+    if (skate < cells.size() && cells[skate] >= 0)
+        showInCell(static_cast<size_t>(cells[skate]), highlightTexture);
+    else
+        engine().error(typeName() + ": no cell for skate " + std::to_string(skate) + " (the scene gives " +
+                       std::to_string(cells.size()) + ")");
     CheckIfMatch();
 }
 

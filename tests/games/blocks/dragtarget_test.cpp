@@ -224,6 +224,20 @@ TEST(FixAnimalsGame, AnAnimalSpeaksOnItsSecondPartPraiseComesLaterAndTheFourthDa
         1);
 }
 
+// The scene names the parts the flags stand for, as it names its pieces; an id
+// it does not list sets no flag.
+TEST(FixAnimalsGame, TheFlagsStandForThePartsTheSceneNames) {
+    Game g("FixAnimals", 1);
+    EXPECT_EQ(engine::json::parse(g.get("_GameController", "FixAnimals.partIds")),
+              (engine::json{"dhead", "dbody", "chead", "cbody"}));
+    for (const char* part : {"dhead", "dbody", "chead", "cbody"})
+        EXPECT_EQ(g.get(std::string("UI Root/Part_") + part, "Custom_Drag.id"),
+                  "\"" + std::string(part) + "\"");
+    g.ok("call _GameController FixAnimals.CorrectMatch dtail");
+    for (const char* flag : {"dogHead", "dogBody", "cowHead", "cowBody"})
+        EXPECT_EQ(g.get("_GameController", std::string("FixAnimals.") + flag), "false") << flag;
+}
+
 bool isGameScene(const std::string& name) {
     for (const char* s : catalogue::gameScenes)
         if (name == s) return true;

@@ -178,4 +178,19 @@ TEST(Balloons, ASceneWithoutABrushWritesOneLineAndTheGameGoesOn) {
     EXPECT_EQ(g.manager("score"), "1");
 }
 
+// The scene gives the raised heights; a brush past the end of its list takes its
+// colour where it stands, with one error line.
+TEST(Balloons, AShortListOfRaisedHeightsWritesOneLineAndTheColourIsTaken) {
+    Balloons g;
+    g.h.expectError("no raised height for the pink brush");
+    g.ok("set " + kController + " " + kManager + "raisedHeights [-408.1, -418.6, -408.1]");
+    const engine::Vec3 before = g.at(brush("pink"));
+    auto out = g.ok("tap " + brush("pink"));
+    EXPECT_EQ(count(out, "error"), 1);
+    EXPECT_EQ(g.manager("activeColor"), "\"pink\"");
+    EXPECT_EQ(g.at(brush("pink")), before);
+    g.ok("tap " + brush("yellow"));
+    EXPECT_EQ(g.at(brush("yellow")).y, -408.1f) << "the brushes the list reaches still rise";
+}
+
 } // namespace

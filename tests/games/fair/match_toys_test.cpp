@@ -56,6 +56,20 @@ TEST(MatchToys, EachToyOnItsPlaceMakesItsSoundAndTheTenthBringsZozezsDance) {
     }
 }
 
+// The scene names the toys that have a sound of their own: its list, in the
+// order of their handlers, holds exactly the toys above that do not giggle.
+TEST(MatchToys, TheScenesAnimalsAreTheToysWithASoundOfTheirOwn) {
+    Game g("MatchToys");
+    const engine::json ids = engine::json::parse(g.get("_GameController", "MatchToys_Manager.animalIds"));
+    EXPECT_EQ(ids, (engine::json{"rabbit", "cat", "dog", "duck"}));
+    std::set<std::string> sounding;
+    for (const Toy& t : kToys) {
+        EXPECT_EQ(g.get(toy(t.id), "Drag_MatchToys.id"), "\"" + std::string(t.id) + "\"");
+        if (std::string(t.sound) != "SoundFx/giggle") sounding.insert(t.id);
+    }
+    EXPECT_EQ(sounding, std::set<std::string>(ids.begin(), ids.end()));
+}
+
 TEST(MatchToys, AWrongDropIsTheTryAgainLineAndTheToyGoesBack) {
     Game g("MatchToys");
     const std::string shown = g.get(toy("cat"), "position");

@@ -2,7 +2,7 @@
 // away and shows the frozen cube of that colour, with the tray's clink and
 // praise 0.7 s later but no chime; a cube of a colour the tray does not know is
 // gone without a point. Ice crystals: a matched crystal is gone with the chime,
-// praise 0.7 s later. Igloo: a matched piece jumps to its spot wherever it was
+// praise 0.7 s later. Igloo: a matched piece fits onto its place wherever it was
 // let go and stays fitted (counts_once_test). Any other drop returns the
 // piece with a try-again. A scripted child finishes all three scenes.
 #include "winter_fixture.h"
@@ -66,6 +66,20 @@ TEST(IceTrayGame, ACubeOfAColourTheTrayDoesNotKnowMeltsWithoutAPoint) {
     EXPECT_EQ(g.get("UI Root/Slot_red/Frozen", "active"), "false");
 }
 
+// The scene names the tray's colours: the controller's ids, in the order of its
+// frozen cubes, are the ids of the cube and the slot of each colour.
+TEST(IceTrayGame, TheTrayWaitsForTheIdsOfTheScenesCubesInTheOrderOfItsFrozenCubes) {
+    Game g("IceTray");
+    const engine::json ids = engine::json::parse(controller(g, "IceTray_Manager.cubeIds"));
+    ASSERT_EQ(ids.size(), std::size(kTray));
+    for (size_t k = 0; k < ids.size(); ++k) {
+        const std::string c = kTray[k];
+        EXPECT_EQ(ids[k], c);
+        EXPECT_EQ(g.get("UI Root/Cube_" + c, "Drag_IceCube.id"), "\"" + c + "\"");
+        EXPECT_EQ(g.get("UI Root/Slot_" + c, "Surface_IceSlot.id"), "\"" + c + "\"");
+    }
+}
+
 TEST(IceCrystalGame, EachCrystalMeltsOnItsPlaceWithTheChimeTheEighthEndsLater) {
     const char* kCrystals[] = {"blue", "lightBlue", "violet", "pink", "green", "yellow", "orange", "red"};
     Game g("IceCrystal");
@@ -116,6 +130,23 @@ TEST(FixIglooGame, EachPieceJumpsToItsSpotWithChimeAndPraiseTheFourthDancesLater
             EXPECT_TRUE(near(stamp(lastOf(later, kDance)), matched + 0.7));
         }
     }
+}
+
+// The scene lays out the igloo: the four colours fit, each place stands at its
+// piece's spot, and a piece fits onto its place wherever the place stands.
+TEST(FixIglooGame, ThePiecesFitOntoTheirPlacesAsTheSceneLaysThemOut) {
+    Game g("FixIgloo");
+    const engine::json ids = engine::json::parse(controller(g, "FixIgloo_Manager.fittingIds"));
+    ASSERT_EQ(ids.size(), std::size(kSpots));
+    for (size_t k = 0; k < ids.size(); ++k) {
+        const Spot& s = kSpots[k];
+        EXPECT_EQ(ids[k], s.id);
+        EXPECT_EQ(local(g, std::string("UI Root/Igloo/Place_") + s.id), (engine::Vec3{s.x, s.y, 0})) << s.id;
+    }
+    g.ok("set \"UI Root/Igloo/Place_green\" position [120, -40, 0]");
+    g.ok(dropNear(g, "UI Root/Igloo/Piece_green", "UI Root/Igloo/Place_green"));
+    EXPECT_EQ(local(g, "UI Root/Igloo/Piece_green"), (engine::Vec3{120, -40, 0}));
+    EXPECT_EQ(controller(g, "FixIgloo_Manager.score"), "1");
 }
 
 TEST(FixIglooGame, APieceOfAnIdWithoutASpotCountsAndStaysWhereItWasLetGo) {

@@ -41,7 +41,8 @@ struct Button {
     const char* colour;
     int cell;
 };
-// Which cell each skate lights: the scene puts every skate on its own cell.
+// Which cell each skate lights, in the order of its handlers: the scene puts
+// every skate on its own cell.
 const Button kButtons[] = {
     {true, "orange", 0}, {false, "orange", 10}, {true, "red", 2},    {false, "red", 15},
     {true, "green", 12}, {false, "green", 1},   {true, "violet", 8}, {false, "violet", 3},
@@ -168,16 +169,43 @@ TEST(SkatesGame, WithoutAFingerTheMousePositionStandsIn) {
         << "the touch is taken at depth 0.41";
 }
 
-TEST(SkatesGame, AShortHighlightListIsOneErrorLineAndThePlayGoesOn) {
+// A list of the scene's too short for a skate: one error line, and the pair still counts.
+TEST(SkatesGame, AShortCellListIsOneErrorLineAndThePlayGoesOn) {
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* error;
+    };
+    for (const Case& c : {Case{"highlight", "[\"UI Root/Board/Cell_0\"]", "no highlight cell"},
+                          Case{"cells", "[0, 10, 2]", "no cell for skate 3"}}) {
+        SCOPED_TRACE(c.field);
+        Game g("Skates");
+        g.h.expectError(c.error);
+        g.ok(std::string("set _GameController Skate_Manager.") + c.field + " " + c.value);
+        auto out = g.ok("tap " + skate(false, "red"));
+        EXPECT_EQ(count(out, "error"), 1);
+        out = g.ok("tap " + skate(true, "red"));
+        EXPECT_EQ(count(out, "error"), std::string(c.field) == "cells" ? 0 : 1);
+        EXPECT_EQ(count(out, "destroy "), 2) << "the pair still goes";
+        EXPECT_EQ(controller(g, "Skate_Manager.score"), "1");
+    }
+}
+
+// The scene says which cell each skate lights, in handler order: every cell is
+// one skate's, the left skates' cells are the left half of the table.
+TEST(SkatesGame, TheScenesCellsAreOnePerSkate) {
     Game g("Skates");
-    g.h.expectError("no highlight cell");
-    g.ok("set _GameController Skate_Manager.highlight [\"UI Root/Board/Cell_0\"]");
-    auto out = g.ok("tap " + skate(false, "red"));
-    EXPECT_EQ(count(out, "error"), 1);
-    out = g.ok("tap " + skate(true, "red"));
-    EXPECT_EQ(count(out, "error"), 1);
-    EXPECT_EQ(count(out, "destroy "), 2) << "the pair still goes";
-    EXPECT_EQ(controller(g, "Skate_Manager.score"), "1");
+    engine::json cells = engine::json::parse(controller(g, "Skate_Manager.cells"));
+    ASSERT_EQ(cells.size(), std::size(kButtons));
+    std::set<int> left, all;
+    for (size_t k = 0; k < cells.size(); ++k) {
+        EXPECT_EQ(cells[k].get<int>(), kButtons[k].cell) << kButtons[k].colour;
+        all.insert(cells[k].get<int>());
+        if (kButtons[k].left) left.insert(cells[k].get<int>());
+    }
+    EXPECT_EQ(all.size(), 16u);
+    EXPECT_EQ(*all.rbegin(), 15);
+    EXPECT_EQ(left, (std::set<int>{0, 2, 4, 6, 8, 9, 11, 12}));
 }
 
 bool isGameScene(const std::string& name) {
