@@ -188,6 +188,58 @@ TEST(RasterRuns, UnpackToTheSurfacesPixelsInWhateverLayoutTheyCame) {
     SDL_FreeSurface(argb);
 }
 
+// A backdrop is drawn from its runs straight into the screen's rows, any part of it, anywhere
+// on the screen (a raster wider than the screen hangs over both sides): each pixel within the
+// clip is the raster's own, and none outside it is touched.
+TEST(RasterRuns, RowsDrawAnyPartOfTheRasterAsItsPixelsAre) {
+    // Not square, with runs that carry on from one row into the next and lone pixels.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 41, 23, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const uint32_t v =
+                y < 9 ? 0xff3366ffu
+                      : (x % 7 == 0 || y == 15 ? 0xff000000u | uint32_t(x * 977 + y) : 0xff00ff00u);
+            std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4, &v, 4);
+        }
+    const engine::RasterRuns runs = engine::RasterRuns::pack(s);
+    const engine::RunRows rows(runs);
+    ASSERT_EQ(rows.width(), 41);
+    ASSERT_EQ(rows.height(), 23);
+    constexpr int kW = 50, kH = 30, kPitch = kW * 4 + 8;
+    const struct {
+        int x, y;
+        SDL_Rect clip;
+    } cases[] = {
+        {0, 0, {0, 0, kW, kH}},    // whole, at the corner
+        {4, 3, {0, 0, kW, kH}},    // whole, inside
+        {-13, -5, {0, 0, kW, kH}}, // hanging over the top left
+        {20, 12, {0, 0, kW, kH}},  // over the bottom right
+        {4, 3, {10, 14, 7, 1}},    // one row's middle, starting inside a run
+        {-13, 2, {6, 0, 20, 30}},  // a band, the raster over its left
+        {4, 3, {44, 0, 6, 30}},    // right of the raster: nothing
+        {4, 3, {0, 0, 0, 0}},      // an empty clip
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "at " << c.x << "," << c.y << " clip " << c.clip.x << ","
+                                          << c.clip.y << " " << c.clip.w << "x" << c.clip.h);
+        std::vector<uint8_t> screen(size_t(kPitch) * kH, 0xab);
+        rows.drawInto(screen.data(), kPitch, c.x, c.y, c.clip);
+        int wrong = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kPitch / 4; ++x) {
+                uint32_t got = 0, want = 0xabababab;
+                std::memcpy(&got, &screen[size_t(y) * kPitch + size_t(x) * 4], 4);
+                const int sx = x - c.x, sy = y - c.y;
+                if (x < kW && x >= c.clip.x && x < c.clip.x + c.clip.w && y >= c.clip.y &&
+                    y < c.clip.y + c.clip.h && sx >= 0 && sx < s->w && sy >= 0 && sy < s->h)
+                    std::memcpy(&want, static_cast<uint8_t*>(s->pixels) + sy * s->pitch + sx * 4, 4);
+                wrong += got != want;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+    SDL_FreeSurface(s);
+}
+
 // Full-screen rasters are made one at a time, while those kept on disk and small ones go on
 // beside them: however many of each are asked at once, every one comes back, once, with its
 // pixels, read back from the disk cache where it was kept there.

@@ -62,6 +62,23 @@ const char* kScene = R"({"objects": [
                   {"type": "Button", "onClick": [{"target": "Target", "op": "Ping"}]}]}
 ]})";
 
+// Stripe i of the backdrop below: 100 units wide from x = -1200 + 100 i, as 0xRRGGBB.
+uint32_t stripeColour(int i) {
+    return uint32_t(i * 10) << 16 | uint32_t(255 - i * 10) << 8 | uint32_t(i * 37 % 256);
+}
+
+// 24 upright stripes across 2400 x 1080, and a band across the middle.
+std::string stripesSvg() {
+    char fill[16];
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1080">)";
+    for (int i = 0; i < 24; ++i) {
+        std::snprintf(fill, sizeof fill, "#%06x", stripeColour(i));
+        svg += "<rect x=\"" + std::to_string(i * 100) + R"(" width="100" height="1080" fill=")" + fill +
+               R"("/>)";
+    }
+    return svg + R"(<rect y="500" width="2400" height="80" fill="#102030"/></svg>)";
+}
+
 struct SdlFixture : ::testing::Test {
     TempDir dir;
     engine::Registry registry;
@@ -83,7 +100,8 @@ struct SdlFixture : ::testing::Test {
         dir.write("manifest.json", R"({"assets": {
             "Test/red": {"kind": "picture", "file": "pictures/red.svg", "width": 100, "height": 100},
             "Test/white": {"kind": "picture", "file": "pictures/white.svg", "width": 100, "height": 100},
-            "Test/green": {"kind": "picture", "file": "pictures/green.svg", "width": 100, "height": 100}},
+            "Test/green": {"kind": "picture", "file": "pictures/green.svg", "width": 100, "height": 100},
+            "Test/stripes": {"kind": "picture", "file": "pictures/stripes.svg", "width": 2400, "height": 1080}},
           "fonts": {"regular": "fonts/regular.ttf", "bold": "fonts/regular.ttf"}})");
         dir.write("scenes/Fixture.json", kScene);
         // The same with an opaque picture under everything, larger than the screen.
@@ -91,6 +109,14 @@ struct SdlFixture : ::testing::Test {
         backdrop.insert(backdrop.find('[') + 1, R"({"name": "Backdrop", "components": [{"type": "Picture",
             "picture": "Test/white", "size": [4000, 4000], "color": "#ffa0a0", "depth": -100}]},)");
         dir.write("scenes/Backdrop.json", backdrop);
+        // An opaque backdrop wider than the screen, drawn as it is, alone and under the rest.
+        dir.write("pictures/stripes.svg", stripesSvg());
+        const std::string stripes = R"({"name": "Backdrop", "components": [{"type": "Picture",
+            "picture": "Test/stripes", "size": [2400, 1080], "depth": -100}]})";
+        dir.write("scenes/Stripes.json", R"({"objects": [)" + stripes + "]}");
+        std::string under = kScene;
+        under.insert(under.find('[') + 1, stripes + ",");
+        dir.write("scenes/PlainBackdrop.json", under);
         engine::registerEngineTypes(registry);
         registerGameTypes(registry);
         registerProbe(registry);
@@ -253,6 +279,8 @@ TEST_F(SdlFixture, DrawingOnlyWhatChangedGivesTheSamePixelsAsAWholePaint) {
              eng->find("Red")->localPosition.x -= 400;
          },
          "Backdrop"},
+        {"moved over a backdrop drawn as it is", [&] { eng->find("Red")->localPosition.x += 30; },
+         "PlainBackdrop"},
         {"moved after the backdrop faded",
          [&] {
              eng->find("Backdrop")->getComponent<engine::Picture>()->color = {1, 0.6f, 0.6f, 0.5f};
@@ -281,6 +309,45 @@ TEST_F(SdlFixture, DrawingOnlyWhatChangedGivesTheSamePixelsAsAWholePaint) {
                 differ += !near(parts.at(x, y), whole->at(x, y), 2);
         EXPECT_EQ(differ, 0);
     }
+}
+
+// An opaque backdrop shown as it is is drawn from its packed runs; faded, from a texture made
+// of them. Either way each stripe shows where it is, and back as it was, the frame is too.
+TEST_F(SdlFixture, AnOpaqueBackdropShowsItsOwnPixelsFadedOrNot) {
+    start({}, "Stripes");
+    auto check = [&](const Frame& f, float alpha) {
+        const uint32_t sky = rgb(engine::SdlDraw::kSky);
+        auto mix = [&](uint32_t c) {
+            uint32_t out = 0;
+            for (int sh : {16, 8, 0})
+                out |= uint32_t(std::lround(((c >> sh) & 0xff) * alpha + ((sky >> sh) & 0xff) * (1 - alpha)))
+                       << sh;
+            return out;
+        };
+        for (int i = 3; i <= 20; ++i) // the stripes on screen, 960 units either side of the middle
+            for (float y : {-400.f, 300.f}) {
+                const float x = -1200.f + 100.f * float(i) + 50.f;
+                EXPECT_TRUE(near(colourAt(f, x, y), mix(stripeColour(i)), alpha < 1 ? 3 : 0))
+                    << "stripe " << i;
+            }
+        EXPECT_TRUE(near(colourAt(f, 0, 0), mix(0x102030), alpha < 1 ? 3 : 0)) << "the band";
+    };
+    auto upright = frame();
+    check(*upright, 1);
+    auto* back = eng->find("Backdrop")->getComponent<engine::Picture>();
+    back->color = {1, 1, 1, 0.5f};
+    eng->step();
+    check(*frame(), 0.5f);
+    back->color = {1, 1, 1, 1};
+    eng->step();
+    auto again = frame();
+    ASSERT_TRUE(upright->s && again->s);
+    int differ = 0;
+    for (int y = 0; y < kH; ++y)
+        differ +=
+            std::memcmp(static_cast<uint8_t*>(upright->s->pixels) + y * upright->s->pitch,
+                        static_cast<uint8_t*>(again->s->pixels) + y * again->s->pitch, size_t(kW) * 4) != 0;
+    EXPECT_EQ(differ, 0) << "rows unlike the first frame's";
 }
 
 TEST_F(SdlFixture, LabelDrawsItsTextInsideItsRectangleAndFollowsChanges) {

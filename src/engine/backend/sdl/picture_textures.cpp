@@ -39,7 +39,35 @@ int PictureTextures::sizeBucket(float pixels) {
 SDL_Texture* PictureTextures::answer(Cached& c) {
     c.used = frame_;
     last_ = &c;
+    if (!c.rows) return c.tex;
+    return rowsOk_ ? nullptr : texture();
+}
+
+SDL_Texture* PictureTextures::texture() {
+    if (!last_) return nullptr;
+    Cached& c = *last_;
+    if (!c.rows) return c.tex;
+    if (!c.tex) c.tex = fromRows(c);
+    if (c.tex) c.texUsed = frame_;
     return c.tex;
+}
+
+SDL_Texture* PictureTextures::fromRows(Cached& c) {
+    const size_t bytes = size_t(c.w) * size_t(c.h) * 4;
+    cache_.evictOverBudget(bytes); // never `c`: it is drawn this frame
+    SDL_Texture* t = SDL_CreateTexture(r_, opaqueFormat_, SDL_TEXTUREACCESS_STREAMING, c.w, c.h);
+    if (!t) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    c.rows->drawInto(pixels, pitch, 0, 0, {0, 0, c.w, c.h});
+    SDL_UnlockTexture(t);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    cache_.grow(bytes);
+    return t;
 }
 
 SDL_Texture* PictureTextures::fail(Engine& e, const std::string& key, const std::string& path,
@@ -51,13 +79,15 @@ SDL_Texture* PictureTextures::fail(Engine& e, const std::string& key, const std:
 
 SDL_Texture* PictureTextures::keep(Engine& e, const std::string& path, const std::pair<std::string, int>& k,
                                    const RasterRuns& raster) {
-    SDL_Texture* t = upload(k, raster);
-    last_ = t ? &cache_.pictures[k] : nullptr;
-    return t ? t : fail(e, k.first, path, SDL_GetError());
+    Cached* c = upload(k, raster);
+    if (!c) return fail(e, k.first, path, SDL_GetError());
+    return answer(*c);
 }
 
-SDL_Texture* PictureTextures::get(Engine& e, const std::string& key, float pxW, float pxH, bool settle) {
+SDL_Texture* PictureTextures::get(Engine& e, const std::string& key, float pxW, float pxH, bool settle,
+                                  bool rowsOk) {
     pending_ = false;
+    rowsOk_ = rowsOk;
     last_ = nullptr;
     const AssetInfo* a = e.assets().get(key, "picture");
     if (!a || a->file.empty()) return nullptr;
@@ -172,11 +202,23 @@ SDL_Texture* PictureTextures::refillable(Uint32 format, int w, int h) {
     return t;
 }
 
-SDL_Texture* PictureTextures::upload(const std::pair<std::string, int>& k, const RasterRuns& raster) {
+PictureTextures::Cached* PictureTextures::upload(const std::pair<std::string, int>& k,
+                                                 const RasterRuns& raster) {
     // Opaque rasters are kept in the screen's own layout (ARGB8888 and RGB888 lay out their
     // bytes alike), so they are copied row by row and blended ones take the blitter's fast path.
     const Uint32 want = raster.opaque() ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
     const int w = raster.width(), h = raster.height();
+    if (blit_.software() && raster.opaque() && size_t(w) * size_t(h) * 4 >= TextureCache::kRefillBytes) {
+        // A backdrop in software: drawn from its runs, with no texture of it made unless a draw needs one.
+        std::shared_ptr<const RunRows> rows;
+        try {
+            rows = std::make_shared<const RunRows>(raster);
+        } catch (const std::bad_alloc&) {
+            SDL_SetError("out of memory");
+            return nullptr;
+        }
+        return &keepAs(k, Cached{nullptr, w, h, frame_, true, std::move(rows), 0});
+    }
     // In software a streaming texture is the same surface: the runs are unpacked straight into
     // it, and it lends its pixels for drawing turned.
     SDL_Texture* t = refillable(want, w, h);
@@ -213,15 +255,20 @@ SDL_Texture* PictureTextures::upload(const std::pair<std::string, int>& k, const
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return &keepAs(k, Cached{t, w, h, frame_, raster.opaque(), nullptr, 0});
+}
+
+PictureTextures::Cached& PictureTextures::keepAs(const std::pair<std::string, int>& k, Cached c) {
     if (auto old = cache_.pictures.find(k); old != cache_.pictures.end()) {
-        cache_.release(old->second.tex, old->second.w, old->second.h);
+        if (last_ == &old->second) last_ = nullptr;
+        cache_.release(old->second);
         cache_.pictures.erase(old);
     }
-    cache_.pictures[k] = Cached{t, w, h, frame_, raster.opaque()};
-    cache_.grow(size_t(w) * size_t(h) * 4);
+    Cached& kept = cache_.pictures[k] = std::move(c);
+    cache_.grow(kept.bytes());
     if (k.second < 0) superseded_.push_back(k.first);
-    cache_.evictOverBudget();
-    return t;
+    cache_.evictOverBudget(); // never `kept`: it is drawn this frame
+    return kept;
 }
 
 bool PictureTextures::take(Engine& e) {

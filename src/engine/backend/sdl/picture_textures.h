@@ -35,8 +35,13 @@ class PictureTextures {
     PictureTextures& operator=(const PictureTextures&) = delete;
 
     // The texture of a picture key for a target size, or nullptr (drawn as the placeholder).
-    // With `settle`, a size held for a few frames gets a raster of exactly that size.
-    SDL_Texture* get(Engine& e, const std::string& key, float pxW, float pxH, bool settle);
+    // With `settle`, a size held for a few frames gets a raster of exactly that size. With
+    // `rowsOk`, a picture kept as runs answers nullptr and last() holds its runs: the caller
+    // draws from them, or asks texture().
+    SDL_Texture* get(Engine& e, const std::string& key, float pxW, float pxH, bool settle,
+                     bool rowsOk = false);
+    // The texture of what the last get() answered, made from its runs if it is kept so; or nullptr.
+    SDL_Texture* texture();
     // The last get() answered nothing because the picture is being rasterised.
     bool pending() const { return pending_; }
     // The cache entry the last get() answered from, or nullptr.
@@ -84,8 +89,13 @@ class PictureTextures {
     // A raster just made, uploaded and kept under `k`, or the failure said.
     SDL_Texture* keep(Engine& e, const std::string& path, const std::pair<std::string, int>& k,
                       const RasterRuns& raster);
-    // A raster made a texture and kept under `k`; nullptr if it cannot be.
-    SDL_Texture* upload(const std::pair<std::string, int>& k, const RasterRuns& raster);
+    // A raster kept under `k`, as a texture or, opaque and big in software, as runs; nullptr if
+    // it cannot be.
+    Cached* upload(const std::pair<std::string, int>& k, const RasterRuns& raster);
+    // `c` kept under `k`, in place of what was there.
+    Cached& keepAs(const std::pair<std::string, int>& k, Cached c);
+    // A texture of a picture kept as runs, made from them; nullptr if it cannot be.
+    SDL_Texture* fromRows(Cached& c);
     // A sized raster of this size and layout to fill again rather than make a texture anew.
     SDL_Texture* refillable(Uint32 format, int w, int h);
 
@@ -103,7 +113,8 @@ class PictureTextures {
     std::vector<std::string> superseded_; // keys given an exact raster this frame
     uint64_t batch_ = 0;                  // rasters asked before a drop are not wanted back
     bool pending_ = false;
-    const Cached* last_ = nullptr;
+    bool rowsOk_ = false; // the get() under way may answer a picture kept as runs
+    Cached* last_ = nullptr;
 };
 
 } // namespace engine

@@ -160,4 +160,55 @@ void RasterRuns::unpack(void* pixels, int pitch) const {
     }
 }
 
+RunRows::RunRows(const RasterRuns& r) {
+    if (r.empty()) return;
+    const size_t body = r.bytes_.size() - kTrailer;
+    runs_.reserve((body - kHeader) / 4);
+    rowStart_.reserve(size_t(r.h_) * 2);
+    const uint64_t w = uint64_t(r.w_);
+    uint64_t at = 0; // pixels before the run
+    for (size_t p = kHeader; p < body; p += 8) {
+        const uint32_t count = get32(&r.bytes_[p]);
+        // Every row that starts within this run.
+        for (uint64_t row = (at + w - 1) / w; row * w < at + count; ++row) {
+            rowStart_.push_back(uint32_t(runs_.size() / 2));
+            rowStart_.push_back(uint32_t(row * w - at));
+        }
+        runs_.push_back(count);
+        runs_.push_back(get32(&r.bytes_[p + 4]));
+        at += count;
+    }
+    w_ = r.w_;
+    h_ = r.h_;
+}
+
+void RunRows::drawInto(void* pixels, int pitch, int x, int y, const SDL_Rect& clip) const {
+    const int x0 = std::max(clip.x, x), x1 = std::min(clip.x + clip.w, x + w_);
+    const int y0 = std::max(clip.y, y), y1 = std::min(clip.y + clip.h, y + h_);
+    if (x0 >= x1 || y0 >= y1) return;
+    const uint32_t from = uint32_t(x0 - x), to = uint32_t(x1 - x); // columns of the raster
+    for (int sy = y0; sy < y1; ++sy) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(sy) * size_t(pitch)) + x;
+        const size_t at = size_t(sy - y) * 2;
+        size_t i = rowStart_[at] * 2;
+        uint32_t col = 0, left = runs_[i] - rowStart_[at + 1]; // pixels of run i from col on
+        while (col + left <= from) {
+            col += left;
+            i += 2;
+            left = runs_[i];
+        }
+        for (uint32_t c = from; c < to;) {
+            const uint32_t end = std::min(col + left, to);
+            std::fill(row + c, row + end, runs_[i + 1]);
+            c = end;
+            if (c < to) {
+                col += left;
+                i += 2;
+                left = runs_[i];
+            }
+        }
+    }
+}
+
 } // namespace engine

@@ -35,6 +35,26 @@ class RasterRuns {
     std::vector<uint8_t> bytes_;
     int w_ = 0, h_ = 0;
     bool opaque_ = false;
+    friend class RunRows;
+};
+
+// Runs found by row, to write any part of the raster straight into a screen's rows: an opaque
+// backdrop is drawn from these, a few hundred kilobytes, where its texture would be ten megabytes
+// made, cleared and unpacked before the first frame it shows in.
+class RunRows {
+  public:
+    explicit RunRows(const RasterRuns& r);
+    int width() const { return w_; }
+    int height() const { return h_; }
+    size_t bytes() const { return runs_.size() * 4 + rowStart_.size() * 8; }
+    // Writes the raster placed with its top left at (x, y), as ARGB8888, into the pixels of a
+    // 32-bit surface `pitch` bytes a row, only inside `clip` (in the surface's own pixels).
+    void drawInto(void* pixels, int pitch, int x, int y, const SDL_Rect& clip) const;
+
+  private:
+    std::vector<uint32_t> runs_;     // count, pixel, ...
+    std::vector<uint32_t> rowStart_; // by row: the run holding its first pixel, and how far into it
+    int w_ = 0, h_ = 0;
 };
 
 // FNV-1a: the runs' checksum, and how the disk cache names a picture file's rasters.

@@ -447,7 +447,8 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
     // seen reading past the end of 4096 px textures (not yet of 2048 px ones).
     const bool triangles = t.angle != 0 || t.flip != SDL_FLIP_NONE;
     const float k = triangles ? std::min(1.f, kMaxTurnedRaster / std::max(t.rect.w, t.rect.h)) : 1.f;
-    SDL_Texture* tex = pictures_.get(e, p.picture, t.rect.w * k, t.rect.h * k, true);
+    SDL_Texture* tex = pictures_.get(e, p.picture, t.rect.w * k, t.rect.h * k, true, true);
+    const Cached* last = pictures_.last();
     if (!tex && pictures_.pending()) {
         // Drawn when it comes back; a frame without a backdrop is not one to show.
         const float shown =
@@ -457,21 +458,29 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
         ++leftOut_;
         return;
     }
-    if (!tex) {
+    if (!tex && !(last && last->rows)) {
         drawTexture(checker_, t, {1, 1, 1, c.a});
         return;
     }
-    if (const Cached* last = pictures_.last()) {
+    bool solid = false;
+    if (last) {
         // A raster of the drawn size lands on whole pixels, so it is copied unscaled.
         if (std::fabs(float(last->w) - t.rect.w) < 1.5f && std::fabs(float(last->h) - t.rect.h) < 1.5f) {
             t.rect = {std::round(cx - last->w / 2.f), std::round(cy - last->h / 2.f), float(last->w),
                       float(last->h)};
         }
-        const bool solid = last->opaque && c.a >= 1;
-        SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        solid = last->opaque && c.a >= 1;
         coversScreen_ = solid && !triangles && t.rect.x <= 0 && t.rect.y <= 0 &&
                         t.rect.x + t.rect.w >= float(screenW_) && t.rect.y + t.rect.h >= float(screenH_);
     }
+    if (!tex) { // kept as runs
+        if (drawRows(*last->rows, t, c)) return;
+        if (!(tex = pictures_.texture())) {
+            drawTexture(checker_, t, {1, 1, 1, c.a});
+            return;
+        }
+    }
+    if (last) SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Color tint = c;
     SDL_Texture* drawn = tinted(tex, tint);
     if (drawn != tex) {
@@ -480,6 +489,25 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
         SDL_SetTextureBlendMode(drawn, mode);
     }
     drawTexture(drawn, t, tint, nullptr, true);
+}
+
+bool SdlDraw::drawRows(const RunRows& rows, const Placement& at, Color c) {
+    // As an unscaled copy of its texture would land: each float truncated to an int.
+    if (at.angle != 0 || at.flip != SDL_FLIP_NONE || colourByte(c.r) != 255 || colourByte(c.g) != 255 ||
+        colourByte(c.b) != 255 || colourByte(c.a) != 255 ||
+        !(std::fabs(at.rect.x) < 1e8f && std::fabs(at.rect.y) < 1e8f && at.rect.w < 1e8f &&
+          at.rect.h < 1e8f) ||
+        int(at.rect.w) != rows.width() || int(at.rect.h) != rows.height())
+        return false;
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_Surface* screen = blit_.directTarget(clip);
+    if (!screen) return false;
+    mark(at, nullptr);
+    SDL_RenderFlush(r_); // what is queued lands first
+    SDL_LockSurface(screen);
+    rows.drawInto(screen->pixels, screen->pitch, int(at.rect.x), int(at.rect.y), clip);
+    SDL_UnlockSurface(screen);
+    return true;
 }
 
 void SdlDraw::drawParticles(Engine& e, const ParticleBurst& b) {

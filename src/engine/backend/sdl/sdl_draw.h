@@ -90,6 +90,9 @@ class SdlDraw {
     Placement place(const Camera& cam, Vec3 worldCentre, Vec2 worldSize, float rotationZ, bool flipX,
                     bool flipY) const;
     void drawPicture(Engine& e, const Picture& p);
+    // A picture kept as runs written straight into the software renderer's surface, when it is
+    // drawn unscaled, upright and untinted there; false otherwise.
+    bool drawRows(const RunRows& rows, const Placement& at, Color c);
     void drawLabel(Engine& e, const Label& l);
     // The width of a text on one line, measured once.
     int textWidth(TTF_Font* f, const std::string& text, int px, bool bold);

@@ -130,7 +130,7 @@ const SdlDraw::Cached* SdlDraw::textTexture(TTF_Font* f, const std::string& text
         if (!surf) return nullptr;
         SDL_Texture* t = blit_.lendable(surf);
         if (!t) t = SDL_CreateTextureFromSurface(r_, surf);
-        Cached cached{t, surf->w, surf->h, frame_, false};
+        Cached cached{t, surf->w, surf->h, frame_, false, nullptr, 0};
         SDL_FreeSurface(surf);
         if (!t) return nullptr;
         cache_.grow(size_t(cached.w) * size_t(cached.h) * 4);

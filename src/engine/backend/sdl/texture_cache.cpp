@@ -13,10 +13,20 @@ void TextureCache::dropTurns(SDL_Texture* t) {
     }
 }
 
-void TextureCache::release(SDL_Texture* t, int w, int h) {
-    dropCopies(t);
-    SDL_DestroyTexture(t);
-    bytes_ -= size_t(w) * size_t(h) * 4;
+void TextureCache::release(const Cached& c) {
+    if (c.tex) {
+        dropCopies(c.tex);
+        SDL_DestroyTexture(c.tex);
+    }
+    bytes_ -= c.bytes();
+}
+
+void TextureCache::releaseTexture(Cached& c) {
+    if (!c.tex) return;
+    dropCopies(c.tex);
+    SDL_DestroyTexture(c.tex);
+    bytes_ -= size_t(c.w) * size_t(c.h) * 4;
+    c.tex = nullptr;
 }
 
 void TextureCache::dropCopies(SDL_Texture* t) {
@@ -29,13 +39,13 @@ void TextureCache::dropCopies(SDL_Texture* t) {
     }
 }
 
-SDL_Texture* TextureCache::takeForRefill(Uint32 format, int w, int h, const Cached*& last) {
+SDL_Texture* TextureCache::takeForRefill(Uint32 format, int w, int h, Cached*& last) {
     const size_t bytes = size_t(w) * size_t(h) * 4;
     if (bytes < kRefillBytes || bytes_ + bytes <= budget_) return nullptr;
     auto oldest = pictures.end();
     for (auto it = pictures.begin(); it != pictures.end(); ++it)
-        if (it->first.second != 0 && it->second.w == w && it->second.h == h &&
-            it->second.used + kRefillUnusedFrames < frame_ &&
+        if (it->first.second != 0 && it->second.tex && !it->second.rows && it->second.w == w &&
+            it->second.h == h && it->second.used + kRefillUnusedFrames < frame_ &&
             (oldest == pictures.end() || it->second.used < oldest->second.used))
             oldest = it;
     Uint32 f = 0;
@@ -82,10 +92,10 @@ void TextureCache::evictOverBudget(size_t incoming) {
         for (auto it = turns.begin(); it != turns.end(); ++it)
             if (it->second.used < oldest) oldest = it->second.used, which = 3, tnt = tints.end(), trn = it;
         if (which == 0) {
-            release(pic->second.tex, pic->second.w, pic->second.h);
+            release(pic->second);
             pictures.erase(pic);
         } else if (which == 1) {
-            release(txt->second.tex, txt->second.w, txt->second.h);
+            release(txt->second);
             texts.erase(txt);
         } else if (which == 3) {
             SDL_DestroyTexture(trn->second.tex);
@@ -106,7 +116,7 @@ void TextureCache::evictUnused() {
     auto sweep = [&](auto& cache, auto keep, uint64_t frames) {
         for (auto it = cache.begin(); it != cache.end();) {
             if (!keep(it->first) && it->second.used + frames < frame_) {
-                release(it->second.tex, it->second.w, it->second.h);
+                release(it->second);
                 it = cache.erase(it);
             } else {
                 ++it;
@@ -115,6 +125,9 @@ void TextureCache::evictUnused() {
     };
     sweep(
         pictures, [](const auto& k) { return k.second == 0; }, kKeepRasterFrames);
+    // A picture kept as runs needs its texture only for a fade or a turn: after one, it goes.
+    for (auto& [k, c] : pictures)
+        if (c.rows && c.tex && c.texUsed + kUnusedFrames < frame_) releaseTexture(c);
     sweep(
         texts, [](const auto&) { return false; }, kUnusedFrames);
     for (auto it = tints.begin(); it != tints.end();) {
@@ -141,7 +154,7 @@ void TextureCache::evictUnused() {
 void TextureCache::dropSized() {
     for (auto it = pictures.begin(); it != pictures.end();) {
         if (it->first.second != 0) {
-            release(it->second.tex, it->second.w, it->second.h);
+            release(it->second);
             it = pictures.erase(it);
         } else {
             ++it;
@@ -154,9 +167,9 @@ void TextureCache::clear() {
         SDL_DestroyTexture(c.tex);
     turns.clear();
     for (auto& [k, c] : pictures)
-        release(c.tex, c.w, c.h);
+        release(c);
     for (auto& [k, c] : texts)
-        release(c.tex, c.w, c.h);
+        release(c);
     for (auto& [k, c] : tints) // copies of the white rectangle and other built-in textures
         if (c.tex) SDL_DestroyTexture(c.tex);
     tints.clear();
@@ -168,7 +181,7 @@ void TextureCache::clear() {
 void TextureCache::dropOtherSizes(const std::string& key) {
     for (auto it = pictures.lower_bound({key, INT_MIN}); it != pictures.end() && it->first.first == key;) {
         if (it->first.second != 0 && it->second.used < frame_) {
-            release(it->second.tex, it->second.w, it->second.h);
+            release(it->second);
             it = pictures.erase(it);
         } else {
             ++it;

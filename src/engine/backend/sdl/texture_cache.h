@@ -3,11 +3,14 @@
 // the sizes they are shown, text, and copies made to draw faster (tinted in advance; scaled,
 // turned or mirrored in advance). What is not drawn for a while goes, and past the budget the
 // least recently drawn go first, copies before the rasters they are made from.
+#include "raster_runs.h"
+
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -20,6 +23,11 @@ class TextureCache {
         int w = 0, h = 0;
         uint64_t used = 0;
         bool opaque = false; // drawn without blending when not faded
+        // An opaque raster kept as runs, drawn from them straight into the screen; its texture
+        // (tex) is made only for the draws the runs cannot serve, and let go when unused.
+        std::shared_ptr<const RunRows> rows;
+        uint64_t texUsed = 0; // when tex was last drawn, for a picture kept as runs
+        size_t bytes() const { return (tex ? size_t(w) * size_t(h) * 4 : 0) + (rows ? rows->bytes() : 0); }
     };
     // A texture made from another to be drawn as it is: with a colour already multiplied in, or
     // already scaled, turned or mirrored to the size and angle it is drawn at.
@@ -49,7 +57,9 @@ class TextureCache {
     void grow(size_t n) { bytes_ += n; }
 
     // Destroys a cached texture (its entry is the caller's to erase) and every copy made from it.
-    void release(SDL_Texture* t, int w, int h);
+    void release(const Cached& c);
+    // A picture kept as runs lets go of its texture.
+    void releaseTexture(Cached& c);
     // Drops the tinted and turned copies made from `t`.
     void dropCopies(SDL_Texture* t);
     // Drops the turned copies made from `t`.
@@ -62,7 +72,7 @@ class TextureCache {
     // when it is the entry taken.
     static constexpr size_t kRefillBytes = size_t(1) << 20;
     static constexpr uint64_t kRefillUnusedFrames = 60;
-    SDL_Texture* takeForRefill(Uint32 format, int w, int h, const Cached*& last);
+    SDL_Texture* takeForRefill(Uint32 format, int w, int h, Cached*& last);
     // Rasters of a size (every picture but bitmaps), for a window that changed size.
     void dropSized();
     // Other sizes of a picture just given a raster of its exact size, not drawn this frame.
