@@ -98,6 +98,10 @@ FESTIVAL_WORDS = {
 }
 
 
+# Debian's Italian festival voices (festvox-italp16k, festvox-itapc16k).
+FESTIVAL_ITALIAN = {"lp_diphone", "pc_diphone"}
+
+
 def festival_words(words):
     """The entries of FESTIVAL_WORDS that a line uses, sorted."""
     return sorted((w, FESTIVAL_WORDS[w]) for w in set(re.findall(r"[a-z']+", words.lower()))
@@ -845,7 +849,8 @@ class Builder:
         words, where = self.lines[key]
         digest = sha("voice", PIPELINE["voice"], version, json.dumps(voice, sort_keys=True),
                      words, VOICE_TRIM, VOICE_RMS_DB, VOICE_HEADROOM_DB, OGG_QUALITY,
-                     festival_words(words) if voice["engine"] == "festival" else "",
+                     ("it" if voice["voice"] in FESTIVAL_ITALIAN else festival_words(words))
+                     if voice["engine"] == "festival" else "",
                      spoken_form(words, voice))
         return Job(key, "audio", f"audio/{key}.ogg", digest,
                    lambda out: self.speak(words, voice, out, where), where, {"text": words}, voice)
@@ -952,7 +957,8 @@ class Builder:
                 pace = (f"(Parameter.set 'Duration_Stretch {stretch}) "
                         f"(if (equal? (Parameter.get 'Synth_Method) 'HTS) (set! hts_engine_params "
                         f"(append hts_engine_params (list (list \"-r\" {1 / stretch:.4f})))))")
-                own = festival_words(words)
+                # The words' fixes are English phones: an Italian voice has none of them.
+                own = [] if name in FESTIVAL_ITALIAN else festival_words(words)
                 if own:
                     # Into this run's lexicon; the tokenizer hands these over whole, not spelt out.
                     names = " ".join(f'"{w}"' for w, _ in own)
@@ -960,7 +966,7 @@ class Builder:
                     pace += (f" (set! kubiko_token_to_words token_to_words) (set! token_to_words (lambda (token name)"
                              f" (if (member_string (downcase name) '({names})) (list (downcase name))"
                              f" (kubiko_token_to_words token name))))")
-                letter = LONE_LETTER.fullmatch(words)
+                letter = None if name in FESTIVAL_ITALIAN else LONE_LETTER.fullmatch(words)
                 if letter:
                     c = letter.group(1).lower()
                     pace += f" (lex.add.entry (list \"{c}\" nil (car (cddr (lex.lookup \"{c}\" 'n)))))"
