@@ -98,8 +98,8 @@ FESTIVAL_WORDS = {
 }
 
 
-# Debian's Italian festival voices (festvox-italp16k, festvox-itapc16k).
-FESTIVAL_ITALIAN = {"lp_diphone", "pc_diphone"}
+# Debian's Italian festival voices, each with its package.
+FESTIVAL_ITALIAN = {"lp_diphone": "festvox-italp16k", "pc_diphone": "festvox-itapc16k"}
 
 
 def festival_words(words):
@@ -976,7 +976,8 @@ class Builder:
                             "-o", raw], where, stdin=words.encode("latin-1", errors="replace"), with_stderr=True)
                 # An unknown voice is only a message: festival goes on with its default one.
                 if "SIOD ERROR" in said:
-                    raise BuildError(f"{where}: festival has no voice '{name}'")
+                    raise BuildError(f"{where}: festival has no voice '{name}'"
+                                     + (f" (install {FESTIVAL_ITALIAN[name]})" if name in FESTIVAL_ITALIAN else ""))
             elif engine == "flite":
                 run([self.tools["flite"], "-voice", name, "--setf",
                      f"duration_stretch={voice['stretch']}", "-t", words, "-o", raw], where)
