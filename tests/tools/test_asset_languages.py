@@ -99,9 +99,9 @@ class Build(unittest.TestCase):
         # an accent. The rolled line is set against the same line said plainly: about as long.
         line = "Lines/yes\tRot! Drei rote Ringe, bitte.\n"
         self.write("lines/de.tsv", "@voice de+m3 speed=115 trill=1\n" + line)
-        italian = os.path.isdir("/usr/share/festival/voices/italian/lp_diphone") and shutil.which("text2wave")
+        italian = os.path.isdir("/usr/share/festival/voices/italian/pc_diphone") and shutil.which("text2wave")
         if italian:
-            self.write("lines/it.tsv", "@voice festival:lp_diphone\nLines/no\tÈ così, perché sì.\n")
+            self.write("lines/it.tsv", "@voice festival:pc_diphone\nLines/no\tÈ così, perché sì.\n")
         self.assertEqual(self.build().returncode, 0)
 
         def seconds(key):
