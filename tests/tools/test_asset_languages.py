@@ -93,6 +93,31 @@ class Build(unittest.TestCase):
         self.assertNotIn("Lang/de/Lines/yes", self.manifest())
         self.assertFalse(os.path.exists(os.path.join(self.out, "audio", "Lang", "de", "Lines", "yes.ogg")))
 
+    def test_a_rolled_r_and_a_festival_voice_that_reads_latin_1_speak_the_whole_line(self):
+        # A line said through espeak-ng's phonemes (its r rolled) keeps all its words and
+        # its stops; festival's Italian voice is given Latin-1, not UTF-8, so it goes past
+        # an accent. The rolled line is set against the same line said plainly: about as long.
+        line = "Lines/yes\tRot! Drei rote Ringe, bitte.\n"
+        self.write("lines/de.tsv", "@voice de+m3 speed=115 trill=1\n" + line)
+        italian = os.path.isdir("/usr/share/festival/voices/italian/pc_diphone") and shutil.which("text2wave")
+        if italian:
+            self.write("lines/it.tsv", "@voice festival:pc_diphone\nLines/no\tÈ così, perché sì.\n")
+        self.assertEqual(self.build().returncode, 0)
+
+        def seconds(key):
+            r = subprocess.run([ENV["KUBIKO_SOXI"], "-D", os.path.join(self.out, "audio", key + ".ogg")],
+                               capture_output=True, text=True, check=True)
+            return float(r.stdout)
+        rolled = seconds("Lang/de/Lines/yes")
+        if italian:
+            self.assertGreater(seconds("Lang/it/Lines/no"), 1.2)  # the whole sentence, not "E"
+        self.write("lines/de.tsv", "@voice de+m3 speed=115\n" + line)
+        self.assertEqual(self.build().returncode, 0)
+        said = seconds("Lang/de/Lines/yes")
+        self.assertLess(abs(rolled - said), 0.25 * said, (rolled, said))
+        # Off by default and then absent, so the lines spoken before keep their hashes.
+        self.assertNotIn("trill", kubiko_assets.parse_voice(["de"], "x"))
+
     def test_a_key_english_lacks_stops_the_build_and_names_it(self):
         self.write("lines/fr.tsv", "@voice fr\nLines/yes\tOui !\nLines/yse\tOui !\n")
         r = self.build()

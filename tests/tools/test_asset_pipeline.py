@@ -319,6 +319,7 @@ class BadInputTest(Tree):
         ("lines.tsv", "@voice piper:en_US-ljspeech-medium pause=5\n", "assets/lines.tsv:1: voice setting pause=5 is outside 0..2"),
         ("lines.tsv", "@voice festival:a;b\n", "assets/lines.tsv:1: bad voice name 'a;b'"),
         ("lines.tsv", "@voice stretch=1\n", "assets/lines.tsv:1: @voice needs one voice name"),
+        ("lines.tsv", "@voice de trill=2\n", "assets/lines.tsv:1: voice setting trill=2 is outside 0..1"),
         ("art/Lines/a.svg", SVG.format(w=10, h=10, extra=""), "duplicate key 'Lines/a'"),
         ("art/x.svg", '<svg width="10mm" height="10" viewBox="0 0 10 10"/>', "assets/art/x.svg:1: width/height must be plain"),
         ("art/x.svg", '<svg width="10" height="10" viewBox="0 0 20 20"/>', "assets/art/x.svg:1: viewBox must be '0 0 10 10'"),

@@ -45,10 +45,11 @@ STATE_FILE = ".kubiko-assets-state.json"
 #             the voice varies its sound), noise_w = noise_w_scale (how much its timing varies)
 #   festival: a Festival voice (voice_NAME); stretch = Duration_Stretch (1.1: 10% slower)
 #   flite:    a voice built into flite (-voice NAME); stretch = duration_stretch
-#   espeak:   an espeak-ng voice; speed (wpm), pitch (0-99), gap (10 ms units), amplitude
+#   espeak:   an espeak-ng voice; speed (wpm), pitch (0-99), gap (10 ms units), amplitude,
+#             trill = 1: every "r" said as a rolled r (see ROLLED_R)
 ENGINES = {
     "espeak": {"speed": (int, 135, 80, 450), "pitch": (int, 62, 0, 99), "gap": (int, 2, 0, 100),
-               "amplitude": (int, 100, 0, 200)},
+               "amplitude": (int, 100, 0, 200), "trill": (int, 0, 0, 1)},
     "festival": {"stretch": (float, 1.0, 0.5, 2.0)},
     "flite": {"stretch": (float, 1.0, 0.5, 2.0)},
     "piper": {"length": (float, 1.0, 0.5, 2.0), "pause": (float, 0.6, 0.0, 2.0),
@@ -80,6 +81,11 @@ VOICE_TRIM = VOICE_SILENCE_TRIM + ["pad", "0.05", "0.1"]
 # two together and misheard the first word after the breath ("but each" for "Put each").
 SENTENCE_END = re.compile(r"(?<=[.!?])\s+")
 VOICE_SENTENCE_GAP = 0.6
+# espeak-ng's German and French r is a soft uvular sound, 20 dB under the vowels: Whisper
+# lost it at the start of a word ("Rosa" heard "Oh na", "Rot" "Oh", "Richtig" "Ich dich"),
+# and a child hears it barely more. Rolled (the r of the south, a clear sound), it was heard.
+# Its phoneme in espeak-ng's notation:
+ROLLED_R = "R"
 # Words festival says wrong, as its syllables (phones, stress): guesses of its letter-to-
 # sound rules for words its dictionary lacks ("igloos" came out "eye-glz", "dropper"
 # lost its p), and sounds it took for abbreviations and spelt out ("Brr" as "B R R",
@@ -90,6 +96,10 @@ FESTIVAL_WORDS = {
     "brr": "((b er) 1)",
     "mmmm": "((m m m) 1)",
 }
+
+
+# Debian's Italian festival voices, each with its package.
+FESTIVAL_ITALIAN = {"lp_diphone": "festvox-italp16k", "pc_diphone": "festvox-itapc16k"}
 
 
 def festival_words(words):
@@ -509,6 +519,8 @@ def parse_voice(args, where):
                              f"{'whole number' if kind is int else 'number'}")
         if not lo <= voice[k] <= hi:
             raise BuildError(f"{where}: voice setting {k}={v} is outside {lo:g}..{hi:g}")
+    if voice.get("trill") == 0:
+        del voice["trill"]  # absent when off: the lines spoken before it keep their hashes
     return voice
 
 
@@ -837,7 +849,8 @@ class Builder:
         words, where = self.lines[key]
         digest = sha("voice", PIPELINE["voice"], version, json.dumps(voice, sort_keys=True),
                      words, VOICE_TRIM, VOICE_RMS_DB, VOICE_HEADROOM_DB, OGG_QUALITY,
-                     festival_words(words) if voice["engine"] == "festival" else "",
+                     ("it" if voice["voice"] in FESTIVAL_ITALIAN else festival_words(words))
+                     if voice["engine"] == "festival" else "",
                      spoken_form(words, voice))
         return Job(key, "audio", f"audio/{key}.ogg", digest,
                    lambda out: self.speak(words, voice, out, where), where, {"text": words}, voice)
@@ -944,7 +957,8 @@ class Builder:
                 pace = (f"(Parameter.set 'Duration_Stretch {stretch}) "
                         f"(if (equal? (Parameter.get 'Synth_Method) 'HTS) (set! hts_engine_params "
                         f"(append hts_engine_params (list (list \"-r\" {1 / stretch:.4f})))))")
-                own = festival_words(words)
+                # The words' fixes are English phones: an Italian voice has none of them.
+                own = [] if name in FESTIVAL_ITALIAN else festival_words(words)
                 if own:
                     # Into this run's lexicon; the tokenizer hands these over whole, not spelt out.
                     names = " ".join(f'"{w}"' for w, _ in own)
@@ -952,19 +966,24 @@ class Builder:
                     pace += (f" (set! kubiko_token_to_words token_to_words) (set! token_to_words (lambda (token name)"
                              f" (if (member_string (downcase name) '({names})) (list (downcase name))"
                              f" (kubiko_token_to_words token name))))")
-                letter = LONE_LETTER.fullmatch(words)
+                letter = None if name in FESTIVAL_ITALIAN else LONE_LETTER.fullmatch(words)
                 if letter:
                     c = letter.group(1).lower()
                     pace += f" (lex.add.entry (list \"{c}\" nil (car (cddr (lex.lookup \"{c}\" 'n)))))"
+                # Festival reads Latin-1 (its Italian voices stopped at the first "è" of UTF-8);
+                # English lines are plain ASCII, the same bytes either way.
                 said = run([self.tools["festival"], "-eval", f"(begin (voice_{name}) {pace})",
-                            "-o", raw], where, stdin=words.encode(), with_stderr=True)
+                            "-o", raw], where, stdin=words.encode("latin-1", errors="replace"), with_stderr=True)
                 # An unknown voice is only a message: festival goes on with its default one.
                 if "SIOD ERROR" in said:
-                    raise BuildError(f"{where}: festival has no voice '{name}'")
+                    raise BuildError(f"{where}: festival has no voice '{name}'"
+                                     + (f" (install {FESTIVAL_ITALIAN[name]})" if name in FESTIVAL_ITALIAN else ""))
             elif engine == "flite":
                 run([self.tools["flite"], "-voice", name, "--setf",
                      f"duration_stretch={voice['stretch']}", "-t", words, "-o", raw], where)
             else:
+                if voice.get("trill"):
+                    words = self.rolled_r(words, name, where)
                 run([self.espeak, "-v", name, "-s", str(voice["speed"]), "-p", str(voice["pitch"]),
                      "-g", str(voice["gap"]), "-a", str(voice["amplitude"]), "-w", raw, "--stdin"],
                     where, stdin=words.encode())
@@ -974,6 +993,14 @@ class Builder:
             raise
         if not os.path.isfile(raw) or os.path.getsize(raw) <= 44:
             raise BuildError(f"{where}: {engine} spoke nothing (voice '{name}')")
+
+    def rolled_r(self, words, name, where):
+        """The sentence as espeak-ng's own phonemes with each r rolled (ROLLED_R); its clauses
+        stay apart and its last stop stays, so the tune of the sentence is kept."""
+        said = run([self.espeak, "-v", name, "-x", "-q", "--stdin"], where, stdin=words.encode())
+        clauses = [c.strip().replace("r", ROLLED_R) for c in said.splitlines() if c.strip()]
+        end = re.search(r"[.!?]*\s*$", words).group(0).strip()
+        return ", ".join(f"[[{c}]]" for c in clauses) + end
 
     def speak(self, words, voice, out, where):
         with tempfile.TemporaryDirectory() as tmp:

@@ -24,6 +24,9 @@ sys.dont_write_bytecode = True
 # A hum is the same sound however many m's spell it. Whisper writes a hum "Mmm", which its
 # normaliser drops as a filler word; the lines write "Mmmm!". Both sides are spelt alike first.
 HUM = re.compile(r"\b[Mm]{2,}\b")
+# The most tokens Whisper may write for a clip: a few, then so many a second of sound.
+TOKENS_LEAD, TOKENS_PER_SECOND, MAX_TOKENS = 12, 8, 120
+NO_REPEAT = 6  # part of voice_check's JUDGE_VERSION
 
 
 def hums_alike(text):
@@ -46,11 +49,20 @@ def hear(asr, todo, threads, cache, language="en"):
     torch.set_num_threads(threads)
     # The language and transcription named, so a short clip is never taken for another language;
     # greedy decoding, one pass (no beams, no temperature fallback): a clip gives one answer.
+    # No more words than the clip can hold, and no run of words written twice: a voice Whisper
+    # half understands sent it round a loop ("de l'eau, de l'eau, ..." to the token limit), its
+    # figure counting words no clip said. TOKENS_PER_SECOND is twice a fast speaker's rate, so
+    # nothing said is cut; a run of NO_REPEAT tokens is three words or so, and no line of any
+    # table says three words twice but one English line, whose "food in the" is three tokens.
     for i in range(0, len(todo), 4):
         batch = todo[i:i + 4]
-        heard = asr([{"raw": samples(r["wav"]), "sampling_rate": 16000} for r in batch], batch_size=len(batch),
+        raw = [samples(r["wav"]) for r in batch]
+        longest = max(len(x) for x in raw) / 16000
+        tokens = min(MAX_TOKENS, int(TOKENS_LEAD + TOKENS_PER_SECOND * longest))
+        heard = asr([{"raw": x, "sampling_rate": 16000} for x in raw], batch_size=len(batch),
                     generate_kwargs={"language": language, "task": "transcribe", "num_beams": 1,
-                                     "do_sample": False, "max_new_tokens": 120})
+                                     "do_sample": False, "max_new_tokens": tokens,
+                                     "no_repeat_ngram_size": NO_REPEAT})
         for r, h in zip(batch, heard):
             # Kept at once: a judge that is stopped half way has lost nothing it heard.
             with open(os.path.join(cache, r["clip"] + ".txt"), "w", encoding="utf-8") as f:
