@@ -131,10 +131,10 @@ bool decodeVorbis(const std::string& file, SdlAudio::Samples& out, std::string& 
 }
 
 bool decodeWav(const std::string& file, SdlAudio::Samples& out, std::string& why) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) {
+    if (!SDL_LoadWAV(file.c_str(), &wav, &buf, &len)) {
         why = SDL_GetError();
         return false;
     }
@@ -145,8 +145,8 @@ bool decodeWav(const std::string& file, SdlAudio::Samples& out, std::string& why
     }
     // To 16-bit at the file's own rate and channels; toOurRate does the rest.
     SDL_AudioCVT cvt;
-    bool ok = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels,
-                                spec.freq) >= 0;
+    bool ok = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels,
+                                wav.freq) >= 0;
     std::vector<uint8_t> bytes;
     if (ok) {
         bytes.resize(size_t(len) * size_t(std::max(1, cvt.len_mult)));
@@ -158,12 +158,12 @@ bool decodeWav(const std::string& file, SdlAudio::Samples& out, std::string& why
     }
     if (!ok) why = SDL_GetError();
     SDL_FreeWAV(buf);
-    const size_t samples = bytes.size() / sizeof(int16_t) / spec.channels * spec.channels;
+    const size_t samples = bytes.size() / sizeof(int16_t) / wav.channels * wav.channels;
     if (ok && samples == 0) {
         ok = false;
         why = "no sound in it";
     }
-    return ok && toOurRate(reinterpret_cast<const int16_t*>(bytes.data()), samples, spec.channels, spec.freq,
+    return ok && toOurRate(reinterpret_cast<const int16_t*>(bytes.data()), samples, wav.channels, wav.freq,
                            out, why);
 }
 } // namespace
