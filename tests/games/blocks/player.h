@@ -10,7 +10,6 @@
 #include "games/shared/driver_steps.h"
 
 #include <cctype>
-#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
