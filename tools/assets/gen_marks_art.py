@@ -35,6 +35,10 @@ def progress_star(full):
     return svg(128, 128, out)
 
 
+def empty_dot():
+    return svg(64, 64, circle(32, 32, 26, EMPTY_FILL, EMPTY_LINE, 5, extra=' fill-opacity="0.8"'))
+
+
 def dot(colour):
     out = circle(32, 35, 26, shade(colour))
     out += circle(32, 32, 26, colour)
@@ -75,6 +79,9 @@ def outputs():
         "UI/Marks/star_empty": progress_star(False),
         "UI/Marks/star_full": progress_star(True),
         "UI/Marks/dot": dot(PALETTE["red"]),
+        # For a game whose pieces are stars, a row of stars to earn would look like more to tap.
+        "UI/Marks/dot_empty": empty_dot(),
+        "UI/Marks/dot_full": dot(PALETTE["yellow"]),
     }
     for name in ("red", "black", "blue", "green", "yellow"):
         out[f"UI/Swatch/{name}"] = splash(PALETTE[name])
