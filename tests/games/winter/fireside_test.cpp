@@ -6,6 +6,7 @@
 // fire going out) once, and things added after it are counted and praised but
 // end nothing more. A thing let go anywhere else goes back with a try-again. A
 // scripted child finishes each scene.
+#include "games/theme_menu.h"
 #include "player_fireside.h"
 #include "winter_fixture.h"
 
@@ -137,12 +138,7 @@ TEST(FiresideGames, TheMessageAndTheSpokenTaskNameTheNumberDrawnInTheGamesRange)
                 EXPECT_EQ(text(g.h, c.label, "Label.text"), c.labelFirst);
             }
             if (seed > 2) continue;
-            g.ok("wait 4");
-            auto said = testing_support::grep(g.log(), "audio _GameController/Voice play ");
-            ASSERT_EQ(said.size(), 3u);
-            EXPECT_NE(said[0].find(c.said + std::string("1")), std::string::npos) << said[0];
-            EXPECT_NE(said[1].find("Lines/Numbers/" + std::to_string(n)), std::string::npos) << said[1];
-            EXPECT_NE(said[2].find(c.said + std::string("2")), std::string::npos) << said[2];
+            expectTaskSaidWith(g, c.said, n);
             // The speaker says it all again, from the start.
             auto again = g.ok("tap UI Root/Speaker");
             EXPECT_EQ(count(again, c.said + std::string("1")), 1);
@@ -246,13 +242,7 @@ TEST(FiresidePlayer, CarriesTheNumberAskedThenDanceCompletionAndNextGame) {
             EXPECT_EQ(score(g, c), std::to_string(required(g, c)));
             const double last = stamp(lastOf(g.log(), "spawn Prefabs/Fireworks"));
             g.ok("wait 8.5");
-            const std::string dance = firstAfter(g.log(), kDance, last);
-            ASSERT_FALSE(dance.empty());
-            EXPECT_TRUE(near(stamp(dance), last + c.danceAfter)) << dance;
-            const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-            ASSERT_FALSE(done.empty());
-            EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
-            EXPECT_FALSE(firstAfter(g.log(), "] scene ", stamp(done)).empty()) << "no next game";
+            theme_menu::expectDanceCompletionAndNextGame(g.log(), last, c.danceAfter);
         }
     }
 }

@@ -5,6 +5,7 @@
 // praise 0.7 s later. Igloo: a matched piece fits onto its place wherever it was
 // let go and stays fitted (counts_once_test). Any other drop returns the
 // piece with a try-again. A scripted child finishes all three scenes.
+#include "games/theme_menu.h"
 #include "winter_fixture.h"
 
 using namespace winter_test;
@@ -203,12 +204,7 @@ TEST(IceAndIglooPlayer, FinishesEachSceneThenDanceCompletionAndNextGame) {
             const std::string dance = firstAfter(g.log(), kDance, last - 0.1);
             ASSERT_FALSE(dance.empty());
             EXPECT_TRUE(near(stamp(dance), last + 0.7 - 1.0 / 60) || near(stamp(dance), last + 0.7)) << dance;
-            const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-            ASSERT_FALSE(done.empty());
-            EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
-            const std::string next = firstAfter(g.log(), "] scene ", stamp(done));
-            ASSERT_FALSE(next.empty()) << "no next game";
-            EXPECT_TRUE(near(stamp(next), stamp(done) + 3.75 + 1.0 / 60)) << next;
+            theme_menu::expectDanceLeadsOn(g.log(), last, dance);
         }
     }
 }

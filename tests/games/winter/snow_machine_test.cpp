@@ -3,6 +3,7 @@
 // no more touches; a drop anywhere else sends it back with a try-again. The
 // sixth part turns the snow on with the machine's sound at once and brings
 // Zozez's dance 1.2 s later; a scripted child builds the whole machine.
+#include "games/theme_menu.h"
 #include "winter_fixture.h"
 
 using namespace winter_test;
@@ -93,15 +94,7 @@ TEST(SnowMachinePlayer, BuildsTheMachineThenSnowDanceCompletionAndNextGame) {
         EXPECT_EQ(g.get("UI Root/Machine/Snow", "active"), "true");
         const double last = stamp(lastOf(g.log(), kChime));
         g.ok("wait 8");
-        const std::string dance = firstAfter(g.log(), "spawn Prefabs/Zozez_dance", last);
-        ASSERT_FALSE(dance.empty());
-        EXPECT_TRUE(near(stamp(dance), last + 1.2)) << dance;
-        const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-        ASSERT_FALSE(done.empty());
-        EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
-        const std::string next = firstAfter(g.log(), "] scene ", stamp(done));
-        ASSERT_FALSE(next.empty()) << "no next game";
-        EXPECT_TRUE(near(stamp(next), stamp(done) + 3.75 + 1.0 / 60)) << next;
+        theme_menu::expectDanceCompletionAndNextGame(g.log(), last, 1.2, "spawn Prefabs/Zozez_dance");
     }
 }
 

@@ -3,6 +3,7 @@
 // the figure and takes no more touches; a drop on another outline, on a loose
 // piece or on the snow sends it back with a try-again. The seventh piece brings
 // the dance 0.7 s later; a scripted child builds the whole snowman.
+#include "games/theme_menu.h"
 #include "winter_fixture.h"
 
 using namespace winter_test;
@@ -113,15 +114,7 @@ TEST(SnowmanBuildPlayer, BuildsTheSnowmanThenDanceCompletionAndNextGame) {
         ASSERT_TRUE(playWinterScene(g.h, "SnowmanBuild"));
         const double last = stamp(lastOf(g.log(), kChime));
         g.ok("wait 7.5");
-        const std::string dance = firstAfter(g.log(), kDance, last);
-        ASSERT_FALSE(dance.empty());
-        EXPECT_TRUE(near(stamp(dance), last + 0.7)) << dance;
-        const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-        ASSERT_FALSE(done.empty());
-        EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
-        const std::string next = firstAfter(g.log(), "] scene ", stamp(done));
-        ASSERT_FALSE(next.empty()) << "no next game";
-        EXPECT_TRUE(near(stamp(next), stamp(done) + 3.75 + 1.0 / 60)) << next;
+        theme_menu::expectDanceCompletionAndNextGame(g.log(), last, 0.7);
     }
 }
 
