@@ -2,6 +2,7 @@
 // several seeds, and each ordering game from every start the row can take: the
 // completion follows with the game's delay, then the next game.
 #include "clinic_fixture.h"
+#include "games/theme_menu.h"
 #include "player_clinic_food.h"
 
 #include <algorithm>
@@ -34,14 +35,9 @@ TEST(ClinicFoodPlayer, CompletesEachSceneThenTheNextGameFollows) {
             g.ok("wait 6");
             EXPECT_EQ(count(g.log(), kDance), 0);
             EXPECT_EQ(count(g.log(), kCompletion), 1);
-            const double done = stamp(firstAfter(g.log(), kCompletion, last));
-            EXPECT_TRUE(near(done, last + e.after)) << done;
-            std::string next;
-            for (auto& l : g.log())
-                if (next.empty() && stamp(l) > done && l.find("] scene ") != std::string::npos) next = l;
-            ASSERT_FALSE(next.empty()) << "no next game";
-            EXPECT_GE(stamp(next), done + 3.75 - 1e-6) << next;
-            EXPECT_LE(stamp(next), done + 3.75 + 2.0 / 60 + 1e-6) << next;
+            const std::string done = firstAfter(g.log(), kCompletion, last);
+            EXPECT_TRUE(near(stamp(done), last + e.after)) << done;
+            theme_menu::expectNextGameAfter(g.log(), done);
         }
 }
 

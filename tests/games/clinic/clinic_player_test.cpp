@@ -2,6 +2,7 @@
 // dance where the game has one, the completion and the next game follow with
 // the game's delays.
 #include "clinic_fixture.h"
+#include "games/theme_menu.h"
 
 using namespace clinic_test;
 
@@ -32,30 +33,17 @@ TEST(ClinicPlayer, CompletesEachSceneThenCompletionAndNextGame) {
             const double last = stamp(lastOf(g.log(), e.lastMove));
             ASSERT_GT(last, 0);
             g.ok("wait 8");
-            double done = 0;
+            const std::string done = firstAfter(g.log(), kCompletion, last);
             if (e.dance) {
-                const std::string dance = firstAfter(g.log(), kDance, last);
-                ASSERT_FALSE(dance.empty());
-                EXPECT_TRUE(near(stamp(dance), last + e.after)) << dance;
-                // The characters make way for the dancers.
-                EXPECT_TRUE(near(stamp(firstAfter(g.log(), "destroy UI Root/Virur", last)), stamp(dance)));
-                EXPECT_TRUE(near(stamp(firstAfter(g.log(), "destroy UI Root/Zozez", last)), stamp(dance)));
-                done = stamp(firstAfter(g.log(), kCompletion, last));
-                EXPECT_TRUE(near(done, stamp(dance) + 2.8));
+                theme_menu::expectDanceCompletionAndNextGame(g.log(), last, e.after);
             } else {
                 EXPECT_EQ(count(g.log(), kDance), 0);
-                done = stamp(firstAfter(g.log(), kCompletion, last));
-                EXPECT_TRUE(near(done, last + e.after));
+                EXPECT_TRUE(near(stamp(done), last + e.after)) << done;
+                // The level loader moves on 3.75 s after the completion (in the frame after its call).
+                theme_menu::expectNextGameAfter(g.log(), done);
             }
             EXPECT_EQ(count(g.log(), kCompletion), 1);
-            EXPECT_TRUE(near(stamp(firstAfter(g.log(), kFireworksSound, last)), done));
-            // The level loader moves on 3.75 s after the completion (in the frame after its call).
-            std::string next;
-            for (auto& l : g.log())
-                if (next.empty() && stamp(l) > done && l.find("] scene ") != std::string::npos) next = l;
-            ASSERT_FALSE(next.empty()) << "no next game";
-            EXPECT_GE(stamp(next), done + 3.75 - 1e-6) << next;
-            EXPECT_LE(stamp(next), done + 3.75 + 2.0 / 60 + 1e-6) << next;
+            EXPECT_TRUE(near(stamp(firstAfter(g.log(), kFireworksSound, last)), stamp(done)));
         }
 }
 

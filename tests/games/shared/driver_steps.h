@@ -112,14 +112,20 @@ inline void fixLineLengths(Harness& h, double seconds = 1.0) {
         assets.setClipLength(key, seconds);
 }
 
-// Starts a run as the app does (start-up scene, main menu), then loads `scene` with the given seed.
-inline void startIn(Harness& h, const std::string& scene, int seed, double lineSeconds = 1.0) {
+// Starts a run as the app does (start-up scene, then the main menu) with the given seed,
+// the transcript afresh.
+inline void startSeeded(Harness& h, int seed, double lineSeconds = 1.0) {
     h.start();
     fixLineLengths(h, lineSeconds);
     transcript().clear();
     run(h, "wait 1.1");
     if (!MyLumenSingleton::Instance()) ADD_FAILURE() << "no app controller after the start-up scene";
     run(h, "seed " + std::to_string(seed));
+}
+
+// The same, then loads `scene`.
+inline void startIn(Harness& h, const std::string& scene, int seed, double lineSeconds = 1.0) {
+    startSeeded(h, seed, lineSeconds);
     run(h, "load " + scene);
 }
 
