@@ -17,12 +17,6 @@ namespace {
 const char* kDrop = "_GameController/Soundfx play SoundFx/place";
 
 // Index of the first line containing needle, or -1.
-long indexOf(const std::vector<std::string>& lines, const std::string& needle) {
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(needle) != std::string::npos) return long(i);
-    return -1;
-}
-
 struct Placing {
     const char* scene;
     const char* controller;

@@ -157,11 +157,7 @@ inline bool playDizzyStars(Harness& h) {
 
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playClinicScene(Harness& h, const std::string& scene) {
-    auto now = values(h, "scene");
-    if (now.empty() || now[0] != scene) {
-        ADD_FAILURE() << "the player expected scene " << scene;
-        return false;
-    }
+    if (!game_test::onScene(h, scene)) return false;
     if (scene == "Thermometers") return playThermometers(h);
     if (scene == "Droppers") return playDroppers(h);
     if (scene == "SprayCast") return playSprayCast(h);

@@ -52,6 +52,16 @@ inline std::vector<std::string> values(Harness& h, const std::string& cmd) {
     return out;
 }
 
+// Whether the engine shows `scene` (a scripted player checks before it plays); a
+// failure naming what it shows instead when not.
+inline bool onScene(Harness& h, const std::string& scene) {
+    auto now = values(h, "scene");
+    if (!now.empty() && now[0] == scene) return true;
+    ADD_FAILURE() << "the player expected scene " << scene << ", the engine shows "
+                  << (now.empty() ? "nothing" : now[0]);
+    return false;
+}
+
 // A text field as the screen shows it (the driver answers JSON).
 inline std::string text(Harness& h, const std::string& path, const std::string& field) {
     auto v = values(h, "get \"" + path + "\" " + field);

@@ -111,10 +111,6 @@ int required(Game& g, const CountedGame& c) {
 std::string score(Game& g, const CountedGame& c) {
     return controller(g, std::string(c.manager) + ".score");
 }
-engine::Vec3 local(Game& g, const std::string& path) {
-    engine::GameObject* o = g.h.engine->findPath(path);
-    return o ? o->localPosition : engine::Vec3{1e9f, 1e9f, 1e9f};
-}
 // A release a little off the target's centre, still on it; each thing a bit further along.
 engine::Vec3 dropPoint(Game& g, const CountedGame& c, int k) {
     const engine::Vec3 at = g.h.engine->findPath(c.target)->worldPosition();
@@ -172,12 +168,12 @@ TEST(FiresideGames, EachThingOnTheTargetCountsAndTheOneAtTheNumberEndsOnceThenTh
             }
             EXPECT_EQ(count(out, kMistake), 0);
             if (c.stays) {
-                const engine::Vec3 put = local(g, piece(c, k));
+                const engine::Vec3 put = localAt(g, piece(c, k));
                 EXPECT_EQ(g.h.engine->findPath(piece(c, k))->worldPosition(), dropPoint(g, c, k))
                     << "left where it was let go";
                 auto again = g.ok("dragat \"" + piece(c, k) + "\" " + c.emptyPoint);
                 EXPECT_EQ(count(again, kMistake) + count(again, "spawn"), 0) << "it takes no more touches";
-                EXPECT_EQ(local(g, piece(c, k)), put);
+                EXPECT_EQ(localAt(g, piece(c, k)), put);
             } else {
                 EXPECT_EQ(g.h.engine->findPath(piece(c, k)), nullptr) << "gone into the target";
             }
@@ -215,14 +211,14 @@ TEST(FiresideGames, AThingLetGoOffTheTargetGoesBackWithATryAgainAndCanBeCarriedA
         for (const char* where : {"empty", "other", "piece"}) {
             SCOPED_TRACE(std::string(c.scene) + " on " + where);
             Game g(c.scene, 1);
-            const engine::Vec3 start = local(g, piece(c, 1));
+            const engine::Vec3 start = localAt(g, piece(c, 1));
             const std::string w = where;
             auto out = g.ok(w == "empty"   ? "dragat \"" + piece(c, 1) + "\" " + c.emptyPoint
                             : w == "other" ? drag(piece(c, 1), c.other)
                                            : drag(piece(c, 1), piece(c, 2)));
             EXPECT_EQ(count(out, "audio _App/Voice play Lines/TryAgain/mistake2"), 1);
             EXPECT_EQ(count(out, "spawn") + count(out, kChime), 0);
-            EXPECT_EQ(local(g, piece(c, 1)), start);
+            EXPECT_EQ(localAt(g, piece(c, 1)), start);
             EXPECT_EQ(score(g, c), "0");
             if (c.label) {
                 EXPECT_EQ(text(g.h, c.label, "Label.text"), c.labelFirst);

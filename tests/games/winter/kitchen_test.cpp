@@ -29,13 +29,6 @@ std::vector<std::string> recipe(Game& g) {
 std::string ingredient(const std::string& name) {
     return "UI Root/Ingredients/" + name;
 }
-bool exists(Game& g, const std::string& path) {
-    return g.h.engine->findPath(path) != nullptr;
-}
-engine::Vec3 local(Game& g, const std::string& path) {
-    engine::GameObject* o = g.h.engine->findPath(path);
-    return o ? o->localPosition : engine::Vec3{1e9f, 1e9f, 1e9f};
-}
 // One of the five that the recipe does not list.
 std::string notListed(Game& g) {
     const auto r = recipe(g);
@@ -96,11 +89,11 @@ TEST(BlenderGame, EachListedIngredientGoesInWithWhirrAndPraiseTheThirdDancesLate
 TEST(BlenderGame, AnIngredientNotListedGetsATryAgainOnTheBlenderAndGoesBack) {
     Game g("Blender", 2);
     const std::string other = notListed(g);
-    const engine::Vec3 start = local(g, ingredient(other));
+    const engine::Vec3 start = localAt(g, ingredient(other));
     auto out = g.ok(drag(ingredient(other), "UI Root/Blender"));
     EXPECT_EQ(count(out, kMistake), 1);
     EXPECT_EQ(count(out, kChime) + count(out, "spawn"), 0);
-    EXPECT_EQ(local(g, ingredient(other)), start);
+    EXPECT_EQ(localAt(g, ingredient(other)), start);
     EXPECT_EQ(controller(g, "Blender_Manager.score"), "0");
     // It can be picked up again.
     g.ok("wait 1.5");
@@ -126,10 +119,10 @@ TEST(BlenderGame, AnyOtherReleaseReturnsTheIngredientSilently) {
         std::string piece = ingredient(recipe(g)[0]);
         if (piece == ingredient("Milk")) piece = ingredient(recipe(g)[1]);
         if (s.renamed) g.ok("set \"" + piece + "\" Blender_DragAndDrop_Item.thisObjectName \"Pickle\"");
-        const engine::Vec3 start = local(g, piece);
+        const engine::Vec3 start = localAt(g, piece);
         auto out = *s.onto ? g.ok(drag(piece, s.onto)) : g.ok("dragat \"" + piece + "\" 0 -100");
         EXPECT_TRUE(exists(g, piece));
-        EXPECT_EQ(local(g, piece), start);
+        EXPECT_EQ(localAt(g, piece), start);
         EXPECT_EQ(count(out, kMistake) + count(out, kChime) + count(out, "spawn"), 0);
         EXPECT_EQ(controller(g, "Blender_Manager.score"), "0");
     }

@@ -190,12 +190,7 @@ inline bool playBlender(Harness& h) {
 
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playWinterScene(Harness& h, const std::string& scene) {
-    auto now = values(h, "scene");
-    if (now.empty() || now[0] != scene) {
-        ADD_FAILURE() << "the player expected scene " << scene << ", the engine shows "
-                      << (now.empty() ? "nothing" : now[0]);
-        return false;
-    }
+    if (!game_test::onScene(h, scene)) return false;
     if (scene == "Skates") return playSkates(h);
     if (scene == "PaintIgloo") return playPaintIgloo(h);
     if (scene == "PolarBear") return playPolarBear(h);

@@ -21,12 +21,6 @@ std::string outline(const std::string& n) {
     return "UI Root/Machine/Place_" + n;
 }
 
-long indexOf(const std::vector<std::string>& lines, const std::string& needle) {
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(needle) != std::string::npos) return long(i);
-    return -1;
-}
-
 TEST(SnowMachineGame, EachPartSettlesOnItsOutlineTheSixthMakesSnowAndEndsLater) {
     Game g("SnowMachine");
     g.ok("wait 1.1");

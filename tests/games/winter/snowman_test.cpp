@@ -19,17 +19,6 @@ std::string outline(const std::string& n) {
     return "UI Root/Board/Place_" + n;
 }
 
-long indexOf(const std::vector<std::string>& lines, const std::string& needle) {
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(needle) != std::string::npos) return long(i);
-    return -1;
-}
-
-engine::Vec3 local(Game& g, const std::string& path) {
-    engine::GameObject* o = g.h.engine->findPath(path);
-    return o ? o->localPosition : engine::Vec3{1e9f, 1e9f, 1e9f};
-}
-
 // A drop off the outline's centre, still on it.
 std::string dropNear(Game& g, const std::string& from, const std::string& onto) {
     const engine::Vec3 at = g.h.engine->findPath(onto)->worldPosition();
@@ -60,14 +49,14 @@ TEST(SnowmanBuildGame, EachPieceJumpsToItsSpotAndLocksTheSeventhDancesLater) {
         EXPECT_GT(chime, sound);
         EXPECT_GT(praise, chime);
         EXPECT_EQ(count(out, kMistake), 0);
-        const engine::Vec3 at = local(g, piece(p.name));
+        const engine::Vec3 at = localAt(g, piece(p.name));
         EXPECT_FLOAT_EQ(at.x, p.x);
         EXPECT_FLOAT_EQ(at.y, p.y);
         EXPECT_EQ(at.z, 0);
         // A placed piece cannot be picked up again.
         auto again = g.ok("dragat \"" + piece(p.name) + "\" 300 -300");
         EXPECT_EQ(count(again, kMistake) + count(again, kChime), 0);
-        EXPECT_EQ(local(g, piece(p.name)), at);
+        EXPECT_EQ(localAt(g, piece(p.name)), at);
         if (placed < 7) {
             EXPECT_EQ(count(g.ok("wait 1.1"), kDance), 0);
             continue;
@@ -95,11 +84,11 @@ TEST(SnowmanBuildGame, ADropOffItsOwnOutlineReturnsThePieceWithATryAgain) {
     for (const WrongDrop& w : kWrongDrops) {
         SCOPED_TRACE(w.what);
         Game g("SnowmanBuild");
-        const engine::Vec3 start = local(g, piece(w.piece));
+        const engine::Vec3 start = localAt(g, piece(w.piece));
         auto out = g.ok(*w.onto ? drag(piece(w.piece), w.onto) : "dragat \"" + piece(w.piece) + "\" 0 460");
         EXPECT_EQ(count(out, "audio _App/Voice play Lines/TryAgain/mistake2"), 1);
         EXPECT_EQ(count(out, kChime) + count(out, kPlace), 0);
-        EXPECT_EQ(local(g, piece(w.piece)), start);
+        EXPECT_EQ(localAt(g, piece(w.piece)), start);
         EXPECT_EQ(controller(g, "SnowmanBuild_Manager.score"), "0");
         // Still loose: it goes onto its own outline afterwards.
         g.ok(drag(piece(w.piece), outline(w.piece)));
