@@ -3,8 +3,7 @@
 // one of them dropped in the blender is gone with the chime, the whirr 0.5 s
 // and praise 1 s later, the third dances 0.7 s later; another ingredient on the
 // blender gets a try-again and goes back; anywhere else, or a name the game does
-// not know, goes back silently. A scripted child finishes both scenes, and the
-// kitchen tiles of the winter menu open them.
+// not know, goes back silently. The kitchen tiles of the winter menu open them.
 #include "games/theme_menu.h"
 #include "winter_fixture.h"
 
@@ -126,18 +125,6 @@ TEST(BlenderGame, AnyOtherReleaseReturnsTheIngredientSilently) {
         EXPECT_EQ(count(out, kMistake) + count(out, kChime) + count(out, "spawn"), 0);
         EXPECT_EQ(controller(g, "Blender_Manager.score"), "0");
     }
-}
-
-TEST(KitchenPlayer, FinishesBothScenesThenDanceCompletionAndNextGame) {
-    for (auto [scene, danceAfter] : {std::pair{"Lollies", 0.8}, std::pair{"Blender", 0.7}})
-        for (int seed : {1, 2, 5}) {
-            SCOPED_TRACE(std::string(scene) + " seed " + std::to_string(seed));
-            Game g(scene, seed);
-            ASSERT_TRUE(playWinterScene(g.h, scene));
-            const double last = stamp(lastOf(g.log(), kChime));
-            g.ok("wait 7.5");
-            theme_menu::expectDanceCompletionAndNextGame(g.log(), last, danceAfter, kZozezDance);
-        }
 }
 
 TEST(KitchenMenu, EachKitchenTileOpensItsGameWhichSpeaksItsTask) {

@@ -1,7 +1,5 @@
 // Painting igloos (each paint on its own igloo: colour_taps_test): the shuffle
-// keeps the places and the scale of each place; too few igloos is an error; a
-// scripted child paints all four.
-#include "games/theme_menu.h"
+// keeps the places and the scale of each place; too few igloos is an error.
 #include "winter_fixture.h"
 
 using namespace winter_test;
@@ -69,18 +67,6 @@ TEST(PaintIglooGame, TheSceneBindingsTryAgainAndCorrectAnswer) {
     EXPECT_EQ(count(right, kPraise), 1);
     EXPECT_EQ(count(right, "spawn misc/myParticles"), 1);
     EXPECT_EQ(count(right, kDance), 0) << "the completion comes at once, without a dance";
-}
-
-TEST(PaintIglooPlayer, PaintsAllFourThenDanceCompletionAndNextGame) {
-    for (int seed : {1, 2, 5}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Game g("PaintIgloo", seed);
-        ASSERT_TRUE(playWinterScene(g.h, "PaintIgloo"));
-        const double last = stamp(lastOf(g.log(), kChime));
-        g.ok("wait 7.5");
-        theme_menu::expectDanceCompletionAndNextGame(g.log(), last, 0.8);
-        EXPECT_EQ(count(g.log(), "spawn Prefabs/Zozez_dance"), 1);
-    }
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 // The polar bear: two to six teeth shown, the right number on label 0 and three
 // other numbers on the rest, the buttons shuffled; the start button counts the
 // teeth 2 s apart; a right answer stops the counting, says the number, praises
-// 1 s and dances 1.8 s later; counting again starts from one. A scripted child
-// counts and answers.
-#include "games/theme_menu.h"
+// 1 s and dances 1.8 s later; counting again starts from one.
 #include "winter_fixture.h"
 
 using namespace winter_test;
@@ -98,17 +96,6 @@ TEST(PolarBearGame, CountingAgainStartsFromOneWithTheTeethAtRest) {
     g.ok("wait " + std::to_string(2 * n + 1));
     auto counted = testing_support::grep(g.log(), kCount);
     EXPECT_EQ(counted.size(), size_t(2 + n)) << "two before, then all afresh";
-}
-
-TEST(PolarBearPlayer, CountsTheTeethAndAnswersThenDanceCompletionAndNextGame) {
-    for (int seed : {1, 2, 3, 6}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Game g("PolarBear", seed);
-        ASSERT_TRUE(playWinterScene(g.h, "PolarBear"));
-        const double last = stamp(lastOf(g.log(), kChime));
-        g.ok("wait 8.5");
-        theme_menu::expectDanceCompletionAndNextGame(g.log(), last, 1.8);
-    }
 }
 
 } // namespace

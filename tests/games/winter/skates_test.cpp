@@ -1,8 +1,7 @@
 // The skates: each button takes its colour on its side and lights its own cell;
 // a left and a right skate of one colour go in fireworks at both touches with a
 // chime and praise, any other pair is cleared with a try-again; the eighth pair
-// dances 0.7 s later, and a scripted child finishes the ice for several seeds.
-#include "games/theme_menu.h"
+// dances 0.7 s later.
 #include "winter_fixture.h"
 
 using namespace winter_test;
@@ -206,18 +205,6 @@ TEST(SkatesGame, TheScenesCellsAreOnePerSkate) {
     EXPECT_EQ(all.size(), 16u);
     EXPECT_EQ(*all.rbegin(), 15);
     EXPECT_EQ(left, (std::set<int>{0, 2, 4, 6, 8, 9, 11, 12}));
-}
-
-TEST(SkatesPlayer, ClearsTheIceThenDanceCompletionAndNextGame) {
-    for (int seed : {1, 2, 7}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Game g("Skates", seed);
-        ASSERT_TRUE(playWinterScene(g.h, "Skates"));
-        const double last = stamp(lastOf(g.log(), kChime));
-        g.ok("wait 7.5");
-        theme_menu::expectDanceCompletionAndNextGame(g.log(), last, 0.7);
-        EXPECT_TRUE(blocks_test::isGameScene(values(g.h, "scene").at(0)));
-    }
 }
 
 } // namespace

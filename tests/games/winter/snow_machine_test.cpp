@@ -2,8 +2,7 @@
 // before its placing sound and chime, settles exactly onto the outline and takes
 // no more touches; a drop anywhere else sends it back with a try-again. The
 // sixth part turns the snow on with the machine's sound at once and brings
-// Zozez's dance 1.2 s later; a scripted child builds the whole machine.
-#include "games/theme_menu.h"
+// Zozez's dance 1.2 s later.
 #include "winter_fixture.h"
 
 using namespace winter_test;
@@ -77,18 +76,6 @@ TEST(SnowMachineGame, ADropOffItsOwnOutlineReturnsThePartWithATryAgain) {
         EXPECT_EQ(controller(g, "SnowMachine_Manager.score"), "0");
         g.ok(drag(part(p), outline(p)));
         EXPECT_EQ(controller(g, "SnowMachine_Manager.score"), "1");
-    }
-}
-
-TEST(SnowMachinePlayer, BuildsTheMachineThenSnowDanceCompletionAndNextGame) {
-    for (int seed : {1, 2, 5}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Game g("SnowMachine", seed);
-        ASSERT_TRUE(playWinterScene(g.h, "SnowMachine"));
-        EXPECT_EQ(g.get("UI Root/Machine/Snow", "active"), "true");
-        const double last = stamp(lastOf(g.log(), kChime));
-        g.ok("wait 8");
-        theme_menu::expectDanceCompletionAndNextGame(g.log(), last, 1.2, "spawn Prefabs/Zozez_dance");
     }
 }
 

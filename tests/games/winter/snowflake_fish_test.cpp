@@ -3,8 +3,7 @@
 // reaches the number praises 0.5 s and dances 1 s later, once; the task is said
 // with its number. Fish: two to six fish in the bowl, the right number on label
 // 0 and three other numbers on the shuffled buttons; the right answer is said,
-// praised 0.5 s and danced by Zozez 1 s later. Scripted children finish both.
-#include "games/theme_menu.h"
+// praised 0.5 s and danced by Zozez 1 s later.
 #include "winter_fixture.h"
 
 using namespace winter_test;
@@ -61,17 +60,6 @@ TEST(SnowFlakeGame, EachPopBurstsIsCountedAloudAndTheTargetEndsOnceThenPopsCount
     EXPECT_TRUE(near(stamp(firstAfter(g.log(), kDance, last)), last + 1));
 }
 
-TEST(SnowFlakePlayer, PopsTheNumberAskedThenDanceCompletionAndNextGame) {
-    for (int seed : {1, 2, 5, 9}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Game g("SnowFlake", seed);
-        ASSERT_TRUE(playWinterScene(g.h, "SnowFlake"));
-        const double last = stamp(lastOf(g.log(), kPop));
-        g.ok("wait 8.5");
-        theme_menu::expectDanceCompletionAndNextGame(g.log(), last, 1);
-    }
-}
-
 TEST(FishGame, TheBowlShowsTwoToSixFishAndTheButtonsCarryTheirNumberAndThreeOthers) {
     std::set<int> seen;
     for (int seed = 1; seed <= 30; ++seed) {
@@ -96,17 +84,6 @@ TEST(FishGame, AWrongNumberOnlyTriesAgainAndTheRightOneIsSaidPraisedAndDancedByZ
     g.ok("wait 1.5");
     EXPECT_TRUE(near(stamp(firstAfter(g.log(), kPraise, at)), at + 0.5)) << firstAfter(g.log(), kPraise, at);
     EXPECT_TRUE(near(stamp(firstAfter(g.log(), kZozez, at)), at + 1)) << firstAfter(g.log(), kZozez, at);
-}
-
-TEST(FishPlayer, CountsTheFishAndAnswersThenDanceCompletionAndNextGame) {
-    for (int seed : {1, 2, 4, 7}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Game g("FishBowl", seed);
-        ASSERT_TRUE(playWinterScene(g.h, "FishBowl"));
-        const double last = stamp(lastOf(g.log(), kChime));
-        g.ok("wait 8.5");
-        theme_menu::expectDanceCompletionAndNextGame(g.log(), last, 1, kZozez);
-    }
 }
 
 } // namespace

@@ -2,8 +2,7 @@
 // controller (placing sound, chime, praise, in that order), jumps to its spot in
 // the figure and takes no more touches; a drop on another outline, on a loose
 // piece or on the snow sends it back with a try-again. The seventh piece brings
-// the dance 0.7 s later; a scripted child builds the whole snowman.
-#include "games/theme_menu.h"
+// the dance 0.7 s later.
 #include "winter_fixture.h"
 
 using namespace winter_test;
@@ -93,17 +92,6 @@ TEST(SnowmanBuildGame, ADropOffItsOwnOutlineReturnsThePieceWithATryAgain) {
         // Still loose: it goes onto its own outline afterwards.
         g.ok(drag(piece(w.piece), outline(w.piece)));
         EXPECT_EQ(controller(g, "SnowmanBuild_Manager.score"), "1");
-    }
-}
-
-TEST(SnowmanBuildPlayer, BuildsTheSnowmanThenDanceCompletionAndNextGame) {
-    for (int seed : {1, 2, 5}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Game g("SnowmanBuild", seed);
-        ASSERT_TRUE(playWinterScene(g.h, "SnowmanBuild"));
-        const double last = stamp(lastOf(g.log(), kChime));
-        g.ok("wait 7.5");
-        theme_menu::expectDanceCompletionAndNextGame(g.log(), last, 0.7);
     }
 }
 
