@@ -5,8 +5,8 @@
 // them, scene data that lets each piece count once and fit a small screen, and
 // the scripted player finishing all eight placing scenes for several seeds.
 #include "blocks_fixture.h"
-#include "core/catalogue.h"
 #include "engine/ui/drag_drop_item.h"
+#include "games/theme_menu.h"
 #include "mechanics/custom_drag.h"
 #include "player_placing.h"
 
@@ -232,12 +232,6 @@ TEST(FixAnimalsGame, TheFlagsStandForThePartsTheSceneNames) {
         EXPECT_EQ(g.get("_GameController", std::string("FixAnimals.") + flag), "false") << flag;
 }
 
-bool isGameScene(const std::string& name) {
-    for (const char* s : catalogue::gameScenes)
-        if (name == s) return true;
-    return false;
-}
-
 TEST(PlacingPlayer, CompletesEachPlacingSceneThenDanceCompletionAndNextGame) {
     for (auto& [scene, target] : placingTargets())
         for (int seed : {1, 2, 3, 11}) {
@@ -248,28 +242,11 @@ TEST(PlacingPlayer, CompletesEachPlacingSceneThenDanceCompletionAndNextGame) {
             const double last = stamp(lastOf(g.log(), kChime));
             ASSERT_GT(last, 0);
             g.ok("wait 8");
-            const std::string dance = firstAfter(g.log(), kDance, last);
-            ASSERT_FALSE(dance.empty());
-            EXPECT_TRUE(near(stamp(dance), last + (scene == "FixAnimals" ? 0 : 0.5))) << dance;
-            EXPECT_EQ(count(g.log(), kDance), 1);
-            EXPECT_TRUE(near(stamp(firstAfter(g.log(), "destroy UI Root/Virur", last)), stamp(dance)));
-            EXPECT_TRUE(near(stamp(firstAfter(g.log(), "destroy UI Root/Zozez", last)), stamp(dance)));
+            theme_menu::expectDanceCompletionAndNextGame(g.log(), last, scene == "FixAnimals" ? 0 : 0.5);
             const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-            ASSERT_FALSE(done.empty());
-            EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
             const std::string next = firstAfter(g.log(), "log load next game", stamp(done));
             ASSERT_FALSE(next.empty());
             EXPECT_TRUE(near(stamp(next), stamp(done) + 3.75)) << next;
-            std::string drawn;
-            for (auto& l : g.log()) {
-                if (stamp(l) < stamp(next) - 1e-9 || !drawn.empty()) continue;
-                for (const char* prefix : {"] scene ", "] error scene "})
-                    if (auto at = l.find(prefix); at != std::string::npos && drawn.empty()) {
-                        drawn = l.substr(at + std::string(prefix).size());
-                        drawn = drawn.substr(0, drawn.find(' '));
-                    }
-            }
-            EXPECT_TRUE(isGameScene(drawn)) << "next: '" << drawn << "'";
         }
 }
 

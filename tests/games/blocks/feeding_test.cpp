@@ -3,6 +3,7 @@
 // nine bones in their own bowls and the four bowl animations; the chickens'
 // cluck on every drop; praise and dance timings; the scripted player to the end.
 #include "blocks_fixture.h"
+#include "games/theme_menu.h"
 
 using namespace blocks_test;
 
@@ -246,13 +247,9 @@ TEST(FeedingPlayer, FinishesEachFeedingSceneForSeveralSeeds) {
             ASSERT_GT(last, 0);
             g.ok("wait 7.5"); // the dance, 2.8 s to the completion, 3.75 s to the next game
             EXPECT_EQ(count(g.log(), kMistake), 0);
-            const std::string dance = firstAfter(g.log(), kDance, last);
-            ASSERT_FALSE(dance.empty());
-            EXPECT_TRUE(near(stamp(dance), last + e.danceAfter)) << dance;
+            theme_menu::expectDanceCompletionAndNextGame(g.log(), last, e.danceAfter);
             EXPECT_EQ(count(g.log(), "spawn Prefabs/Zozez_dance"), 1);
             const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-            ASSERT_FALSE(done.empty());
-            EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
             const std::string next = firstAfter(g.log(), "log load next game", stamp(done));
             ASSERT_FALSE(next.empty());
             EXPECT_TRUE(near(stamp(next), stamp(done) + 3.75)) << next;

@@ -5,6 +5,7 @@
 // A scripted child finishes each game for several seeds.
 // The X-ray's cookie lifts its shadow while it is carried.
 #include "clinic_fixture.h"
+#include "games/theme_menu.h"
 #include "player_clinic_placing.h"
 
 using namespace clinic_test;
@@ -166,10 +167,7 @@ TEST(ClinicPlacingPlayer, PlacesAllFourThenCompletionAndNextGame) {
             EXPECT_TRUE(near(stamp(done), last)) << done;
             EXPECT_TRUE(near(stamp(firstAfter(g.log(), kFireworksSound, last)), stamp(done)));
             EXPECT_EQ(count(g.log(), kDance), 0);
-            const std::string next = firstAfter(g.log(), "] scene ", stamp(done) + 1e-6);
-            ASSERT_FALSE(next.empty()) << "no next game";
-            EXPECT_GE(stamp(next), stamp(done) + 3.75 - 1e-6) << next;
-            EXPECT_LE(stamp(next), stamp(done) + 3.75 + 2.0 / 60 + 1e-6) << next;
+            theme_menu::expectNextGameAfter(g.log(), done);
         }
 }
 

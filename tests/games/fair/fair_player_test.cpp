@@ -39,17 +39,11 @@ TEST(FairPlayer, CompletesEachSceneThenDanceCompletionAndNextGame) {
             if (e.danceAfter < 0) {
                 EXPECT_EQ(count(log, kDance), 0);
                 EXPECT_TRUE(near(stamp(done), last)) << done;
+                theme_menu::expectNextGameAfter(log, done);
             } else {
-                const std::string dance = firstAfter(log, kDance, last);
-                ASSERT_FALSE(dance.empty());
-                EXPECT_TRUE(near(stamp(dance), last + e.danceAfter)) << dance;
-                EXPECT_EQ(count(log, kDance), 1);
+                theme_menu::expectDanceCompletionAndNextGame(log, last, e.danceAfter);
                 EXPECT_EQ(count(log, "spawn Prefabs/Zozez_dance"), 1);
-                EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Virur", last)), stamp(dance)));
-                EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Zozez", last)), stamp(dance)));
-                EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
             }
-            theme_menu::expectNextGameAfter(log, done);
         }
 }
 
