@@ -4,6 +4,7 @@
 // the move that finishes the game.
 #include "games/shared/driver_steps.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,26 +43,37 @@ inline std::string colourAfter(const std::string& picture, const std::string& pr
     return picture.rfind(prefix, 0) == 0 ? picture.substr(prefix.size()) : "";
 }
 
-// Each white igloo shows its colour (flag and door): take that paint, then the igloo.
-inline bool playPaintIgloo(Harness& h) {
-    std::map<std::string, std::string> pots, igloos;
+// Colour-tap games: each white piece shows the colour it wants (an igloo's flag
+// and door, a lolly's edge and bow): take that paint, then the piece. `colourOf`
+// reads it from a button's picture, "" for a button that is no piece.
+inline bool playColourTaps(Harness& h, const std::string& what,
+                           const std::function<std::string(const std::string&)>& colourOf) {
+    std::map<std::string, std::string> pots;
+    std::vector<std::pair<std::string, std::string>> pieces; // colour, piece
     for (auto& b : values(h, "find Button")) {
         const std::string picture = text(h, b, "Picture.picture");
         if (auto c = colourAfter(picture, "Games/PaintIgloo/brush_"); !c.empty()) pots[c] = b;
-        if (auto c = colourAfter(picture, "Games/PaintIgloo/igloo_"); !c.empty()) igloos[c] = b;
+        if (auto c = colourOf(picture); !c.empty()) pieces.emplace_back(c, b);
     }
-    if (igloos.size() != 4) ADD_FAILURE() << igloos.size() << " igloos to paint";
+    if (pieces.size() != 4) ADD_FAILURE() << pieces.size() << " " << what << " to colour";
     bool first = true;
-    for (auto& [colour, igloo] : igloos) {
+    for (auto& [colour, piece] : pieces) {
         if (!pots.count(colour)) {
-            ADD_FAILURE() << "no paint for the " << colour << " igloo";
+            ADD_FAILURE() << "no paint for the " << colour << " piece";
             return false;
         }
         if (!first && !game_test::run(h, "wait 1.6")) return false; // the praise is said
         first = false;
-        if (!tap(h, pots[colour]) || !tap(h, igloo)) return false;
+        if (!tap(h, pots[colour]) || !tap(h, piece)) return false;
     }
-    return igloos.size() == 4;
+    return pieces.size() == 4;
+}
+
+// An igloo's picture names its colour ("Games/PaintIgloo/igloo_red").
+inline bool playPaintIgloo(Harness& h) {
+    return playColourTaps(h, "igloos", [](const std::string& picture) {
+        return colourAfter(picture, "Games/PaintIgloo/igloo_");
+    });
 }
 
 // Counts the teeth the bear shows (after letting it count them), then taps that number.
@@ -139,29 +151,12 @@ inline bool playFishBowl(Harness& h) {
     return false;
 }
 
-// Each white lolly shows its flavour on its edge and bow ("Games/Lollies/star_yellow"):
-// take that colour, then the lolly.
+// A lolly's picture names its shape, then its flavour ("Games/Lollies/star_yellow").
 inline bool playLollies(Harness& h) {
-    std::map<std::string, std::string> pots;
-    std::vector<std::pair<std::string, std::string>> lollies; // colour, lolly
-    for (auto& b : values(h, "find Button")) {
-        const std::string picture = text(h, b, "Picture.picture");
-        if (auto c = colourAfter(picture, "Games/PaintIgloo/brush_"); !c.empty()) pots[c] = b;
-        if (auto rest = colourAfter(picture, "Games/Lollies/"); rest.find('_') != std::string::npos)
-            lollies.emplace_back(rest.substr(rest.find('_') + 1), b);
-    }
-    if (lollies.size() != 4) ADD_FAILURE() << lollies.size() << " lollies to colour";
-    bool first = true;
-    for (auto& [colour, lolly] : lollies) {
-        if (!pots.count(colour)) {
-            ADD_FAILURE() << "no colour for the " << colour << " lolly";
-            return false;
-        }
-        if (!first && !game_test::run(h, "wait 1.6")) return false; // the praise is said
-        first = false;
-        if (!tap(h, pots[colour]) || !tap(h, lolly)) return false;
-    }
-    return lollies.size() == 4;
+    return playColourTaps(h, "lollies", [](const std::string& picture) {
+        const std::string rest = colourAfter(picture, "Games/Lollies/");
+        return rest.find('_') == std::string::npos ? "" : rest.substr(rest.find('_') + 1);
+    });
 }
 
 // Reads the recipe card and carries each ingredient it names into the blender.
