@@ -1,7 +1,7 @@
-// The two circus dress-up games from the fair menu to the next game: each menu
-// entry opens its game, which says its task; a scripted child dresses the
-// figure for several seeds, and the dance, the completion and a game of the
-// play cycle follow with the game's delays.
+// The two circus dress-up games to the next game (the fair menu opens them:
+// fair_menu_test): a scripted child dresses the figure for several seeds, and
+// the dance, the completion and a game of the play cycle follow with the game's
+// delays.
 #include "fair_fixture.h"
 #include "games/theme_menu.h"
 #include "player_circus.h"
@@ -15,13 +15,6 @@ struct Circus {
     double danceAfter; // seconds from the last right drop to the dance
 };
 const Circus kGames[] = {{"MakeClown", 1}, {"Stuntman", 5}};
-
-TEST(Circus, EachMenuEntryOpensItsGameWhichSpeaksItsTask) {
-    for (const Circus& c : kGames) {
-        SCOPED_TRACE(c.scene);
-        theme_menu::expectOpensAndSpeaks<Game>("Menu_FairLearning", c.scene);
-    }
-}
 
 TEST(Circus, APlayerDressesTheFigureThenDanceCompletionAndNextGame) {
     for (const Circus& c : kGames)

@@ -1,6 +1,6 @@
 // A scripted child finds every pair of the two pair-finding games, for several
 // seeds: the dance follows the last pair after its delay, then the completion
-// and the next game. The fair menu opens both, and each says its task.
+// and the next game. (The fair menu opens both: fair_menu_test.)
 #include "fair_fixture.h"
 #include "games/theme_menu.h"
 #include "player_pairs.h"
@@ -28,13 +28,6 @@ TEST(PairsPlayer, FindsEveryPairThenDanceCompletionAndNextGame) {
             const std::vector<std::string> log(g.log().begin() + long(before), g.log().end());
             theme_menu::expectDanceCompletionAndNextGame(log, last, e.danceAfter);
         }
-}
-
-TEST(PairsPlayer, TheFairMenuOpensEachGameWhichSpeaksItsTask) {
-    for (const Ending& e : kEndings) {
-        SCOPED_TRACE(e.scene);
-        theme_menu::expectOpensAndSpeaks<Game>("Menu_FairLearning", e.scene);
-    }
 }
 
 } // namespace

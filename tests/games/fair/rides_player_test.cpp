@@ -1,7 +1,7 @@
-// The two counting rides from the fair menu to the next game: each menu entry
-// opens its ride, which says its task; a scripted child counts and answers, for
-// several seeds, and the dance, the completion and a game of the play cycle follow
-// with the ride's delays.
+// The two counting rides to the next game (the fair menu opens them:
+// fair_menu_test): a scripted child counts and answers, for several seeds, and
+// the dance, the completion and a game of the play cycle follow with the ride's
+// delays.
 #include "fair_fixture.h"
 #include "games/theme_menu.h"
 #include "player_rides.h"
@@ -15,18 +15,6 @@ struct Ride {
     double danceAfter; // seconds from the right answer to the dance
 };
 const Ride kRides[] = {{"RollacoasterKids", 0.8}, {"HauntedHouse", 0.5}};
-
-TEST(RidesMenu, EachRideOpensFromTheFairMenuAndSaysItsTask) {
-    for (const Ride& r : kRides) {
-        SCOPED_TRACE(r.scene);
-        Game g("Menu_FairLearning");
-        ASSERT_NE(g.h.engine->findPath(std::string("UI Root/Games/") + r.scene), nullptr);
-        theme_menu::tapTile(g, r.scene);
-        g.ok("frames 1");
-        EXPECT_EQ(values(g.h, "scene").at(0), r.scene);
-        EXPECT_EQ(count(g.log(), std::string("audio _Instruction play Lines/UserMessages/") + r.scene), 1);
-    }
-}
 
 bool play(Harness& h, const std::string& scene, bool wrongFirst) {
     return scene == "HauntedHouse" ? rides_player::playHauntedHouse(h, wrongFirst)

@@ -1,7 +1,7 @@
 // A scripted child plays the toy shelf, the magician's cage and the shape board
 // to the end for several seeds: the dance follows the last right drop with the
 // game's delay, the completion 2.8 s after it and a game of the play cycle
-// 3.75 s after that. Each game has its entry on the fair menu and says its task.
+// 3.75 s after that. (The fair menu opens each: fair_menu_test.)
 #include "fair_fixture.h"
 #include "games/theme_menu.h"
 #include "player_toys.h"
@@ -30,13 +30,6 @@ TEST(ToysPlayer, CompletesEachSceneThenDanceCompletionAndNextGame) {
             EXPECT_EQ(count(log, kMistake), seed % 2) << "the child's guess on odd seeds";
             theme_menu::expectDanceCompletionAndNextGame(log, last, e.danceAfter);
         }
-    }
-}
-
-TEST(ToysMenu, EachEntryOpensItsGameWhichSpeaksItsTask) {
-    for (const Ending& e : kEndings) {
-        SCOPED_TRACE(e.scene);
-        theme_menu::expectOpensAndSpeaks<Game>("Menu_FairLearning", e.scene);
     }
 }
 
