@@ -10,8 +10,6 @@ using namespace clinic_test;
 
 namespace {
 
-const char* const kAnswers[] = {"UI Root/Answers/Answer_1", "UI Root/Answers/Answer_2",
-                                "UI Root/Answers/Answer_3", "UI Root/Answers/Answer_4"};
 constexpr const char* kBeat = "audio _GameController/Soundfx play SoundFx/heartbeat";
 
 struct CountGame {
@@ -29,7 +27,7 @@ int winning(Game& g, const CountGame& c) {
 }
 
 std::string label(Game& g, int k) {
-    return text(g.h, std::string(kAnswers[k]) + "/Label", "Label.text");
+    return text(g.h, std::string(kAnswerButtons[k]) + "/Label", "Label.text");
 }
 
 // The first seed from 1 on whose game draws n from lo..hi.
@@ -59,7 +57,7 @@ TEST(NumberAnswers, StartDrawsTheNumberTheLabelsAndThePlacesInThatOrder) {
             for (size_t i = 0; i < 4; ++i) {
                 EXPECT_EQ(label(g, int(i)), std::to_string(d.numbers[i])) << "label " << i;
                 shownNumbers.insert(label(g, int(i)));
-                places[d.from[i]] = worldAt(g, kAnswers[i]);
+                places[d.from[i]] = worldAt(g, kAnswerButtons[i]);
                 placesOfButton[int(i)].insert(d.from[i]);
             }
             EXPECT_EQ(shownNumbers.size(), 4u);
@@ -80,12 +78,12 @@ TEST(NumberAnswers, TheRightNumberCompletesAtOnceTheWrongOnesTryAgain) {
     for (const CountGame& c : kGames) {
         SCOPED_TRACE(c.scene);
         Game g(c.scene, 3);
-        auto wrong = g.ok(std::string("tap ") + kAnswers[1]);
+        auto wrong = g.ok(std::string("tap ") + kAnswerButtons[1]);
         EXPECT_EQ(count(wrong, kMistake), 1);
         EXPECT_EQ(count(wrong, kCompletion), 0);
         g.ok("wait 1.1");
 
-        auto right = g.ok(std::string("tap ") + kAnswers[0]);
+        auto right = g.ok(std::string("tap ") + kAnswerButtons[0]);
         const auto praise = testing_support::grep(right, kPraise);
         const auto done = testing_support::grep(right, kCompletion);
         ASSERT_EQ(praise.size(), 1u);
@@ -96,8 +94,8 @@ TEST(NumberAnswers, TheRightNumberCompletesAtOnceTheWrongOnesTryAgain) {
         // After the win the game rests: a second right tap does not complete it again and
         // a wrong one is not corrected.
         g.ok("wait 1.1");
-        g.ok(std::string("tap ") + kAnswers[0]);
-        auto late = g.ok(std::string("tap ") + kAnswers[2]);
+        g.ok(std::string("tap ") + kAnswerButtons[0]);
+        auto late = g.ok(std::string("tap ") + kAnswerButtons[2]);
         EXPECT_EQ(count(late, kMistake), 0);
         g.ok("wait 5");
         EXPECT_EQ(count(g.log(), kCompletion), 1);

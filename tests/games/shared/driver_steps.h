@@ -70,6 +70,12 @@ inline std::string text(Harness& h, const std::string& path, const std::string& 
     return j.is_string() ? j.get<std::string>() : v[0];
 }
 
+// Whether an object is there and active.
+inline bool shown(Harness& h, const std::string& path) {
+    auto v = values(h, "get \"" + path + "\" active");
+    return !v.empty() && v[0] == "true";
+}
+
 inline bool tap(Harness& h, const std::string& path) {
     return run(h, "tap " + path);
 }

@@ -37,6 +37,10 @@ inline long indexOf(const std::vector<std::string>& lines, const std::string& ne
     return -1;
 }
 
+// The four answer buttons of the number games that show them in a row.
+inline const char* const kAnswerButtons[] = {"UI Root/Answers/Answer_1", "UI Root/Answers/Answer_2",
+                                             "UI Root/Answers/Answer_3", "UI Root/Answers/Answer_4"};
+
 // A run on the built assets, with `scene` loaded under `seed`.
 struct Game {
     Harness h{{}, KUBIKO_BUILT_ASSETS};

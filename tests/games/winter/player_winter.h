@@ -76,20 +76,22 @@ inline bool playPaintIgloo(Harness& h) {
     });
 }
 
+// Taps the button whose number, written on a label inside it, is `n`.
+inline bool tapButtonShowing(Harness& h, int n) {
+    for (auto& l : values(h, "find Label"))
+        if (text(h, l, "Label.text") == std::to_string(n)) return tap(h, l.substr(0, l.rfind('/')));
+    ADD_FAILURE() << "no button shows " << n;
+    return false;
+}
+
 // Counts the teeth the bear shows (after letting it count them), then taps that number.
 inline bool playPolarBear(Harness& h) {
     if (!tap(h, "UI Root/StartButton")) return false;
     int shown = 0;
-    for (auto& t : values(h, "find Picture picture=Games/PolarBear/tooth")) {
-        auto v = values(h, "get \"" + t + "\" active");
-        shown += !v.empty() && v[0] == "true";
-    }
+    for (auto& t : values(h, "find Picture picture=Games/PolarBear/tooth"))
+        shown += game_test::shown(h, t);
     if (!game_test::run(h, "wait " + std::to_string(2 * shown))) return false;
-    // The number is written on a label inside its button.
-    for (auto& l : values(h, "find Label"))
-        if (text(h, l, "Label.text") == std::to_string(shown)) return tap(h, l.substr(0, l.rfind('/')));
-    ADD_FAILURE() << "no button shows " << shown;
-    return false;
+    return tapButtonShowing(h, shown);
 }
 
 // Drag-to-place games: every loose piece ("Games/<scene>/<piece><name>") goes
@@ -142,13 +144,9 @@ inline bool playFishBowl(Harness& h) {
     int shown = 0;
     for (auto& f : values(h, "find Picture")) {
         if (text(h, f, "Picture.picture").rfind("Games/FishBowl/fish_", 0) != 0) continue;
-        auto v = values(h, "get \"" + f + "\" active");
-        shown += !v.empty() && v[0] == "true";
+        shown += game_test::shown(h, f);
     }
-    for (auto& l : values(h, "find Label"))
-        if (text(h, l, "Label.text") == std::to_string(shown)) return tap(h, l.substr(0, l.rfind('/')));
-    ADD_FAILURE() << "no button shows " << shown;
-    return false;
+    return tapButtonShowing(h, shown);
 }
 
 // A lolly's picture names its shape, then its flavour ("Games/Lollies/star_yellow").
