@@ -30,45 +30,24 @@ std::string label(Game& g, int k) {
     return text(g.h, std::string(kAnswerButtons[k]) + "/Label", "Label.text");
 }
 
-// The first seed from 1 on whose game draws n from lo..hi.
-int seedFor(int lo, int hi, int n) {
-    for (int seed = 1; seed < 500; ++seed) {
-        engine::Random r{uint64_t(seed)};
-        if (r.range(lo, hi + 1) == n) return seed;
-    }
-    return -1;
-}
-
 // The number, one number for each label from what is left, then the shuffle of the four
 // buttons: nothing else is drawn, and the right number, in digits, always sits on button 0.
 TEST(NumberAnswers, StartDrawsTheNumberTheLabelsAndThePlacesInThatOrder) {
     for (const CountGame& c : kGames) {
-        std::vector<engine::Vec3> scenePlaces;
-        std::set<int> drawn;
-        std::map<int, std::set<size_t>> placesOfButton;
+        SCOPED_TRACE(c.scene);
+        AnswerRowCheck row(c.lo, c.hi);
         for (int seed = 1; seed <= 40; ++seed) {
-            SCOPED_TRACE(std::string(c.scene) + " seed " + std::to_string(seed));
+            SCOPED_TRACE("seed " + std::to_string(seed));
             Game g(c.scene, seed);
-            AnswerDraws d = answerDraws(seed, c.lo, c.hi);
+            const AnswerDraws d = row.draws(seed);
             ASSERT_EQ(winning(g, c), d.winning);
-            drawn.insert(d.winning);
-            std::vector<engine::Vec3> places(4);
+            row.check(g, d);
             std::set<std::string> shownNumbers;
-            for (size_t i = 0; i < 4; ++i) {
-                EXPECT_EQ(label(g, int(i)), std::to_string(d.numbers[i])) << "label " << i;
-                shownNumbers.insert(label(g, int(i)));
-                places[d.from[i]] = worldAt(g, kAnswerButtons[i]);
-                placesOfButton[int(i)].insert(d.from[i]);
-            }
+            for (int i = 0; i < 4; ++i)
+                shownNumbers.insert(label(g, i));
             EXPECT_EQ(shownNumbers.size(), 4u);
-            if (scenePlaces.empty()) scenePlaces = places;
-            for (size_t p = 0; p < 4; ++p)
-                EXPECT_TRUE(samePlace(places[p], scenePlaces[p])) << "place " << p;
-            EXPECT_EQ(g.h.engine->random().next(), d.after.next()) << "nothing else was drawn";
         }
-        EXPECT_EQ(drawn.size(), size_t(c.hi - c.lo + 1)) << c.scene << ": every number comes up";
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(placesOfButton[i].size(), 4u) << c.scene << ": button " << i << " lands on every place";
+        row.expectEverythingCameUp();
     }
 }
 
@@ -116,7 +95,7 @@ bool startWorks(Game& g) {
 TEST(HeartBeatGame, FlashesEveryTwoSecondsBeatsASecondLaterThenStartWorksAgain) {
     for (int beats : {3, 10}) {
         SCOPED_TRACE(beats);
-        Game g("HeartBeat", seedFor(3, 10, beats));
+        Game g("HeartBeat", seedDrawing(3, 10, beats));
         ASSERT_EQ(std::stoi(g.get("_GameController", "HeartBeat.numberOfFlashesRequired")), beats);
         const float rest = heartRed(g);
         EXPECT_LT(rest, 0.9f) << "the heart rests dim";
@@ -161,7 +140,7 @@ TEST(HeartBeatGame, FlashesEveryTwoSecondsBeatsASecondLaterThenStartWorksAgain) 
 TEST(ChairsGame, ShowsTheDrawnNumberOfChildren) {
     for (int n : {1, 5, 9}) {
         SCOPED_TRACE(n);
-        Game g("Chairs", seedFor(1, 9, n));
+        Game g("Chairs", seedDrawing(1, 9, n));
         ASSERT_EQ(std::stoi(g.get("_GameController", "Chair_Manager.winningNumber")), n);
         for (int k = 1; k <= 9; ++k)
             EXPECT_EQ(shown(g.h, "UI Root/Room/Kid_" + std::to_string(k)), k <= n) << "kid " << k;

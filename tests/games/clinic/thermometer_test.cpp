@@ -18,11 +18,7 @@ int winning(Game& g) {
 
 // The first seed from 1 on whose game draws this temperature.
 int seedFor(int temperature) {
-    for (int seed = 1; seed < 500; ++seed) {
-        engine::Random r{uint64_t(seed)};
-        if (r.range(3, 11) == temperature) return seed;
-    }
-    return -1;
+    return seedDrawing(3, 10, temperature);
 }
 
 std::string label(Game& g, int k) {
@@ -41,26 +37,13 @@ TEST(ThermometerGame, NumberWords) {
 // The temperature, then one number for each label from what is left, then the shuffle of
 // the four buttons: nothing else is drawn, and the right word always sits on button 0.
 TEST(ThermometerGame, StartDrawsTemperatureWordsAndPlacesInThatOrder) {
-    std::vector<engine::Vec3> scenePlaces; // where the scene stands the buttons, read back
-    std::set<int> temperatures;
-    std::map<int, std::set<size_t>> placesOfButton;
+    AnswerRowCheck row(3, 10, Thermometer_Manager::ConvertNumberToString);
     for (int seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Game g("Thermometers", seed);
-        AnswerDraws d = answerDraws(seed, 3, 10);
+        const AnswerDraws d = row.draws(seed);
         ASSERT_EQ(winning(g), d.winning);
-        temperatures.insert(d.winning);
-        std::vector<engine::Vec3> places(4);
-        for (size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(label(g, int(i)), Thermometer_Manager::ConvertNumberToString(d.numbers[i]))
-                << "label " << i;
-            places[d.from[i]] = worldAt(g, kAnswerButtons[i]);
-            placesOfButton[int(i)].insert(d.from[i]);
-        }
-        if (scenePlaces.empty()) scenePlaces = places;
-        for (size_t p = 0; p < 4; ++p)
-            EXPECT_TRUE(samePlace(places[p], scenePlaces[p])) << "place " << p;
-        EXPECT_EQ(g.h.engine->random().next(), d.after.next()) << "nothing else was drawn";
+        row.check(g, d);
 
         // Four different words, never digits.
         std::set<std::string> words;
@@ -75,12 +58,11 @@ TEST(ThermometerGame, StartDrawsTemperatureWordsAndPlacesInThatOrder) {
         EXPECT_EQ(g.get("UI Root/StartButton", "active"), "true");
         EXPECT_EQ(g.get("_GameController", std::string(kManager) + ".counter"), "0");
     }
+    row.expectEverythingCameUp();
+    const auto& scenePlaces = row.scenePlaces();
     for (size_t p = 0; p < 4; ++p)
         for (size_t q = p + 1; q < 4; ++q)
             EXPECT_FALSE(samePlace(scenePlaces[p], scenePlaces[q])) << "four places apart";
-    EXPECT_EQ(temperatures.size(), 8u) << "every temperature from 3 to 10 comes up";
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(placesOfButton[i].size(), 4u) << "button " << i << " lands on every place";
 }
 
 struct Climb {

@@ -24,39 +24,23 @@ int winning(Game& g) {
 }
 
 int seedFor(int n) {
-    for (int seed = 1; seed < 500; ++seed)
-        if (answerDraws(seed, 3, 10).winning == n) return seed;
-    return -1;
+    return seedDrawing(3, 10, n);
 }
 
 TEST(HauntedHouse, StartDrawsTheNumberTheLabelsAndThePlacesWithTheButtonsHidden) {
-    std::set<int> drawn;
-    std::map<size_t, std::set<size_t>> placesOfButton;
-    std::vector<engine::Vec3> scenePlaces;
+    AnswerRowCheck row(3, 10);
     for (int seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Game g("HauntedHouse", seed);
-        AnswerDraws d = answerDraws(seed, 3, 10);
+        const AnswerDraws d = row.draws(seed);
         ASSERT_EQ(winning(g), d.winning);
-        drawn.insert(d.winning);
-        std::vector<engine::Vec3> places(4);
-        for (size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(text(g.h, std::string(kAnswerButtons[i]) + "/Label", "Label.text"),
-                      std::to_string(d.numbers[i]));
-            EXPECT_FALSE(shown(g.h, kAnswerButtons[i])) << "hidden until the count is over";
-            places[d.from[i]] = g.h.engine->findPath(kAnswerButtons[i])->worldPosition();
-            placesOfButton[i].insert(d.from[i]);
-        }
-        if (scenePlaces.empty()) scenePlaces = places;
-        for (size_t p = 0; p < 4; ++p)
-            EXPECT_TRUE(places[p].x == scenePlaces[p].x && places[p].y == scenePlaces[p].y) << "place " << p;
-        EXPECT_EQ(g.h.engine->random().next(), d.after.next()) << "nothing else was drawn";
+        row.check(g, d);
+        for (const char* a : kAnswerButtons)
+            EXPECT_FALSE(shown(g.h, a)) << a << " hidden until the count is over";
         EXPECT_FALSE(shown(g.h, "UI Root/Light"));
         EXPECT_TRUE(shown(g.h, "UI Root/StartButton"));
     }
-    EXPECT_EQ(drawn.size(), 8u) << "every number from 3 to 10 comes up";
-    for (auto& [button, landed] : placesOfButton)
-        EXPECT_EQ(landed.size(), 4u) << "button " << button << " lands on every place";
+    row.expectEverythingCameUp();
 }
 
 // Flash k at 0.5 + 2(k - 1) s after the press, off 1 s later but for the last, the

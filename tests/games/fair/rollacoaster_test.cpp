@@ -25,9 +25,7 @@ int winning(Game& g) {
 }
 
 int seedFor(int n) {
-    for (int seed = 1; seed < 500; ++seed)
-        if (answerDraws(seed, 4, 10, false).winning == n) return seed;
-    return -1;
+    return seedDrawing(4, 10, n, false);
 }
 
 // The draws, the car and fireworks points of that number, every child hidden, and
