@@ -1,8 +1,9 @@
-// A scripted child plays each clinic game to the end, for several seeds: the
-// dance where the game has one, the completion and the next game follow with
-// the game's delays.
+// A scripted child plays each clinic game to the end, the food and ordering
+// games too, for several seeds: the dance where the game has one, the completion
+// and the next game follow with the game's delays.
 #include "clinic_fixture.h"
 #include "games/theme_menu.h"
+#include "player_clinic_food.h"
 
 using namespace clinic_test;
 
@@ -13,6 +14,7 @@ struct Ending {
     const char* lastMove; // the trace line of the winning move
     bool dance;
     double after; // seconds from the winning move to the dance, or to the completion without one
+    bool (*play)(Harness&, const std::string&) = playClinicScene;
 };
 const Ending kEndings[] = {
     {"Thermometers", kChime, true, 0.7},
@@ -22,6 +24,11 @@ const Ending kEndings[] = {
     {"HeartBeat", kPraise, false, 0},
     {"Chairs", kPraise, false, 0},
     {"DizzyStars", "audio _GameController/Soundfx play SoundFx/pop", false, 0},
+    {"HealthyFood", kPraise, false, 0, clinic_food_player::playFoodScene},
+    {"FeedSweets", "oneshot SoundFx/Cure", false, 2, clinic_food_player::playFoodScene},
+    {"Tongues", kPraise, false, 0.5, clinic_food_player::playFoodScene},
+    {"MostFull", kPraise, false, 0.5, clinic_food_player::playFoodScene},
+    {"LeastFull", kPraise, false, 0.5, clinic_food_player::playFoodScene},
 };
 
 TEST(ClinicPlayer, CompletesEachSceneThenCompletionAndNextGame) {
@@ -29,7 +36,7 @@ TEST(ClinicPlayer, CompletesEachSceneThenCompletionAndNextGame) {
         for (int seed : {1, 2, 3, 11}) {
             SCOPED_TRACE(std::string(e.scene) + " seed " + std::to_string(seed));
             Game g(e.scene, seed);
-            ASSERT_TRUE(playClinicScene(g.h, e.scene));
+            ASSERT_TRUE(e.play(g.h, e.scene));
             const double last = stamp(lastOf(g.log(), e.lastMove));
             ASSERT_GT(last, 0);
             g.ok("wait 8");
