@@ -2,11 +2,10 @@
 // targets and their delays (praise at once, the dance 0.5 s after the last
 // piece; in "FixAnimals" praise 0.5 s later and the dance at once), the names
 // said at every pick-up, the cow and the dog speaking on the drop that completes
-// them, scene data that lets each piece count once and fit a small screen, and
-// the scripted player finishing all eight placing scenes for several seeds.
+// them, and scene data that lets each piece count once and fit a small screen
+// (the scripted player finishes them: blocks_player_test).
 #include "blocks_fixture.h"
 #include "engine/ui/drag_drop_item.h"
-#include "games/theme_menu.h"
 #include "mechanics/custom_drag.h"
 #include "player_placing.h"
 
@@ -230,24 +229,6 @@ TEST(FixAnimalsGame, TheFlagsStandForThePartsTheSceneNames) {
     g.ok("call _GameController FixAnimals.CorrectMatch dtail");
     for (const char* flag : {"dogHead", "dogBody", "cowHead", "cowBody"})
         EXPECT_EQ(g.get("_GameController", std::string("FixAnimals.") + flag), "false") << flag;
-}
-
-TEST(PlacingPlayer, CompletesEachPlacingSceneThenDanceCompletionAndNextGame) {
-    for (auto& [scene, target] : placingTargets())
-        for (int seed : {1, 2, 3, 11}) {
-            SCOPED_TRACE(scene + " seed " + std::to_string(seed));
-            Game g(scene, seed);
-            ASSERT_TRUE(playPlacingScene(g.h, scene));
-            EXPECT_EQ(count(g.log(), kMistake), 0) << "every drag of the player is a right one";
-            const double last = stamp(lastOf(g.log(), kChime));
-            ASSERT_GT(last, 0);
-            g.ok("wait 8");
-            theme_menu::expectDanceCompletionAndNextGame(g.log(), last, scene == "FixAnimals" ? 0 : 0.5);
-            const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-            const std::string next = firstAfter(g.log(), "log load next game", stamp(done));
-            ASSERT_FALSE(next.empty());
-            EXPECT_TRUE(near(stamp(next), stamp(done) + 3.75)) << next;
-        }
 }
 
 } // namespace
