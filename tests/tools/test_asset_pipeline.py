@@ -16,8 +16,10 @@ import unittest
 sys.dont_write_bytecode = True
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 TOOL = os.path.join(ROOT, "tools", "assets", "kubiko_assets.py")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
 import synth  # noqa: E402
+from voice_check_module import load_voice_check  # noqa: E402
 
 ENV = {k: os.environ.get(k, d) for k, d in (
     ("KUBIKO_ESPEAK", "espeak-ng"), ("KUBIKO_SOX", "sox"), ("KUBIKO_SOXI", "soxi"),
@@ -476,16 +478,6 @@ class SynthTest(unittest.TestCase):
         for name, hz in (("A4", 440.0), ("C4", 261.63), ("A#4", 466.16), ("Bb3", 233.08), ("C6", 1046.5)):
             self.assertAlmostEqual(synth.note_freq(name), hz, places=1)
         self.assertIsNone(synth.note_freq("H2"))
-
-
-def load_voice_check():
-    import importlib.machinery
-    import importlib.util
-    path = os.path.join(ROOT, "tools", "assets", "voice_check")
-    loader = importlib.machinery.SourceFileLoader("voice_check", path)
-    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("voice_check", loader))
-    loader.exec_module(module)
-    return module
 
 
 class VoiceCheckScoring(unittest.TestCase):
