@@ -16,17 +16,9 @@ import tempfile
 import unittest
 
 sys.dont_write_bytecode = True
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-TOOL = os.path.join(ROOT, "tools", "assets", "kubiko_assets.py")
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
+from asset_tools import ENV, ROOT, TOOL, load_voice_check  # noqa: E402
 import kubiko_assets  # noqa: E402
-from voice_check_module import load_voice_check  # noqa: E402
-
-ENV = {k: os.environ.get(k, d) for k, d in (
-    ("KUBIKO_ESPEAK", "espeak-ng"), ("KUBIKO_SOX", "sox"), ("KUBIKO_SOXI", "soxi"),
-    ("KUBIKO_FONT_REGULAR", "/usr/share/fonts/truetype/andika/Andika-Regular.ttf"),
-    ("KUBIKO_FONT_BOLD", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"))}
 
 
 def keys(path):

@@ -14,17 +14,9 @@ import unittest
 
 # The build must not leave __pycache__ in the source tree.
 sys.dont_write_bytecode = True
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-TOOL = os.path.join(ROOT, "tools", "assets", "kubiko_assets.py")
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
+from asset_tools import ENV, ROOT, TOOL, load_voice_check  # noqa: E402
 import synth  # noqa: E402
-from voice_check_module import load_voice_check  # noqa: E402
-
-ENV = {k: os.environ.get(k, d) for k, d in (
-    ("KUBIKO_ESPEAK", "espeak-ng"), ("KUBIKO_SOX", "sox"), ("KUBIKO_SOXI", "soxi"),
-    ("KUBIKO_FONT_REGULAR", "/usr/share/fonts/truetype/andika/Andika-Regular.ttf"),
-    ("KUBIKO_FONT_BOLD", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"))}
 
 SVG = ('<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
        '<rect x="0" y="0" width="10" height="10" fill="#F00"/>{extra}\n</svg>\n')
