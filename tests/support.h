@@ -73,6 +73,14 @@ class Harness {
         engine->applyPendingLoad();
         return *engine;
     }
+    // A game of one scene: `json` as scene "S", the only one built, started with its first frame run.
+    engine::Engine& startWith(const std::string& json) {
+        scene("S", json);
+        buildList({"S"});
+        start();
+        ok("frames 1");
+        return *engine;
+    }
     void stop() {
         if (engine && failOnErrors_) checkErrors();
         driver.reset();

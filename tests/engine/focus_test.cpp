@@ -83,10 +83,7 @@ const char* kScene = R"({"objects": [
 struct FocusTest : ::testing::Test {
     Harness h{registerTypes};
     void SetUp() override {
-        h.scene("S", kScene);
-        h.buildList({"S"});
-        h.start();
-        h.ok("frames 1");
+        h.startWith(kScene);
         journal().clear();
     }
     // Where the ring went for each key, one trace text per key ("" when it stayed).
@@ -165,13 +162,9 @@ TEST(FocusRow, APieceOfALaidOutRowMayGoBesideEachOther) {
         pieces +=
             std::string(i > 1 ? "," : "") + R"({"name": "P)" + std::to_string(i) +
             R"(", "components": [{"type": "Widget", "size": [100, 100], "catchTouches": true}, {"type": "KeyDrag"}]})";
-    h.scene(
-        "S",
+    h.startWith(
         R"({"objects": [{"name": "Row", "components": [{"type": "Grid", "cellWidth": 200}], "children": [)" +
-            pieces + "]}]}");
-    h.buildList({"S"});
-    h.start();
-    h.ok("frames 1");
+        pieces + "]}]}");
     journal().clear();
     h.ok("key tab");
     h.ok("key enter");

@@ -17,12 +17,9 @@ struct Laid {
         for (size_t k = 0; k < xy.size(); ++k)
             kids += std::string(k ? ", " : "") + R"({"name": ")" + char('A' + k) + R"(", "position": [)" +
                     std::to_string(xy[k].first) + ", " + std::to_string(xy[k].second) + "]}";
-        h.scene("S", R"({"objects": [{"name": "G", "components": [{"type": "Grid", "cellWidth": 100,
+        h.startWith(R"({"objects": [{"name": "G", "components": [{"type": "Grid", "cellWidth": 100,
                         "cellHeight": 50, "byPosition": true)" +
-                         fields + R"(}], "children": [)" + kids + "]}]}");
-        h.buildList({"S"});
-        h.start();
-        h.ok("frames 1");
+                    fields + R"(}], "children": [)" + kids + "]}]}");
     }
     Row row() {
         Row out;

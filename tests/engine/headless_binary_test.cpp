@@ -2,31 +2,13 @@
 // What: a fixture scene with three buttons: play at once, play after a delayed
 // call, and a timed sequence of two steps. Actions: taps by path and by point.
 // Expected: the exact transcript, with simulated times to the frame.
-#include "support.h"
+#include "headless_run.h"
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 
 using namespace testing_support;
 
 namespace {
-
-std::string runBinary(const std::string& script, const std::string& args) {
-    TempDir tmp;
-    tmp.write("script.txt", script);
-    const std::string cmd = std::string(KUBIKO_BINARY) + " --headless --prefs " + tmp.file("prefs.json") +
-                            " " + args + " < " + tmp.file("script.txt") + " 2>&1";
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-            out.append(buf.data(), n);
-        pclose(p);
-    }
-    return out;
-}
 
 TEST(HeadlessBinary, TapsDelayedCallsAndSequencesShowInTheTraceWithExactTimes) {
     const std::string script = R"(# comment lines and blank lines are skipped
@@ -56,7 +38,8 @@ ok
 [5.600] quit
 ok
 )";
-    EXPECT_EQ(runBinary(script, std::string("--assets ") + KUBIKO_FIXTURES + "/driver_demo"), expected);
+    EXPECT_EQ(runHeadlessScript(script, std::string("--assets ") + KUBIKO_FIXTURES + "/driver_demo"),
+              expected);
 }
 
 TEST(HeadlessBinary, BadCommandsAnswerErrorAndTheSessionGoesOn) {
@@ -64,7 +47,8 @@ TEST(HeadlessBinary, BadCommandsAnswerErrorAndTheSessionGoesOn) {
         "bogus\ntap Nowhere\nwait soon\nframes -3\nget UI Root/Bell Widget.nope\n"
         "set UI Root/Bell Widget.depth \"deep\"\ncall UI Root/Speaker AudioSource.Play 3\n"
         "\"unterminated\nfind NoSuchType\nscene\n";
-    const std::string out = runBinary(script, std::string("--assets ") + KUBIKO_FIXTURES + "/driver_demo");
+    const std::string out =
+        runHeadlessScript(script, std::string("--assets ") + KUBIKO_FIXTURES + "/driver_demo");
     EXPECT_EQ(out, "[0.000] scene Demo\n"
                    "error: unknown command 'bogus'\n"
                    "error: no object 'Nowhere'\n"
@@ -80,9 +64,10 @@ TEST(HeadlessBinary, BadCommandsAnswerErrorAndTheSessionGoesOn) {
 }
 
 TEST(HeadlessBinary, BadOptionIsOneClearLine) {
-    const std::string out = runBinary("", "--frobnicate");
+    const std::string out = runHeadlessScript("", "--frobnicate");
     EXPECT_EQ(out, "kubiko: unknown option --frobnicate (kubiko --help lists the options)\n");
-    EXPECT_EQ(runBinary("", "--lang tlh"), "kubiko: --lang takes one of en de fr es it (got 'tlh')\n");
+    EXPECT_EQ(runHeadlessScript("", "--lang tlh"),
+              "kubiko: --lang takes one of en de fr es it (got 'tlh')\n");
 }
 
 // The same scene shows its texts in the language --lang names, and in English without it,
@@ -100,7 +85,7 @@ TEST(HeadlessBinary, LangSetsTheLanguageOfTheScenesTexts) {
     const std::string kept = was ? was : "";
     setenv("LC_ALL", "de_DE.UTF-8", 1); // headless speaks English all the same
     for (auto [args, title] : rows) {
-        const std::string out = runBinary(script, args + assets);
+        const std::string out = runHeadlessScript(script, args + assets);
         EXPECT_NE(out.find(std::string("= \"") + title + "\""), std::string::npos) << args << "\n" << out;
     }
     if (was)

@@ -18,10 +18,7 @@ struct ObjectsTest : ::testing::Test {
     Harness h{registerProbe};
     void SetUp() override {
         journal().clear();
-        h.scene("S", kScene);
-        h.buildList({"S"});
-        h.start();
-        h.ok("frames 1");
+        h.startWith(kScene);
         journal().clear();
     }
     engine::Engine& e() { return *h.engine; }

@@ -47,10 +47,7 @@ const char* kScene = R"({"objects": [
 struct PointerTest : ::testing::Test {
     Harness h{registerTypes};
     void SetUp() override {
-        h.scene("S", kScene);
-        h.buildList({"S"});
-        h.start();
-        h.ok("frames 1");
+        h.startWith(kScene);
         journal().clear();
     }
 };

@@ -50,22 +50,30 @@ inline void expectNextGameAfter(const std::vector<std::string>& log, const std::
     EXPECT_TRUE(isGameScene(drawn)) << "next: '" << drawn << "'";
 }
 
-// In `log`, after the last right move at `last`: the dance `danceAfter` later,
-// once, the characters giving way to it; the completion 2.8 s after the dance;
-// and (for a game loaded on its own) a game of the play cycle 3.75 s after that.
-inline void expectDanceCompletionAndNextGame(const std::vector<std::string>& log, double last,
-                                             double danceAfter) {
+// In `log`, after the last right move at `last`: the dance line `dance` (of
+// `dancer`), once, the characters giving way to it; the completion 2.8 s after
+// it; and (for a game loaded on its own) a game of the play cycle 3.75 s after that.
+inline void expectDanceLeadsOn(const std::vector<std::string>& log, double last, const std::string& dance,
+                               const std::string& dancer = game_test::kDance) {
     using namespace blocks_test;
-    const std::string dance = firstAfter(log, kDance, last);
-    ASSERT_FALSE(dance.empty());
-    EXPECT_TRUE(near(stamp(dance), last + danceAfter)) << dance;
-    EXPECT_EQ(count(log, kDance), 1);
+    EXPECT_EQ(count(log, dancer), 1);
     EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Virur", last)), stamp(dance)));
     EXPECT_TRUE(near(stamp(firstAfter(log, "destroy UI Root/Zozez", last)), stamp(dance)));
     const std::string done = firstAfter(log, "spawn misc/myParticles", last);
     ASSERT_FALSE(done.empty());
     EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
     expectNextGameAfter(log, done);
+}
+
+// The same, with the dance of `dancer` due `danceAfter` after the last right move.
+inline void expectDanceCompletionAndNextGame(const std::vector<std::string>& log, double last,
+                                             double danceAfter,
+                                             const std::string& dancer = game_test::kDance) {
+    using namespace blocks_test;
+    const std::string dance = firstAfter(log, dancer, last);
+    ASSERT_FALSE(dance.empty()) << "no " << dancer;
+    EXPECT_TRUE(near(stamp(dance), last + danceAfter)) << dance;
+    expectDanceLeadsOn(log, last, dance, dancer);
 }
 
 } // namespace theme_menu

@@ -1,31 +1,13 @@
 // A driver line megabytes long, piped to the headless binary, is refused with one error
 // answer while it is read, and the session goes on with the next line.
 #include "engine/driver/line_reader.h"
-#include "support.h"
+#include "headless_run.h"
 
-#include <array>
-#include <cstdio>
+#include <cstring>
 
 using namespace testing_support;
 
 namespace {
-
-std::string runHeadless(const std::string& script) {
-    TempDir tmp;
-    tmp.write("script.txt", script);
-    const std::string cmd = std::string(KUBIKO_BINARY) + " --headless --prefs " + tmp.file("prefs.json") +
-                            " --assets " + KUBIKO_FIXTURES + "/driver_demo < " + tmp.file("script.txt") +
-                            " 2>&1";
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-            out.append(buf.data(), n);
-        pclose(p);
-    }
-    return out;
-}
 
 TEST(LongDriverLine, IsRefusedOnceAndTheNextCommandStillRuns) {
     const std::string refused = "error: line longer than 4096 characters\n";
@@ -39,7 +21,9 @@ TEST(LongDriverLine, IsRefusedOnceAndTheNextCommandStillRuns) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(runHeadless(c.line + "\nscene\n"), "[0.000] scene Demo\n" + refused + "= Demo\nok\n");
+        EXPECT_EQ(runHeadlessScript(c.line + "\nscene\n",
+                                    std::string("--assets ") + KUBIKO_FIXTURES + "/driver_demo"),
+                  "[0.000] scene Demo\n" + refused + "= Demo\nok\n");
     }
 }
 

@@ -29,10 +29,7 @@ TEST(Soak, TwentyPlayCyclesLeaveNothingBehind) {
     const char* env = std::getenv("KUBIKO_SOAK_CYCLES");
     const int cycles = env ? std::max(2, std::atoi(env)) : 20;
     Harness h{{}, KUBIKO_BUILT_ASSETS};
-    h.start();
-    fixLineLengths(h);
-    run(h, "wait 1.1");
-    run(h, "seed 5");
+    startSeeded(h, 5);
     std::vector<Snapshot> home; // taken in the main menu after each cycle
     for (int c = 0; c < cycles; ++c) {
         SCOPED_TRACE("cycle " + std::to_string(c + 1));

@@ -16,15 +16,9 @@ import tempfile
 import unittest
 
 sys.dont_write_bytecode = True
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-TOOL = os.path.join(ROOT, "tools", "assets", "kubiko_assets.py")
-sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from asset_tools import ENV, ROOT, TOOL, load_voice_check  # noqa: E402
 import kubiko_assets  # noqa: E402
-
-ENV = {k: os.environ.get(k, d) for k, d in (
-    ("KUBIKO_ESPEAK", "espeak-ng"), ("KUBIKO_SOX", "sox"), ("KUBIKO_SOXI", "soxi"),
-    ("KUBIKO_FONT_REGULAR", "/usr/share/fonts/truetype/andika/Andika-Regular.ttf"),
-    ("KUBIKO_FONT_BOLD", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"))}
 
 
 def keys(path):
@@ -123,16 +117,6 @@ class Build(unittest.TestCase):
         r = self.build()
         self.assertEqual(r.returncode, 1)
         self.assertIn("assets/lines/fr.tsv:3: key 'Lines/yse' is not in lines.tsv", r.stderr)
-
-
-def load_voice_check():
-    import importlib.machinery
-    import importlib.util
-    path = os.path.join(ROOT, "tools", "assets", "voice_check")
-    loader = importlib.machinery.SourceFileLoader("voice_check", path)
-    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("voice_check", loader))
-    loader.exec_module(module)
-    return module
 
 
 class VoiceCheckInAnotherLanguage(unittest.TestCase):

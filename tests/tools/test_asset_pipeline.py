@@ -14,15 +14,9 @@ import unittest
 
 # The build must not leave __pycache__ in the source tree.
 sys.dont_write_bytecode = True
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-TOOL = os.path.join(ROOT, "tools", "assets", "kubiko_assets.py")
-sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from asset_tools import ENV, ROOT, TOOL, load_voice_check  # noqa: E402
 import synth  # noqa: E402
-
-ENV = {k: os.environ.get(k, d) for k, d in (
-    ("KUBIKO_ESPEAK", "espeak-ng"), ("KUBIKO_SOX", "sox"), ("KUBIKO_SOXI", "soxi"),
-    ("KUBIKO_FONT_REGULAR", "/usr/share/fonts/truetype/andika/Andika-Regular.ttf"),
-    ("KUBIKO_FONT_BOLD", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"))}
 
 SVG = ('<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
        '<rect x="0" y="0" width="10" height="10" fill="#F00"/>{extra}\n</svg>\n')
@@ -476,16 +470,6 @@ class SynthTest(unittest.TestCase):
         for name, hz in (("A4", 440.0), ("C4", 261.63), ("A#4", 466.16), ("Bb3", 233.08), ("C6", 1046.5)):
             self.assertAlmostEqual(synth.note_freq(name), hz, places=1)
         self.assertIsNone(synth.note_freq("H2"))
-
-
-def load_voice_check():
-    import importlib.machinery
-    import importlib.util
-    path = os.path.join(ROOT, "tools", "assets", "voice_check")
-    loader = importlib.machinery.SourceFileLoader("voice_check", path)
-    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("voice_check", loader))
-    loader.exec_module(module)
-    return module
 
 
 class VoiceCheckScoring(unittest.TestCase):

@@ -1,68 +1,61 @@
 // A scripted child plays each block game to the end, for several seeds: the
-// dance, the completion and the next game follow with the game's delays.
-#include "blocks_fixture.h"
-#include "core/catalogue.h"
+// dance, the completion, the music and the next game follow with the game's
+// delays, and nothing goes wrong on the way.
+#include "games/theme_menu.h"
 
 using namespace blocks_test;
 
 namespace {
 
 struct Ending {
-    const char* scene;
-    double danceAfter; // seconds from the last move to the dance
-};
-const Ending kEndings[] = {
-    {"BreakBlocks", 0.5}, {"BreakByColour", 0}, {"Torches", 0.7}, {"SheepShear", 0}, {"MatchBlocks", 0},
+    std::string scene;
+    double danceAfter; // seconds from the last move (the last chime) to the dance
+    std::vector<int> seeds = {1, 2, 3, 11};
 };
 
-bool isGameScene(const std::string& name) {
-    for (const char* s : catalogue::gameScenes)
-        if (name == s) return true;
-    return false;
+std::vector<Ending> endings() {
+    std::vector<Ending> all = {
+        {"BreakBlocks", 0.5},
+        {"BreakByColour", 0},
+        {"Torches", 0.7},
+        {"SheepShear", 0},
+        {"MatchBlocks", 0},
+        {"FeedVirur", 0.7, {1, 2, 3, 7, 11}},
+        {"DogFood", 0.6, {1, 2, 3, 7, 11}},
+        {"FeedChickens", 0.6, {1, 2, 3, 7, 11}},
+    };
+    // Every placing game: the target drop dances half a second later, the animals at once.
+    for (auto& [scene, target] : placingTargets())
+        all.push_back({scene, scene == "FixAnimals" ? 0 : 0.5});
+    return all;
 }
 
 TEST(BlocksPlayer, CompletesEachSceneThenDanceCompletionAndNextGame) {
-    for (const Ending& e : kEndings)
-        for (int seed : {1, 2, 3, 11}) {
-            SCOPED_TRACE(std::string(e.scene) + " seed " + std::to_string(seed));
+    for (const Ending& e : endings())
+        for (int seed : e.seeds) {
+            SCOPED_TRACE(e.scene + " seed " + std::to_string(seed));
             Game g(e.scene, seed);
             ASSERT_TRUE(playScene(g.h, e.scene));
-            // The winning move is the last one with the chime.
-            const double last = stamp(lastOf(g.log(), "oneshot SoundFx/magic-chime-01"));
+            EXPECT_EQ(count(g.log(), kMistake), 0) << "every move of the player is a right one";
+            const double last = stamp(lastOf(g.log(), kChime));
             ASSERT_GT(last, 0) << testing::PrintToString(g.log());
-            g.ok("wait 7.5");
-            const std::string dance = firstAfter(g.log(), "spawn Prefabs/Virur_dance", last);
-            ASSERT_FALSE(dance.empty());
-            EXPECT_TRUE(near(stamp(dance), last + e.danceAfter)) << dance;
-            EXPECT_EQ(count(g.log(), "spawn Prefabs/Virur_dance"), 1);
+            g.ok("wait 8");
+            theme_menu::expectDanceCompletionAndNextGame(g.log(), last, e.danceAfter);
             EXPECT_EQ(count(g.log(), "spawn Prefabs/Zozez_dance"), 1);
-            // The characters make way for the dancers.
-            EXPECT_TRUE(near(stamp(firstAfter(g.log(), "destroy UI Root/Virur", last)), stamp(dance)));
-            EXPECT_TRUE(near(stamp(firstAfter(g.log(), "destroy UI Root/Zozez", last)), stamp(dance)));
             const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-            ASSERT_FALSE(done.empty());
-            EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
             EXPECT_FALSE(firstAfter(g.log(), "oneshot SoundFx/fireworks", stamp(done)).empty())
                 << testing::PrintToString(std::vector<std::string>(g.log().end() - 25, g.log().end()));
-            // The level loader draws the next game 3.75 s later, with the music back; a scene not built
-            // yet answers with an error line instead of its load.
+            // The level loader draws the next game 3.75 s later, with the music back.
             const std::string music = firstAfter(g.log(), "audio _App/Music play", stamp(done));
             EXPECT_TRUE(near(stamp(music), stamp(done) + 3.75)) << music;
-            std::string drawn, loadLine;
-            for (auto& l : g.log()) {
-                if (stamp(l) < stamp(done) + 1e-9 || !drawn.empty()) continue;
-                for (const char* prefix : {"] scene ", "] error scene "})
-                    if (auto at = l.find(prefix); at != std::string::npos && drawn.empty()) {
-                        drawn = l.substr(at + std::string(prefix).size());
-                        drawn = drawn.substr(0, drawn.find(' '));
-                        loadLine = l;
-                    }
-            }
-            ASSERT_FALSE(loadLine.empty()) << "no next game";
-            // The load itself happens at the start of the frame after the call.
-            EXPECT_GE(stamp(loadLine), stamp(done) + 3.75 - 1e-6) << loadLine;
-            EXPECT_LE(stamp(loadLine), stamp(done) + 3.75 + 2.0 / 60 + 1e-6) << loadLine;
-            EXPECT_TRUE(isGameScene(drawn)) << "next: '" << drawn << "'";
+            const std::string next = firstAfter(g.log(), "log load next game", stamp(done));
+            ASSERT_FALSE(next.empty());
+            EXPECT_TRUE(near(stamp(next), stamp(done) + 3.75)) << next;
+            // Until the next game is drawn nothing went wrong.
+            for (auto& l : g.log())
+                if (stamp(l) < stamp(next)) {
+                    EXPECT_EQ(l.find("] error "), std::string::npos) << l;
+                }
         }
 }
 

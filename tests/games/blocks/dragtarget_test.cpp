@@ -2,10 +2,9 @@
 // targets and their delays (praise at once, the dance 0.5 s after the last
 // piece; in "FixAnimals" praise 0.5 s later and the dance at once), the names
 // said at every pick-up, the cow and the dog speaking on the drop that completes
-// them, scene data that lets each piece count once and fit a small screen, and
-// the scripted player finishing all eight placing scenes for several seeds.
+// them, and scene data that lets each piece count once and fit a small screen
+// (the scripted player finishes them: blocks_player_test).
 #include "blocks_fixture.h"
-#include "core/catalogue.h"
 #include "engine/ui/drag_drop_item.h"
 #include "mechanics/custom_drag.h"
 #include "player_placing.h"
@@ -17,12 +16,6 @@ namespace {
 const char* kDrop = "_GameController/Soundfx play SoundFx/place";
 
 // Index of the first line containing needle, or -1.
-long indexOf(const std::vector<std::string>& lines, const std::string& needle) {
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(needle) != std::string::npos) return long(i);
-    return -1;
-}
-
 struct Placing {
     const char* scene;
     const char* controller;
@@ -236,47 +229,6 @@ TEST(FixAnimalsGame, TheFlagsStandForThePartsTheSceneNames) {
     g.ok("call _GameController FixAnimals.CorrectMatch dtail");
     for (const char* flag : {"dogHead", "dogBody", "cowHead", "cowBody"})
         EXPECT_EQ(g.get("_GameController", std::string("FixAnimals.") + flag), "false") << flag;
-}
-
-bool isGameScene(const std::string& name) {
-    for (const char* s : catalogue::gameScenes)
-        if (name == s) return true;
-    return false;
-}
-
-TEST(PlacingPlayer, CompletesEachPlacingSceneThenDanceCompletionAndNextGame) {
-    for (auto& [scene, target] : placingTargets())
-        for (int seed : {1, 2, 3, 11}) {
-            SCOPED_TRACE(scene + " seed " + std::to_string(seed));
-            Game g(scene, seed);
-            ASSERT_TRUE(playPlacingScene(g.h, scene));
-            EXPECT_EQ(count(g.log(), kMistake), 0) << "every drag of the player is a right one";
-            const double last = stamp(lastOf(g.log(), kChime));
-            ASSERT_GT(last, 0);
-            g.ok("wait 8");
-            const std::string dance = firstAfter(g.log(), kDance, last);
-            ASSERT_FALSE(dance.empty());
-            EXPECT_TRUE(near(stamp(dance), last + (scene == "FixAnimals" ? 0 : 0.5))) << dance;
-            EXPECT_EQ(count(g.log(), kDance), 1);
-            EXPECT_TRUE(near(stamp(firstAfter(g.log(), "destroy UI Root/Virur", last)), stamp(dance)));
-            EXPECT_TRUE(near(stamp(firstAfter(g.log(), "destroy UI Root/Zozez", last)), stamp(dance)));
-            const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-            ASSERT_FALSE(done.empty());
-            EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
-            const std::string next = firstAfter(g.log(), "log load next game", stamp(done));
-            ASSERT_FALSE(next.empty());
-            EXPECT_TRUE(near(stamp(next), stamp(done) + 3.75)) << next;
-            std::string drawn;
-            for (auto& l : g.log()) {
-                if (stamp(l) < stamp(next) - 1e-9 || !drawn.empty()) continue;
-                for (const char* prefix : {"] scene ", "] error scene "})
-                    if (auto at = l.find(prefix); at != std::string::npos && drawn.empty()) {
-                        drawn = l.substr(at + std::string(prefix).size());
-                        drawn = drawn.substr(0, drawn.find(' '));
-                    }
-            }
-            EXPECT_TRUE(isGameScene(drawn)) << "next: '" << drawn << "'";
-        }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The feeding games through real drags on the built scenes: Virur's drawn
 // target counted aloud and on the counter, drops after it ignored; the dog's
 // nine bones in their own bowls and the four bowl animations; the chickens'
-// cluck on every drop; praise and dance timings; the scripted player to the end.
+// cluck on every drop; praise and dance timings (the scripted player to the end:
+// blocks_player_test).
 #include "blocks_fixture.h"
 
 using namespace blocks_test;
@@ -229,39 +230,6 @@ TEST(FeedChickensGame, PraiseAtOnceForTheFirstSixNotTheSeventh) {
         g.ok("wait 1.2");
     }
     EXPECT_EQ(count(g.log(), kMistake), 0);
-}
-
-struct Ending {
-    const char* scene;
-    double danceAfter; // seconds from the last drop to the dance
-};
-
-TEST(FeedingPlayer, FinishesEachFeedingSceneForSeveralSeeds) {
-    for (const Ending& e : {Ending{"FeedVirur", 0.7}, Ending{"DogFood", 0.6}, Ending{"FeedChickens", 0.6}})
-        for (int seed : {1, 2, 3, 7, 11}) {
-            SCOPED_TRACE(std::string(e.scene) + " seed " + std::to_string(seed));
-            Game g(e.scene, seed);
-            ASSERT_TRUE(playScene(g.h, e.scene));
-            const double last = stamp(lastOf(g.log(), kChime));
-            ASSERT_GT(last, 0);
-            g.ok("wait 7.5"); // the dance, 2.8 s to the completion, 3.75 s to the next game
-            EXPECT_EQ(count(g.log(), kMistake), 0);
-            const std::string dance = firstAfter(g.log(), kDance, last);
-            ASSERT_FALSE(dance.empty());
-            EXPECT_TRUE(near(stamp(dance), last + e.danceAfter)) << dance;
-            EXPECT_EQ(count(g.log(), "spawn Prefabs/Zozez_dance"), 1);
-            const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-            ASSERT_FALSE(done.empty());
-            EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
-            const std::string next = firstAfter(g.log(), "log load next game", stamp(done));
-            ASSERT_FALSE(next.empty());
-            EXPECT_TRUE(near(stamp(next), stamp(done) + 3.75)) << next;
-            // Until the next game is drawn (which may not be built yet), nothing went wrong.
-            for (auto& l : g.log())
-                if (stamp(l) < stamp(next)) {
-                    EXPECT_EQ(l.find("] error "), std::string::npos) << l;
-                }
-        }
 }
 
 } // namespace

@@ -22,11 +22,7 @@ TEST(PlayCycle, SixteenGamesThenGameEndTheReviewPromptHomeAndAFullSecondCycle) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Harness h{{}, KUBIKO_BUILT_ASSETS};
         h.failOnUndeclaredErrors();
-        h.start();
-        fixLineLengths(h);
-        transcript().clear();
-        run(h, "wait 1.1");
-        run(h, "seed " + std::to_string(seed));
+        startSeeded(h, seed);
 
         const CycleResult first = playCycle(h);
         ASSERT_EQ(first.order.size(), 16u);
@@ -63,11 +59,7 @@ TEST(PlayCycle, EveryGameIsLoadedByTheDrawThatNamedIt) {
     ASSERT_TRUE(missing.empty()) << "game scenes not built yet: " << missing;
     Harness h{{}, KUBIKO_BUILT_ASSETS};
     h.failOnUndeclaredErrors();
-    h.start();
-    fixLineLengths(h);
-    transcript().clear();
-    run(h, "wait 1.1");
-    run(h, "seed 9");
+    startSeeded(h, 9);
     const CycleResult c = playCycle(h);
     ASSERT_EQ(c.order.size(), 16u);
     // "levelCounter N" is logged before the N-th draw loads its scene.

@@ -90,12 +90,7 @@ namespace blocks_player {
 
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playScene(Harness& h, const std::string& scene) {
-    auto now = values(h, "scene");
-    if (now.empty() || now[0] != scene) {
-        ADD_FAILURE() << "the player expected scene " << scene << ", the engine shows "
-                      << (now.empty() ? "nothing" : now[0]);
-        return false;
-    }
+    if (!game_test::onScene(h, scene)) return false;
     if (scene == "BreakBlocks") return playBreakBlocks(h);
     if (scene == "BreakByColour") return playBreakByColour(h);
     if (scene == "Torches") return playCounting(h, "Torch_On", "UI Root/GameMessage");

@@ -59,11 +59,7 @@ TEST(TraceRecord, PlayCyclesForSeedsOneTwoThree) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Harness h{{}, KUBIKO_BUILT_ASSETS};
         h.failOnUndeclaredErrors();
-        h.start();
-        fixLineLengths(h);
-        transcript().clear();
-        run(h, "wait 1.1");
-        run(h, "seed " + std::to_string(seed));
+        startSeeded(h, seed);
         ASSERT_EQ(playCycle(h).order.size(), 16u);
         reviewThenHome(h);
         holdAgainstStored("cycle_seed" + std::to_string(seed), transcript());

@@ -1,6 +1,5 @@
-// A scripted child plays the clinic's food and ordering games to the end, for
-// several seeds, and each ordering game from every start the row can take: the
-// completion follows with the game's delay, then the next game.
+// A scripted child puts each ordering game's row in order from every start the
+// row can take (the food and ordering games played to the end: clinic_player_test).
 #include "clinic_fixture.h"
 #include "player_clinic_food.h"
 
@@ -11,39 +10,6 @@ using namespace clinic_test;
 using clinic_food_player::playFoodScene;
 
 namespace {
-
-struct Ending {
-    const char* scene;
-    const char* lastMove; // the trace line of the winning move
-    double after;         // seconds from the winning move to the completion
-};
-const Ending kEndings[] = {
-    {"HealthyFood", kPraise, 0}, {"FeedSweets", "oneshot SoundFx/Cure", 2},
-    {"Tongues", kPraise, 0.5},   {"MostFull", kPraise, 0.5},
-    {"LeastFull", kPraise, 0.5},
-};
-
-TEST(ClinicFoodPlayer, CompletesEachSceneThenTheNextGameFollows) {
-    for (const Ending& e : kEndings)
-        for (int seed : {1, 2, 3, 11}) {
-            SCOPED_TRACE(std::string(e.scene) + " seed " + std::to_string(seed));
-            Game g(e.scene, seed);
-            ASSERT_TRUE(playFoodScene(g.h, e.scene));
-            const double last = stamp(lastOf(g.log(), e.lastMove));
-            ASSERT_GT(last, 0);
-            g.ok("wait 6");
-            EXPECT_EQ(count(g.log(), kDance), 0);
-            EXPECT_EQ(count(g.log(), kCompletion), 1);
-            const double done = stamp(firstAfter(g.log(), kCompletion, last));
-            EXPECT_TRUE(near(done, last + e.after)) << done;
-            std::string next;
-            for (auto& l : g.log())
-                if (next.empty() && stamp(l) > done && l.find("] scene ") != std::string::npos) next = l;
-            ASSERT_FALSE(next.empty()) << "no next game";
-            EXPECT_GE(stamp(next), done + 3.75 - 1e-6) << next;
-            EXPECT_LE(stamp(next), done + 3.75 + 2.0 / 60 + 1e-6) << next;
-        }
-}
 
 // Each piece is set on a slot of the permutation and the row laid out again.
 TEST(ClinicFoodPlayer, PutsEachRowInOrderFromEveryStart) {

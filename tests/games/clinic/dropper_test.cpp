@@ -1,20 +1,14 @@
-// The dropper game: choosing a dropper lowers it and raises the others; a
-// patient takes only the drop of their own colour, once, turns happy and jumps;
-// the fourth ends the game 1.5 s later without a dance.
-#include "clinic_fixture.h"
+// The dropper game: choosing a dropper lowers it and raises the others (here
+// for the spots too, which share the row); a patient takes only the drop of
+// their own colour, once, turns happy and jumps; the fourth ends the game 1.5 s
+// later without a dance.
+#include "dropper_row.h"
 
 using namespace clinic_test;
 
 namespace {
 
-constexpr float kRest = 410.5f, kChosen = 303;
 constexpr const char* kDrop = "audio _GameController/Soundfx play SoundFx/drop";
-
-struct DropperCase {
-    const char* colour;
-    float x;
-};
-const DropperCase kDroppers[] = {{"red", 182.2f}, {"green", 325.5f}, {"yellow", 463.7f}, {"blue", 607}};
 
 struct PatientCase {
     const char* colour; // the dropper the patient needs
@@ -28,34 +22,27 @@ const PatientCase kPatients[] = {
     {"blue", "Patients/Girl_3_happy", "BlueTweenStop"},
 };
 
-std::string dropper(const std::string& colour) {
-    return "UI Root/Droppers/Dropper_" + colour;
-}
 std::string patient(const std::string& colour) {
     return "UI Root/Patient_" + colour;
 }
-std::string active(Game& g) {
-    return text(g.h, "_GameController", "Dropper_Manager.activeColor");
-}
 
-// Exactly the chosen dropper hangs low, at its own x.
-void expectChosen(Game& g, const std::string& colour) {
-    for (const DropperCase& d : kDroppers) {
-        const engine::Vec3 p = g.h.engine->findPath(dropper(d.colour))->localPosition;
-        EXPECT_FLOAT_EQ(p.x, d.x) << d.colour;
-        EXPECT_FLOAT_EQ(p.y, colour == d.colour ? kChosen : kRest) << d.colour;
-    }
-}
-
-TEST(DropperGame, RedInHandAtStartAndEachDropperLowersAloneWhenChosen) {
-    Game g("Droppers");
-    EXPECT_EQ(active(g), "red");
-    expectChosen(g, "red");
-    // Each in turn, then the first again: the one before always goes back up.
-    for (const char* c : {"blue", "green", "yellow", "red", "yellow"}) {
-        g.ok("tap " + dropper(c));
-        EXPECT_EQ(active(g), c);
-        expectChosen(g, c);
+// Both games of the row: the dropper game and the spots.
+TEST(DropperRow, RedInHandAtStartAndEachDropperLowersAloneWhenChosen) {
+    for (auto [scene, manager] :
+         {std::pair{"Droppers", "Dropper_Manager"}, std::pair{"Spots", "Spot_Manager"}}) {
+        SCOPED_TRACE(scene);
+        Game g(scene);
+        const auto active = [&] {
+            return text(g.h, "_GameController", std::string(manager) + ".activeColor");
+        };
+        EXPECT_EQ(active(), "red");
+        expectChosen(g, "red");
+        // Each in turn, then the first again: the one before always goes back up.
+        for (const char* c : {"blue", "green", "yellow", "red", "yellow"}) {
+            g.ok("tap " + dropper(c));
+            EXPECT_EQ(active(), c);
+            expectChosen(g, c);
+        }
     }
 }
 

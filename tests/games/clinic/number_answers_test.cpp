@@ -10,8 +10,6 @@ using namespace clinic_test;
 
 namespace {
 
-const char* const kAnswers[] = {"UI Root/Answers/Answer_1", "UI Root/Answers/Answer_2",
-                                "UI Root/Answers/Answer_3", "UI Root/Answers/Answer_4"};
 constexpr const char* kBeat = "audio _GameController/Soundfx play SoundFx/heartbeat";
 
 struct CountGame {
@@ -29,48 +27,27 @@ int winning(Game& g, const CountGame& c) {
 }
 
 std::string label(Game& g, int k) {
-    return text(g.h, std::string(kAnswers[k]) + "/Label", "Label.text");
-}
-
-// The first seed from 1 on whose game draws n from lo..hi.
-int seedFor(int lo, int hi, int n) {
-    for (int seed = 1; seed < 500; ++seed) {
-        engine::Random r{uint64_t(seed)};
-        if (r.range(lo, hi + 1) == n) return seed;
-    }
-    return -1;
+    return text(g.h, std::string(kAnswerButtons[k]) + "/Label", "Label.text");
 }
 
 // The number, one number for each label from what is left, then the shuffle of the four
 // buttons: nothing else is drawn, and the right number, in digits, always sits on button 0.
 TEST(NumberAnswers, StartDrawsTheNumberTheLabelsAndThePlacesInThatOrder) {
     for (const CountGame& c : kGames) {
-        std::vector<engine::Vec3> scenePlaces;
-        std::set<int> drawn;
-        std::map<int, std::set<size_t>> placesOfButton;
+        SCOPED_TRACE(c.scene);
+        AnswerRowCheck row(c.lo, c.hi);
         for (int seed = 1; seed <= 40; ++seed) {
-            SCOPED_TRACE(std::string(c.scene) + " seed " + std::to_string(seed));
+            SCOPED_TRACE("seed " + std::to_string(seed));
             Game g(c.scene, seed);
-            AnswerDraws d = answerDraws(seed, c.lo, c.hi);
+            const AnswerDraws d = row.draws(seed);
             ASSERT_EQ(winning(g, c), d.winning);
-            drawn.insert(d.winning);
-            std::vector<engine::Vec3> places(4);
+            row.check(g, d);
             std::set<std::string> shownNumbers;
-            for (size_t i = 0; i < 4; ++i) {
-                EXPECT_EQ(label(g, int(i)), std::to_string(d.numbers[i])) << "label " << i;
-                shownNumbers.insert(label(g, int(i)));
-                places[d.from[i]] = worldAt(g, kAnswers[i]);
-                placesOfButton[int(i)].insert(d.from[i]);
-            }
+            for (int i = 0; i < 4; ++i)
+                shownNumbers.insert(label(g, i));
             EXPECT_EQ(shownNumbers.size(), 4u);
-            if (scenePlaces.empty()) scenePlaces = places;
-            for (size_t p = 0; p < 4; ++p)
-                EXPECT_TRUE(samePlace(places[p], scenePlaces[p])) << "place " << p;
-            EXPECT_EQ(g.h.engine->random().next(), d.after.next()) << "nothing else was drawn";
         }
-        EXPECT_EQ(drawn.size(), size_t(c.hi - c.lo + 1)) << c.scene << ": every number comes up";
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(placesOfButton[i].size(), 4u) << c.scene << ": button " << i << " lands on every place";
+        row.expectEverythingCameUp();
     }
 }
 
@@ -80,12 +57,12 @@ TEST(NumberAnswers, TheRightNumberCompletesAtOnceTheWrongOnesTryAgain) {
     for (const CountGame& c : kGames) {
         SCOPED_TRACE(c.scene);
         Game g(c.scene, 3);
-        auto wrong = g.ok(std::string("tap ") + kAnswers[1]);
+        auto wrong = g.ok(std::string("tap ") + kAnswerButtons[1]);
         EXPECT_EQ(count(wrong, kMistake), 1);
         EXPECT_EQ(count(wrong, kCompletion), 0);
         g.ok("wait 1.1");
 
-        auto right = g.ok(std::string("tap ") + kAnswers[0]);
+        auto right = g.ok(std::string("tap ") + kAnswerButtons[0]);
         const auto praise = testing_support::grep(right, kPraise);
         const auto done = testing_support::grep(right, kCompletion);
         ASSERT_EQ(praise.size(), 1u);
@@ -96,8 +73,8 @@ TEST(NumberAnswers, TheRightNumberCompletesAtOnceTheWrongOnesTryAgain) {
         // After the win the game rests: a second right tap does not complete it again and
         // a wrong one is not corrected.
         g.ok("wait 1.1");
-        g.ok(std::string("tap ") + kAnswers[0]);
-        auto late = g.ok(std::string("tap ") + kAnswers[2]);
+        g.ok(std::string("tap ") + kAnswerButtons[0]);
+        auto late = g.ok(std::string("tap ") + kAnswerButtons[2]);
         EXPECT_EQ(count(late, kMistake), 0);
         g.ok("wait 5");
         EXPECT_EQ(count(g.log(), kCompletion), 1);
@@ -118,7 +95,7 @@ bool startWorks(Game& g) {
 TEST(HeartBeatGame, FlashesEveryTwoSecondsBeatsASecondLaterThenStartWorksAgain) {
     for (int beats : {3, 10}) {
         SCOPED_TRACE(beats);
-        Game g("HeartBeat", seedFor(3, 10, beats));
+        Game g("HeartBeat", seedDrawing(3, 10, beats));
         ASSERT_EQ(std::stoi(g.get("_GameController", "HeartBeat.numberOfFlashesRequired")), beats);
         const float rest = heartRed(g);
         EXPECT_LT(rest, 0.9f) << "the heart rests dim";
@@ -163,7 +140,7 @@ TEST(HeartBeatGame, FlashesEveryTwoSecondsBeatsASecondLaterThenStartWorksAgain) 
 TEST(ChairsGame, ShowsTheDrawnNumberOfChildren) {
     for (int n : {1, 5, 9}) {
         SCOPED_TRACE(n);
-        Game g("Chairs", seedFor(1, 9, n));
+        Game g("Chairs", seedDrawing(1, 9, n));
         ASSERT_EQ(std::stoi(g.get("_GameController", "Chair_Manager.winningNumber")), n);
         for (int k = 1; k <= 9; ++k)
             EXPECT_EQ(shown(g.h, "UI Root/Room/Kid_" + std::to_string(k)), k <= n) << "kid " << k;

@@ -5,6 +5,7 @@
 // A scripted child finishes each game for several seeds.
 // The X-ray's cookie lifts its shadow while it is carried.
 #include "clinic_fixture.h"
+#include "games/theme_menu.h"
 #include "player_clinic_placing.h"
 
 using namespace clinic_test;
@@ -12,18 +13,6 @@ using namespace clinic_test;
 namespace {
 
 const char* kPlace = "audio _GameController/Soundfx play SoundFx/place";
-
-long indexOf(const std::vector<std::string>& lines, const std::string& needle) {
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(needle) != std::string::npos) return long(i);
-    return -1;
-}
-
-engine::Vec3 local(Game& g, const std::string& path) {
-    engine::GameObject* o = g.h.engine->findPath(path);
-    EXPECT_NE(o, nullptr) << path;
-    return o ? o->localPosition : engine::Vec3{1e9f, 1e9f, 1e9f};
-}
 
 // A drop off the place's centre, still on it: the piece lands on its spot all the same.
 std::string dropNear(Game& g, const std::string& from, const std::string& onto) {
@@ -83,14 +72,14 @@ TEST(ClinicPlacing, EachPieceCountsOnceAndSitsOnItsSpotTheFourthCompletesAtOnce)
             ASSERT_GE(praise, 0);
             EXPECT_EQ(sound < praise, game.soundFirst);
             EXPECT_EQ(count(out, kMistake) + count(out, kChime), 0);
-            const engine::Vec3 at = local(g, board + p.name);
+            const engine::Vec3 at = localAt(g, board + p.name);
             EXPECT_FLOAT_EQ(at.x, p.x);
             EXPECT_FLOAT_EQ(at.y, p.y);
             EXPECT_EQ(at.z, 0);
             // A placed piece cannot be picked up again.
             auto again = g.ok("dragat \"" + board + p.name + "\" 0 -450");
             EXPECT_EQ(count(again, kMistake) + count(again, kPlace), 0);
-            EXPECT_EQ(local(g, board + p.name), at);
+            EXPECT_EQ(localAt(g, board + p.name), at);
             EXPECT_EQ(count(out, kCompletion), placed == 4 ? 1 : 0);
             if (placed == 4) {
                 EXPECT_TRUE(near(stamp(lastOf(out, kCompletion)), stamp(out[size_t(sound)])));
@@ -130,11 +119,11 @@ TEST(ClinicPlacing, ADropOffItsOwnPlaceReturnsThePieceWithATryAgain) {
         SCOPED_TRACE(w.what);
         Game g(w.scene);
         g.ok("wait 1.1");
-        const engine::Vec3 start = local(g, w.piece);
+        const engine::Vec3 start = localAt(g, w.piece);
         auto out = g.ok(*w.onto ? drag(w.piece, w.onto) : "dragat \"" + std::string(w.piece) + "\" 600 -150");
         EXPECT_EQ(count(out, "audio _App/Voice play Lines/TryAgain/mistake2"), 1);
         EXPECT_EQ(count(out, kPraise) + count(out, kPlace), 0);
-        EXPECT_EQ(local(g, w.piece), start);
+        EXPECT_EQ(localAt(g, w.piece), start);
         EXPECT_EQ(g.get("_GameController", std::string(w.manager) + ".score"), "0");
         // Still loose: it goes onto its own place afterwards.
         g.ok("wait 1.1");
@@ -154,12 +143,12 @@ TEST(ClinicPlacing, TheCookieLiftsItsShadowOnlyWhileCarried) {
         auto moved = g.ok("move " + std::to_string(from.x + 40) + " " + std::to_string(from.y + 60));
         EXPECT_EQ(count(moved, "log moving"), 1);
         // offset -16 in the scene: (-16, -16 / 2) under the cookie.
-        EXPECT_EQ(local(g, shadow), (engine::Vec3{-16, -8, 0}));
+        EXPECT_EQ(localAt(g, shadow), (engine::Vec3{-16, -8, 0}));
         const engine::Vec3 to = right ? worldAt(g, "UI Root/Board/Place_Cookie") : engine::Vec3{600, -150, 0};
         g.ok("move " + std::to_string(to.x) + " " + std::to_string(to.y));
-        EXPECT_EQ(local(g, shadow), (engine::Vec3{-16, -8, 0}));
+        EXPECT_EQ(localAt(g, shadow), (engine::Vec3{-16, -8, 0}));
         g.ok("release");
-        EXPECT_EQ(local(g, shadow), (engine::Vec3{0, 0, 0}));
+        EXPECT_EQ(localAt(g, shadow), (engine::Vec3{0, 0, 0}));
         EXPECT_EQ(g.get("_GameController", "Xray_Manager.score"), right ? "1" : "0");
     }
 }
@@ -178,10 +167,7 @@ TEST(ClinicPlacingPlayer, PlacesAllFourThenCompletionAndNextGame) {
             EXPECT_TRUE(near(stamp(done), last)) << done;
             EXPECT_TRUE(near(stamp(firstAfter(g.log(), kFireworksSound, last)), stamp(done)));
             EXPECT_EQ(count(g.log(), kDance), 0);
-            const std::string next = firstAfter(g.log(), "] scene ", stamp(done) + 1e-6);
-            ASSERT_FALSE(next.empty()) << "no next game";
-            EXPECT_GE(stamp(next), stamp(done) + 3.75 - 1e-6) << next;
-            EXPECT_LE(stamp(next), stamp(done) + 3.75 + 2.0 / 60 + 1e-6) << next;
+            theme_menu::expectNextGameAfter(g.log(), done);
         }
 }
 

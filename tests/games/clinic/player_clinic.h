@@ -14,6 +14,7 @@
 namespace clinic_player {
 
 using game_test::run;
+using game_test::shown;
 using game_test::tap;
 using game_test::text;
 using game_test::values;
@@ -29,11 +30,6 @@ inline int numberWord(const std::string& w, const std::string& language = "en") 
 // The last segment of an asset key ("Games/Thermometers/7" -> "7").
 inline std::string lastSegment(const std::string& key) {
     return key.substr(key.rfind('/') + 1);
-}
-
-inline bool shown(Harness& h, const std::string& path) {
-    auto v = values(h, "get \"" + path + "\" active");
-    return !v.empty() && v[0] == "true";
 }
 
 // Presses start, watches the thermometer until the answers come up, counts its
@@ -157,11 +153,7 @@ inline bool playDizzyStars(Harness& h) {
 
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playClinicScene(Harness& h, const std::string& scene) {
-    auto now = values(h, "scene");
-    if (now.empty() || now[0] != scene) {
-        ADD_FAILURE() << "the player expected scene " << scene;
-        return false;
-    }
+    if (!game_test::onScene(h, scene)) return false;
     if (scene == "Thermometers") return playThermometers(h);
     if (scene == "Droppers") return playDroppers(h);
     if (scene == "SprayCast") return playSprayCast(h);

@@ -98,11 +98,7 @@ inline bool playOrdering(Harness& h, const std::string& scene) {
 }
 
 inline bool playFoodScene(Harness& h, const std::string& scene) {
-    auto now = values(h, "scene");
-    if (now.empty() || now[0] != scene) {
-        ADD_FAILURE() << "the player expected scene " << scene;
-        return false;
-    }
+    if (!game_test::onScene(h, scene)) return false;
     if (scene == "HealthyFood") return playHealthyFood(h);
     if (scene == "FeedSweets") return playFeedSweets(h);
     if (scene == "Tongues" || scene == "MostFull" || scene == "LeastFull") return playOrdering(h, scene);

@@ -1,48 +1,19 @@
-// The spots: the red dropper is in hand at start and a chosen dropper lowers
-// alone; a spot goes away only under the dropper of its colour; the eleventh
-// spot gone makes the boy happy, he jumps, and the game ends at once.
-#include "clinic_fixture.h"
+// The spots (their dropper row: dropper_test): a spot goes away only under the
+// dropper of its colour; the eleventh spot gone makes the boy happy, he jumps,
+// and the game ends at once.
+#include "dropper_row.h"
 
 using namespace clinic_test;
 
 namespace {
 
-constexpr float kRest = 410.5f, kChosen = 303;
 constexpr const char* kPop = "audio _GameController/Soundfx play SoundFx/pop";
 
-struct DropperCase {
-    const char* colour;
-    float x;
-};
-const DropperCase kDroppers[] = {{"red", 182.2f}, {"green", 325.5f}, {"yellow", 463.7f}, {"blue", 607}};
-
-std::string dropper(const std::string& colour) {
-    return "UI Root/Droppers/Dropper_" + colour;
-}
 std::string colourOf(Game& g, const std::string& spot) {
     return text(g.h, spot, "SpotObject.thisColor");
 }
 std::string score(Game& g) {
     return g.get("_GameController", "Spot_Manager.score");
-}
-
-void expectChosen(Game& g, const std::string& colour) {
-    for (const DropperCase& d : kDroppers) {
-        const engine::Vec3 p = g.h.engine->findPath(dropper(d.colour))->localPosition;
-        EXPECT_FLOAT_EQ(p.x, d.x) << d.colour;
-        EXPECT_FLOAT_EQ(p.y, colour == d.colour ? kChosen : kRest) << d.colour;
-    }
-}
-
-TEST(SpotsGame, RedInHandAtStartAndEachDropperLowersAloneWhenChosen) {
-    Game g("Spots");
-    EXPECT_EQ(text(g.h, "_GameController", "Spot_Manager.activeColor"), "red");
-    expectChosen(g, "red");
-    for (const char* c : {"blue", "green", "yellow", "red", "yellow"}) {
-        g.ok("tap " + dropper(c));
-        EXPECT_EQ(text(g.h, "_GameController", "Spot_Manager.activeColor"), c);
-        expectChosen(g, c);
-    }
 }
 
 TEST(SpotsGame, ASpotGoesOnlyUnderTheDropperOfItsColour) {

@@ -10,8 +10,6 @@ using namespace clinic_test;
 
 namespace {
 
-const char* const kAnswers[] = {"UI Root/Answers/Answer_1", "UI Root/Answers/Answer_2",
-                                "UI Root/Answers/Answer_3", "UI Root/Answers/Answer_4"};
 constexpr const char* kManager = "Thermometer_Manager";
 
 int winning(Game& g) {
@@ -20,15 +18,11 @@ int winning(Game& g) {
 
 // The first seed from 1 on whose game draws this temperature.
 int seedFor(int temperature) {
-    for (int seed = 1; seed < 500; ++seed) {
-        engine::Random r{uint64_t(seed)};
-        if (r.range(3, 11) == temperature) return seed;
-    }
-    return -1;
+    return seedDrawing(3, 10, temperature);
 }
 
 std::string label(Game& g, int k) {
-    return text(g.h, std::string(kAnswers[k]) + "/Label", "Label.text");
+    return text(g.h, std::string(kAnswerButtons[k]) + "/Label", "Label.text");
 }
 
 TEST(ThermometerGame, NumberWords) {
@@ -43,26 +37,13 @@ TEST(ThermometerGame, NumberWords) {
 // The temperature, then one number for each label from what is left, then the shuffle of
 // the four buttons: nothing else is drawn, and the right word always sits on button 0.
 TEST(ThermometerGame, StartDrawsTemperatureWordsAndPlacesInThatOrder) {
-    std::vector<engine::Vec3> scenePlaces; // where the scene stands the buttons, read back
-    std::set<int> temperatures;
-    std::map<int, std::set<size_t>> placesOfButton;
+    AnswerRowCheck row(3, 10, Thermometer_Manager::ConvertNumberToString);
     for (int seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Game g("Thermometers", seed);
-        AnswerDraws d = answerDraws(seed, 3, 10);
+        const AnswerDraws d = row.draws(seed);
         ASSERT_EQ(winning(g), d.winning);
-        temperatures.insert(d.winning);
-        std::vector<engine::Vec3> places(4);
-        for (size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(label(g, int(i)), Thermometer_Manager::ConvertNumberToString(d.numbers[i]))
-                << "label " << i;
-            places[d.from[i]] = worldAt(g, kAnswers[i]);
-            placesOfButton[int(i)].insert(d.from[i]);
-        }
-        if (scenePlaces.empty()) scenePlaces = places;
-        for (size_t p = 0; p < 4; ++p)
-            EXPECT_TRUE(samePlace(places[p], scenePlaces[p])) << "place " << p;
-        EXPECT_EQ(g.h.engine->random().next(), d.after.next()) << "nothing else was drawn";
+        row.check(g, d);
 
         // Four different words, never digits.
         std::set<std::string> words;
@@ -72,17 +53,16 @@ TEST(ThermometerGame, StartDrawsTemperatureWordsAndPlacesInThatOrder) {
         }
         EXPECT_EQ(words.size(), 4u);
         // Waiting for the start button: the answers hidden, nothing risen.
-        for (const char* a : kAnswers)
+        for (const char* a : kAnswerButtons)
             EXPECT_EQ(g.get(a, "active"), "false") << a;
         EXPECT_EQ(g.get("UI Root/StartButton", "active"), "true");
         EXPECT_EQ(g.get("_GameController", std::string(kManager) + ".counter"), "0");
     }
+    row.expectEverythingCameUp();
+    const auto& scenePlaces = row.scenePlaces();
     for (size_t p = 0; p < 4; ++p)
         for (size_t q = p + 1; q < 4; ++q)
             EXPECT_FALSE(samePlace(scenePlaces[p], scenePlaces[q])) << "four places apart";
-    EXPECT_EQ(temperatures.size(), 8u) << "every temperature from 3 to 10 comes up";
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(placesOfButton[i].size(), 4u) << "button " << i << " lands on every place";
 }
 
 struct Climb {
@@ -105,7 +85,7 @@ TEST(ThermometerGame, ClimbsOneDegreeASecondPulsesThenShowsTheAnswers) {
         g.ok("wait " + std::to_string(c.temperature - 1 + 1.0));
         // Half-way through the pulse: swollen or shrinking, the answers not yet there.
         EXPECT_EQ(g.get("UI Root/Thermometer", "TweenScale.enabled"), "true");
-        EXPECT_EQ(g.get(kAnswers[0], "active"), "false");
+        EXPECT_EQ(g.get(kAnswerButtons[0], "active"), "false");
         g.ok("wait 1.5");
 
         auto pictures = testing_support::grep(g.log(), "picture UI Root/Thermometer ");
@@ -119,7 +99,7 @@ TEST(ThermometerGame, ClimbsOneDegreeASecondPulsesThenShowsTheAnswers) {
             EXPECT_TRUE(near(stamp(ticks[size_t(k - 1)]), stamp(p)));
         }
         EXPECT_TRUE(near(stamp(firstAfter(g.log(), "active UI Root/StartButton false", t0)), t0));
-        for (const char* a : kAnswers) {
+        for (const char* a : kAnswerButtons) {
             const std::string up = firstAfter(g.log(), std::string("active ") + a + " true", t0);
             EXPECT_TRUE(near(stamp(up), top + 2)) << a << ": " << up;
         }
@@ -133,20 +113,20 @@ TEST(ThermometerGame, ClimbsOneDegreeASecondPulsesThenShowsTheAnswers) {
 
 TEST(ThermometerGame, TheRightAnswerOnceThenTheDanceAndRest) {
     Game g("Thermometers", seedFor(5));
-    const engine::Vec3 right = worldAt(g, kAnswers[0]);
+    const engine::Vec3 right = worldAt(g, kAnswerButtons[0]);
     g.ok("tap UI Root/StartButton");
     // Before the answers are up their places take no taps.
     auto early = g.ok("tapat " + std::to_string(right.x) + " " + std::to_string(right.y));
     EXPECT_EQ(count(early, kChime), 0);
     g.ok("wait 7");
-    ASSERT_EQ(g.get(kAnswers[0], "active"), "true");
+    ASSERT_EQ(g.get(kAnswerButtons[0], "active"), "true");
 
-    auto wrong = g.ok(std::string("tap ") + kAnswers[2]);
+    auto wrong = g.ok(std::string("tap ") + kAnswerButtons[2]);
     EXPECT_EQ(count(wrong, kMistake), 1);
     EXPECT_EQ(count(wrong, kChime), 0);
     g.ok("wait 1.1");
 
-    auto out = g.ok(std::string("tap ") + kAnswers[0]);
+    auto out = g.ok(std::string("tap ") + kAnswerButtons[0]);
     const auto praise = testing_support::grep(out, kPraise);
     const auto fireworks = testing_support::grep(out, "spawn Prefabs/Fireworks");
     const auto chime = testing_support::grep(out, kChime);
@@ -157,16 +137,16 @@ TEST(ThermometerGame, TheRightAnswerOnceThenTheDanceAndRest) {
     auto at = [&](const std::string& l) { return std::find(out.begin(), out.end(), l) - out.begin(); };
     EXPECT_LT(at(praise[0]), at(fireworks[0]));
     EXPECT_LT(at(fireworks[0]), at(chime[0]));
-    EXPECT_EQ(g.get(kAnswers[0], "Button.isEnabled"), "false");
+    EXPECT_EQ(g.get(kAnswerButtons[0], "Button.isEnabled"), "false");
     const double answered = stamp(chime[0]);
 
     // Tapped again, the right button says nothing more.
-    auto again = g.ok(std::string("tap ") + kAnswers[0]);
+    auto again = g.ok(std::string("tap ") + kAnswerButtons[0]);
     EXPECT_EQ(count(again, kChime), 0);
     EXPECT_EQ(count(again, kPraise), 0);
     g.ok("wait 1.2");
     // The game is won: a wrong button tapped during the wait for the dance is not corrected.
-    auto late = g.ok(std::string("tap ") + kAnswers[3]);
+    auto late = g.ok(std::string("tap ") + kAnswerButtons[3]);
     EXPECT_EQ(count(late, kMistake), 0);
 
     g.ok("wait 7");

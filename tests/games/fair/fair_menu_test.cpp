@@ -19,6 +19,15 @@ const Entry kEntries[] = {
     {"ClockCards", "ClockCards"},
     {"FixClock", "FixClock"},
     {"CottonCandy", "CottonCandy"},
+    {"MatchCards", "MatchCards"},
+    {"ToyGrid", "ToyGrid"},
+    {"MatchToys", "MatchToys"},
+    {"Padlock", "Padlock"},
+    {"ShapeToBoard", "ShapeToBoard"},
+    {"MakeClown", "MakeClown"},
+    {"Stuntman", "Stuntman"},
+    {"RollacoasterKids", "RollacoasterKids"},
+    {"HauntedHouse", "HauntedHouse"},
     // The colour drawn at the start is in the line.
     {"KnockDuck", "KnockDuck", "audio _GameController/UserMessage play Lines/UserMessages/5_"}};
 

@@ -14,54 +14,33 @@ using namespace fair_test;
 namespace {
 
 const std::string kManager = "HauntedHouse_Manager.";
-const char* const kAnswers[] = {"UI Root/Answers/Answer_1", "UI Root/Answers/Answer_2",
-                                "UI Root/Answers/Answer_3", "UI Root/Answers/Answer_4"};
 constexpr const char* kSaid = "audio _GameController/Narration oneshot Lines/Numbers/";
 constexpr const char* kSpooky = "audio _GameController/Soundfx play SoundFx/spooky";
 constexpr const char* kLightOn = "active UI Root/Light true";
 constexpr const char* kLightOff = "active UI Root/Light false";
 
-bool active(Game& g, const std::string& path) {
-    return g.get(path, "active") == "true";
-}
 int winning(Game& g) {
     return std::stoi(g.get("_GameController", kManager + "winningNumber"));
 }
 
 int seedFor(int n) {
-    for (int seed = 1; seed < 500; ++seed)
-        if (answerDraws(seed, 3, 10).winning == n) return seed;
-    return -1;
+    return seedDrawing(3, 10, n);
 }
 
 TEST(HauntedHouse, StartDrawsTheNumberTheLabelsAndThePlacesWithTheButtonsHidden) {
-    std::set<int> drawn;
-    std::map<size_t, std::set<size_t>> placesOfButton;
-    std::vector<engine::Vec3> scenePlaces;
+    AnswerRowCheck row(3, 10);
     for (int seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Game g("HauntedHouse", seed);
-        AnswerDraws d = answerDraws(seed, 3, 10);
+        const AnswerDraws d = row.draws(seed);
         ASSERT_EQ(winning(g), d.winning);
-        drawn.insert(d.winning);
-        std::vector<engine::Vec3> places(4);
-        for (size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(text(g.h, std::string(kAnswers[i]) + "/Label", "Label.text"),
-                      std::to_string(d.numbers[i]));
-            EXPECT_FALSE(active(g, kAnswers[i])) << "hidden until the count is over";
-            places[d.from[i]] = g.h.engine->findPath(kAnswers[i])->worldPosition();
-            placesOfButton[i].insert(d.from[i]);
-        }
-        if (scenePlaces.empty()) scenePlaces = places;
-        for (size_t p = 0; p < 4; ++p)
-            EXPECT_TRUE(places[p].x == scenePlaces[p].x && places[p].y == scenePlaces[p].y) << "place " << p;
-        EXPECT_EQ(g.h.engine->random().next(), d.after.next()) << "nothing else was drawn";
-        EXPECT_FALSE(active(g, "UI Root/Light"));
-        EXPECT_TRUE(active(g, "UI Root/StartButton"));
+        row.check(g, d);
+        for (const char* a : kAnswerButtons)
+            EXPECT_FALSE(shown(g.h, a)) << a << " hidden until the count is over";
+        EXPECT_FALSE(shown(g.h, "UI Root/Light"));
+        EXPECT_TRUE(shown(g.h, "UI Root/StartButton"));
     }
-    EXPECT_EQ(drawn.size(), 8u) << "every number from 3 to 10 comes up";
-    for (auto& [button, landed] : placesOfButton)
-        EXPECT_EQ(landed.size(), 4u) << "button " << button << " lands on every place";
+    row.expectEverythingCameUp();
 }
 
 // Flash k at 0.5 + 2(k - 1) s after the press, off 1 s later but for the last, the
@@ -75,7 +54,7 @@ TEST(HauntedHouse, TheLightFlashesEveryTwoSecondsThenTheButtonsAppear) {
         const size_t from = g.log().size();
         g.ok("tap UI Root/StartButton");
         const double t0 = g.now() - 1.0 / 60; // the press counts in the tap's last frame
-        EXPECT_FALSE(active(g, "UI Root/StartButton"));
+        EXPECT_FALSE(shown(g.h, "UI Root/StartButton"));
         EXPECT_EQ(g.get("UI Root/StartButton", "TweenScale.enabled"), "false");
         g.ok("wait " + std::to_string(2 * n + 2));
         const std::vector<std::string> log(g.log().begin() + long(from), g.log().end());
@@ -100,9 +79,9 @@ TEST(HauntedHouse, TheLightFlashesEveryTwoSecondsThenTheButtonsAppear) {
         }
         const double buttonsAt = t0 + 0.5 + 2 * (n - 1) + 1;
         EXPECT_TRUE(near(stamp(firstAfter(log, "active UI Root/StartButton true")), buttonsAt));
-        for (const char* a : kAnswers)
+        for (const char* a : kAnswerButtons)
             EXPECT_TRUE(near(stamp(firstAfter(log, std::string("active ") + a + " true")), buttonsAt)) << a;
-        EXPECT_TRUE(active(g, "UI Root/Light"));
+        EXPECT_TRUE(shown(g.h, "UI Root/Light"));
 
         // Once more: the light goes out at the press and the count starts from one.
         auto again = g.ok("tap UI Root/StartButton");
@@ -110,8 +89,8 @@ TEST(HauntedHouse, TheLightFlashesEveryTwoSecondsThenTheButtonsAppear) {
         EXPECT_EQ(g.get("_GameController", kManager + "counter"), "0");
         auto first = g.ok("wait 0.6");
         EXPECT_EQ(count(first, std::string(kSaid) + "1"), 1);
-        for (const char* a : kAnswers)
-            EXPECT_TRUE(active(g, a)) << a << " stays up";
+        for (const char* a : kAnswerButtons)
+            EXPECT_TRUE(shown(g.h, a)) << a << " stays up";
         EXPECT_EQ(count(g.log(), kDance), 0);
     }
 }
@@ -123,24 +102,24 @@ TEST(HauntedHouse, TheRightNumberDancesTheOthersTryAgain) {
     Game g("HauntedHouse", seedFor(4));
     g.ok("tap UI Root/StartButton");
     g.ok("wait 8");
-    ASSERT_TRUE(active(g, kAnswers[0]));
+    ASSERT_TRUE(shown(g.h, kAnswerButtons[0]));
 
-    auto wrong = g.ok(std::string("tap ") + kAnswers[2]);
+    auto wrong = g.ok(std::string("tap ") + kAnswerButtons[2]);
     EXPECT_EQ(count(wrong, kMistake), 1);
     EXPECT_EQ(count(wrong, kChime), 0);
     g.ok("wait 1.2");
 
-    auto right = g.ok(std::string("tap ") + kAnswers[0]);
+    auto right = g.ok(std::string("tap ") + kAnswerButtons[0]);
     EXPECT_EQ(count(right, std::string(kSaid) + "4"), 1);
     EXPECT_EQ(count(right, "spawn Prefabs/Fireworks"), 1);
     EXPECT_EQ(count(right, kChime), 1);
-    EXPECT_FALSE(active(g, "UI Root/StartButton"));
+    EXPECT_FALSE(shown(g.h, "UI Root/StartButton"));
     const double at = stamp(lastOf(right, kChime));
-    g.ok("tap " + std::string(kAnswers[0]));
+    g.ok("tap " + std::string(kAnswerButtons[0]));
     auto later = g.ok("wait 2");
     EXPECT_TRUE(near(stamp(firstAfter(later, kDance)), at + 0.5));
     g.ok("wait 1.5");
-    auto afterWin = g.ok(std::string("tap ") + kAnswers[1]);
+    auto afterWin = g.ok(std::string("tap ") + kAnswerButtons[1]);
     EXPECT_EQ(count(afterWin, kMistake), 0) << "the game is won";
     g.ok("wait 8");
     EXPECT_EQ(count(g.log(), kDance), 1);
@@ -163,11 +142,11 @@ TEST(HauntedHouse, TheRightNumberStopsACountAskedForAgain) {
         Game g("HauntedHouse", seedFor(3));
         g.ok("tap UI Root/StartButton");
         g.ok("wait 6");
-        ASSERT_TRUE(active(g, kAnswers[0]));
+        ASSERT_TRUE(shown(g.h, kAnswerButtons[0]));
         g.ok("tap UI Root/StartButton");
         g.ok("wait " + std::to_string(w.after));
-        const bool lit = active(g, "UI Root/Light");
-        auto right = g.ok(std::string("tap ") + kAnswers[0]);
+        const bool lit = shown(g.h, "UI Root/Light");
+        auto right = g.ok(std::string("tap ") + kAnswerButtons[0]);
         EXPECT_EQ(count(right, std::string(kSaid) + "3"), 1);
         const size_t from = g.log().size();
         g.ok("wait 6.8"); // to the completion, just before the next game
@@ -177,7 +156,7 @@ TEST(HauntedHouse, TheRightNumberStopsACountAskedForAgain) {
             << testing::PrintToString(after);
         EXPECT_EQ(count(after, "active UI Root/StartButton true"), 0);
         EXPECT_EQ(count(after, kLightOff), lit ? 1 : 0);
-        EXPECT_FALSE(active(g, "UI Root/StartButton"));
+        EXPECT_FALSE(shown(g.h, "UI Root/StartButton"));
         EXPECT_EQ(values(g.h, "scene").at(0), "HauntedHouse");
     }
 }

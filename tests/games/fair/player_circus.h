@@ -75,12 +75,7 @@ inline bool playStuntman(Harness& h, int seed) {
 
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playScene(Harness& h, const std::string& scene, int seed) {
-    auto now = values(h, "scene");
-    if (now.empty() || now[0] != scene) {
-        ADD_FAILURE() << "the player expected scene " << scene << ", the engine shows "
-                      << (now.empty() ? "nothing" : now[0]);
-        return false;
-    }
+    if (!game_test::onScene(h, scene)) return false;
     if (scene == "MakeClown") return playMakeClown(h, seed);
     if (scene == "Stuntman") return playStuntman(h, seed);
     ADD_FAILURE() << "the circus player does not know scene " << scene;

@@ -228,12 +228,7 @@ inline bool playKnockDuck(Harness& h, bool wrongFirst) {
 
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playScene(Harness& h, const std::string& scene, int seed) {
-    auto now = values(h, "scene");
-    if (now.empty() || now[0] != scene) {
-        ADD_FAILURE() << "the player expected scene " << scene << ", the engine shows "
-                      << (now.empty() ? "nothing" : now[0]);
-        return false;
-    }
+    if (!game_test::onScene(h, scene)) return false;
     if (scene == "AlphabetBears") return playAlphabetBears(h, seed % 2 == 1);
     if (scene == "Balloons") return playBalloons(h, seed);
     if (scene == "WhatTime") return playWhatTime(h, seed % 2 == 0);

@@ -112,11 +112,7 @@ inline bool playToyGrid(Harness& h, int seed, bool wrongFirst) {
 
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playScene(Harness& h, const std::string& scene, int seed) {
-    auto now = values(h, "scene");
-    if (now.empty() || now[0] != scene) {
-        ADD_FAILURE() << "the player expected scene " << scene;
-        return false;
-    }
+    if (!game_test::onScene(h, scene)) return false;
     if (scene == "MatchCards") return playMatchCards(h, seed);
     if (scene == "ToyGrid") return playToyGrid(h, seed, seed % 2 == 0);
     ADD_FAILURE() << "the player does not know scene " << scene;

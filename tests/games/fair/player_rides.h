@@ -10,15 +10,11 @@
 namespace rides_player {
 
 using game_test::run;
+using game_test::shown;
 using game_test::tap;
 using game_test::text;
 using game_test::values;
 using testing_support::Harness;
-
-inline bool shown(Harness& h, const std::string& path) {
-    auto v = values(h, "get \"" + path + "\" active");
-    return !v.empty() && v[0] == "true";
-}
 
 // The answer button whose label reads `n`, and one that does not (each "" when none).
 struct Answers {

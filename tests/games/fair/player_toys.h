@@ -93,12 +93,7 @@ inline bool playShapeToBoard(Harness& h, int seed) {
 
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playScene(Harness& h, const std::string& scene, int seed) {
-    auto now = values(h, "scene");
-    if (now.empty() || now[0] != scene) {
-        ADD_FAILURE() << "the player expected scene " << scene << ", the engine shows "
-                      << (now.empty() ? "nothing" : now[0]);
-        return false;
-    }
+    if (!game_test::onScene(h, scene)) return false;
     if (!run(h, "wait 0.5")) return false; // a look at the board first
     if (scene == "MatchToys") return playMatchToys(h, seed);
     if (scene == "Padlock") return playPadlock(h, seed);

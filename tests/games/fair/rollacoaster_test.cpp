@@ -14,25 +14,18 @@ using namespace fair_test;
 namespace {
 
 const std::string kManager = "Rollacoaster_Manager.";
-const char* const kAnswers[] = {"UI Root/Answers/Answer_1", "UI Root/Answers/Answer_2",
-                                "UI Root/Answers/Answer_3", "UI Root/Answers/Answer_4"};
 constexpr const char* kSaid = "audio _GameController/Narration oneshot Lines/Numbers/";
 constexpr const char* kStart = "tap UI Root/Coaster/StartButton";
 
 std::string kid(int k) {
     return "UI Root/Coaster/Kid_" + std::to_string(k);
 }
-bool active(Game& g, const std::string& path) {
-    return g.get(path, "active") == "true";
-}
 int winning(Game& g) {
     return std::stoi(g.get("_GameController", kManager + "winningNumber"));
 }
 
 int seedFor(int n) {
-    for (int seed = 1; seed < 500; ++seed)
-        if (answerDraws(seed, 4, 10, false).winning == n) return seed;
-    return -1;
+    return seedDrawing(4, 10, n, false);
 }
 
 // The draws, the car and fireworks points of that number, every child hidden, and
@@ -49,7 +42,7 @@ TEST(Rollacoaster, StartDrawsTheNumberAndTheLabelsAndBringsTheCarOfThatMany) {
         drawn.insert(n);
         std::set<std::string> shownNumbers;
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(text(g.h, std::string(kAnswers[i]) + "/Label", "Label.text"),
+            EXPECT_EQ(text(g.h, std::string(kAnswerButtons[i]) + "/Label", "Label.text"),
                       std::to_string(d.numbers[size_t(i)]));
             shownNumbers.insert(std::to_string(d.numbers[size_t(i)]));
         }
@@ -63,12 +56,12 @@ TEST(Rollacoaster, StartDrawsTheNumberAndTheLabelsAndBringsTheCarOfThatMany) {
         EXPECT_EQ(count(g.log(), "spawn " + key + std::to_string(n) + "_Kids UI Root/Coaster"), 1);
         EXPECT_EQ(count(g.log(), "spawn " + key), 2);
         for (int k = 1; k <= n; ++k)
-            EXPECT_FALSE(active(g, kid(k))) << k;
+            EXPECT_FALSE(shown(g.h, kid(k))) << k;
         EXPECT_EQ(g.h.engine->findPath(kid(n + 1)), nullptr);
         EXPECT_EQ(values(g.h, "findtag ParticlePositions"), std::vector<std::string>{"CoasterSparks"});
 
         std::vector<engine::Vec3> now;
-        for (const char* a : kAnswers)
+        for (const char* a : kAnswerButtons)
             now.push_back(g.h.engine->findPath(a)->worldPosition());
         if (places.empty()) places = now;
         for (size_t i = 0; i < 4; ++i)
@@ -109,7 +102,7 @@ TEST(Rollacoaster, TheStartButtonShowsTheChildrenOneEveryTwoSeconds) {
             const std::string where = " " + std::to_string(int(std::lround(over.x))) + " " +
                                       std::to_string(int(std::lround(over.y)));
             EXPECT_NE(sparks[size_t(k - 1)].find(where), std::string::npos) << sparks[size_t(k - 1)];
-            EXPECT_TRUE(active(g, kid(k)));
+            EXPECT_TRUE(shown(g.h, kid(k)));
         }
         EXPECT_EQ(g.get("_GameController", kManager + "currentNumber"), std::to_string(n));
         EXPECT_EQ(count(log, kDance), 0);
@@ -121,11 +114,11 @@ TEST(Rollacoaster, PressingStartAgainCountsFromTheFirstChild) {
     Game g("RollacoasterKids", seedFor(8));
     g.ok(kStart);
     g.ok("wait 4.5"); // three children up
-    ASSERT_TRUE(active(g, kid(3)));
+    ASSERT_TRUE(shown(g.h, kid(3)));
     auto again = g.ok(kStart);
     EXPECT_EQ(count(again, std::string(kSaid) + "1"), 1);
-    EXPECT_TRUE(active(g, kid(3)));
-    EXPECT_FALSE(active(g, kid(4)));
+    EXPECT_TRUE(shown(g.h, kid(3)));
+    EXPECT_FALSE(shown(g.h, kid(4)));
     auto later = g.ok("wait 15");
     const auto said = testing_support::grep(later, kSaid);
     ASSERT_EQ(said.size(), 7u) << "2 to 8, once each";
@@ -140,7 +133,7 @@ TEST(Rollacoaster, TheRightNumberEndsTheCountAndDancesOnce) {
     Game g("RollacoasterKids", seedFor(9));
     g.ok(kStart);
     g.ok("wait 2.5"); // two children up
-    auto right = g.ok(std::string("tap ") + kAnswers[0]);
+    auto right = g.ok(std::string("tap ") + kAnswerButtons[0]);
     EXPECT_EQ(g.get("_GameController", kManager + "gameWin"), "true");
     EXPECT_EQ(count(right, std::string(kSaid) + "9"), 1);
     EXPECT_EQ(count(right, "spawn Prefabs/Fireworks"), 1);
@@ -150,9 +143,9 @@ TEST(Rollacoaster, TheRightNumberEndsTheCountAndDancesOnce) {
     EXPECT_TRUE(near(stamp(firstAfter(later, kDance)), at + 0.8));
     EXPECT_EQ(count(later, kSaid), 0);
     EXPECT_EQ(count(later, "active UI Root/Coaster/Kid_"), 0);
-    EXPECT_FALSE(active(g, kid(3)));
+    EXPECT_FALSE(shown(g.h, kid(3)));
 
-    auto second = g.ok(std::string("tap ") + kAnswers[0]);
+    auto second = g.ok(std::string("tap ") + kAnswerButtons[0]);
     EXPECT_EQ(count(second, kSaid), 0);
     EXPECT_EQ(count(second, kChime), 0);
     EXPECT_EQ(count(second, "spawn"), 0);
@@ -165,13 +158,13 @@ TEST(Rollacoaster, AWrongNumberTriesAgain) {
     for (int button : {1, 2, 3}) {
         SCOPED_TRACE(button);
         Game g("RollacoasterKids", 5);
-        auto wrong = g.ok(std::string("tap ") + kAnswers[button]);
+        auto wrong = g.ok(std::string("tap ") + kAnswerButtons[button]);
         EXPECT_EQ(count(wrong, kMistake), 1);
         EXPECT_EQ(count(wrong, kChime), 0);
         EXPECT_EQ(g.get("_GameController", kManager + "gameWin"), "false");
         g.ok(kStart);
         g.ok("wait 1.5");
-        g.ok(std::string("tap ") + kAnswers[button]);
+        g.ok(std::string("tap ") + kAnswerButtons[button]);
         auto later = g.ok("wait 2");
         EXPECT_EQ(count(later, std::string(kSaid) + "2"), 1) << "the count goes on";
         EXPECT_EQ(count(g.log(), kDance), 0);
@@ -190,7 +183,7 @@ TEST(Rollacoaster, AChildWithoutAFireworksPointIsStillShownAndCounted) {
     EXPECT_EQ(count(g.log(), "error Custom_ShowNumberBoxes: no fireworks point for child 2"), 1);
     EXPECT_EQ(count(out, "spawn Prefabs/Fireworks"), 3);
     EXPECT_EQ(count(out, std::string(kSaid) + "5"), 1);
-    EXPECT_TRUE(active(g, kid(2)));
+    EXPECT_TRUE(shown(g.h, kid(2)));
 }
 
 } // namespace

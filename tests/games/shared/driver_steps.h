@@ -52,12 +52,28 @@ inline std::vector<std::string> values(Harness& h, const std::string& cmd) {
     return out;
 }
 
+// Whether the engine shows `scene` (a scripted player checks before it plays); a
+// failure naming what it shows instead when not.
+inline bool onScene(Harness& h, const std::string& scene) {
+    auto now = values(h, "scene");
+    if (!now.empty() && now[0] == scene) return true;
+    ADD_FAILURE() << "the player expected scene " << scene << ", the engine shows "
+                  << (now.empty() ? "nothing" : now[0]);
+    return false;
+}
+
 // A text field as the screen shows it (the driver answers JSON).
 inline std::string text(Harness& h, const std::string& path, const std::string& field) {
     auto v = values(h, "get \"" + path + "\" " + field);
     if (v.empty()) return "";
     engine::json j = engine::json::parse(v[0], nullptr, false);
     return j.is_string() ? j.get<std::string>() : v[0];
+}
+
+// Whether an object is there and active.
+inline bool shown(Harness& h, const std::string& path) {
+    auto v = values(h, "get \"" + path + "\" active");
+    return !v.empty() && v[0] == "true";
 }
 
 inline bool tap(Harness& h, const std::string& path) {
@@ -112,14 +128,20 @@ inline void fixLineLengths(Harness& h, double seconds = 1.0) {
         assets.setClipLength(key, seconds);
 }
 
-// Starts a run as the app does (start-up scene, main menu), then loads `scene` with the given seed.
-inline void startIn(Harness& h, const std::string& scene, int seed, double lineSeconds = 1.0) {
+// Starts a run as the app does (start-up scene, then the main menu) with the given seed,
+// the transcript afresh.
+inline void startSeeded(Harness& h, int seed, double lineSeconds = 1.0) {
     h.start();
     fixLineLengths(h, lineSeconds);
     transcript().clear();
     run(h, "wait 1.1");
     if (!MyLumenSingleton::Instance()) ADD_FAILURE() << "no app controller after the start-up scene";
     run(h, "seed " + std::to_string(seed));
+}
+
+// The same, then loads `scene`.
+inline void startIn(Harness& h, const std::string& scene, int seed, double lineSeconds = 1.0) {
+    startSeeded(h, seed, lineSeconds);
     run(h, "load " + scene);
 }
 

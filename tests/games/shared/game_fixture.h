@@ -29,6 +29,18 @@ inline long count(const std::vector<std::string>& lines, const std::string& need
     return long(testing_support::grep(lines, needle).size());
 }
 
+// Where the first line that contains `needle` stands in `lines`, or -1: for the order of
+// what one move set off.
+inline long indexOf(const std::vector<std::string>& lines, const std::string& needle) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(needle) != std::string::npos) return long(i);
+    return -1;
+}
+
+// The four answer buttons of the number games that show them in a row.
+inline const char* const kAnswerButtons[] = {"UI Root/Answers/Answer_1", "UI Root/Answers/Answer_2",
+                                             "UI Root/Answers/Answer_3", "UI Root/Answers/Answer_4"};
+
 // A run on the built assets, with `scene` loaded under `seed`.
 struct Game {
     Harness h{{}, KUBIKO_BUILT_ASSETS};
@@ -59,6 +71,17 @@ inline engine::Vec3 standsAt(Game& g, const std::string& path) {
     engine::GameObject* o = g.h.engine->findPath(path);
     EXPECT_NE(o, nullptr) << path;
     return o ? o->worldPosition() : engine::Vec3{};
+}
+
+// Where an object stands in its parent; far off, and a failure, when there is none.
+inline engine::Vec3 localAt(Game& g, const std::string& path) {
+    engine::GameObject* o = g.h.engine->findPath(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->localPosition : engine::Vec3{1e9f, 1e9f, 1e9f};
+}
+
+inline bool exists(Game& g, const std::string& path) {
+    return g.h.engine->findPath(path) != nullptr;
 }
 
 inline std::string touchXY(engine::Vec3 p) {

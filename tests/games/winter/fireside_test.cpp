@@ -6,6 +6,7 @@
 // fire going out) once, and things added after it are counted and praised but
 // end nothing more. A thing let go anywhere else goes back with a try-again. A
 // scripted child finishes each scene.
+#include "games/theme_menu.h"
 #include "player_fireside.h"
 #include "winter_fixture.h"
 
@@ -110,10 +111,6 @@ int required(Game& g, const CountedGame& c) {
 std::string score(Game& g, const CountedGame& c) {
     return controller(g, std::string(c.manager) + ".score");
 }
-engine::Vec3 local(Game& g, const std::string& path) {
-    engine::GameObject* o = g.h.engine->findPath(path);
-    return o ? o->localPosition : engine::Vec3{1e9f, 1e9f, 1e9f};
-}
 // A release a little off the target's centre, still on it; each thing a bit further along.
 engine::Vec3 dropPoint(Game& g, const CountedGame& c, int k) {
     const engine::Vec3 at = g.h.engine->findPath(c.target)->worldPosition();
@@ -137,12 +134,7 @@ TEST(FiresideGames, TheMessageAndTheSpokenTaskNameTheNumberDrawnInTheGamesRange)
                 EXPECT_EQ(text(g.h, c.label, "Label.text"), c.labelFirst);
             }
             if (seed > 2) continue;
-            g.ok("wait 4");
-            auto said = testing_support::grep(g.log(), "audio _GameController/Voice play ");
-            ASSERT_EQ(said.size(), 3u);
-            EXPECT_NE(said[0].find(c.said + std::string("1")), std::string::npos) << said[0];
-            EXPECT_NE(said[1].find("Lines/Numbers/" + std::to_string(n)), std::string::npos) << said[1];
-            EXPECT_NE(said[2].find(c.said + std::string("2")), std::string::npos) << said[2];
+            expectTaskSaidWith(g, c.said, n);
             // The speaker says it all again, from the start.
             auto again = g.ok("tap UI Root/Speaker");
             EXPECT_EQ(count(again, c.said + std::string("1")), 1);
@@ -176,12 +168,12 @@ TEST(FiresideGames, EachThingOnTheTargetCountsAndTheOneAtTheNumberEndsOnceThenTh
             }
             EXPECT_EQ(count(out, kMistake), 0);
             if (c.stays) {
-                const engine::Vec3 put = local(g, piece(c, k));
+                const engine::Vec3 put = localAt(g, piece(c, k));
                 EXPECT_EQ(g.h.engine->findPath(piece(c, k))->worldPosition(), dropPoint(g, c, k))
                     << "left where it was let go";
                 auto again = g.ok("dragat \"" + piece(c, k) + "\" " + c.emptyPoint);
                 EXPECT_EQ(count(again, kMistake) + count(again, "spawn"), 0) << "it takes no more touches";
-                EXPECT_EQ(local(g, piece(c, k)), put);
+                EXPECT_EQ(localAt(g, piece(c, k)), put);
             } else {
                 EXPECT_EQ(g.h.engine->findPath(piece(c, k)), nullptr) << "gone into the target";
             }
@@ -219,14 +211,14 @@ TEST(FiresideGames, AThingLetGoOffTheTargetGoesBackWithATryAgainAndCanBeCarriedA
         for (const char* where : {"empty", "other", "piece"}) {
             SCOPED_TRACE(std::string(c.scene) + " on " + where);
             Game g(c.scene, 1);
-            const engine::Vec3 start = local(g, piece(c, 1));
+            const engine::Vec3 start = localAt(g, piece(c, 1));
             const std::string w = where;
             auto out = g.ok(w == "empty"   ? "dragat \"" + piece(c, 1) + "\" " + c.emptyPoint
                             : w == "other" ? drag(piece(c, 1), c.other)
                                            : drag(piece(c, 1), piece(c, 2)));
             EXPECT_EQ(count(out, "audio _App/Voice play Lines/TryAgain/mistake2"), 1);
             EXPECT_EQ(count(out, "spawn") + count(out, kChime), 0);
-            EXPECT_EQ(local(g, piece(c, 1)), start);
+            EXPECT_EQ(localAt(g, piece(c, 1)), start);
             EXPECT_EQ(score(g, c), "0");
             if (c.label) {
                 EXPECT_EQ(text(g.h, c.label, "Label.text"), c.labelFirst);
@@ -246,13 +238,7 @@ TEST(FiresidePlayer, CarriesTheNumberAskedThenDanceCompletionAndNextGame) {
             EXPECT_EQ(score(g, c), std::to_string(required(g, c)));
             const double last = stamp(lastOf(g.log(), "spawn Prefabs/Fireworks"));
             g.ok("wait 8.5");
-            const std::string dance = firstAfter(g.log(), kDance, last);
-            ASSERT_FALSE(dance.empty());
-            EXPECT_TRUE(near(stamp(dance), last + c.danceAfter)) << dance;
-            const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-            ASSERT_FALSE(done.empty());
-            EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
-            EXPECT_FALSE(firstAfter(g.log(), "] scene ", stamp(done)).empty()) << "no next game";
+            theme_menu::expectDanceCompletionAndNextGame(g.log(), last, c.danceAfter);
         }
     }
 }

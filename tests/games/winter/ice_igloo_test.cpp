@@ -5,6 +5,7 @@
 // praise 0.7 s later. Igloo: a matched piece fits onto its place wherever it was
 // let go and stays fitted (counts_once_test). Any other drop returns the
 // piece with a try-again. A scripted child finishes all three scenes.
+#include "games/theme_menu.h"
 #include "winter_fixture.h"
 
 using namespace winter_test;
@@ -14,13 +15,6 @@ namespace {
 const char* kClink = "audio _GameController/Soundfx play SoundFx/iceClink";
 const char* kTryAgain = "audio _App/Voice play Lines/TryAgain/mistake2";
 
-engine::Vec3 local(Game& g, const std::string& path) {
-    engine::GameObject* o = g.h.engine->findPath(path);
-    return o ? o->localPosition : engine::Vec3{1e9f, 1e9f, 1e9f};
-}
-bool exists(Game& g, const std::string& path) {
-    return g.h.engine->findPath(path) != nullptr;
-}
 // A release a little off the centre of `onto`, still on it.
 std::string dropNear(Game& g, const std::string& from, const std::string& onto) {
     const engine::Vec3 at = g.h.engine->findPath(onto)->worldPosition();
@@ -117,7 +111,7 @@ TEST(FixIglooGame, EachPieceJumpsToItsSpotWithChimeAndPraiseTheFourthDancesLater
         const std::string piece = std::string("UI Root/Igloo/Piece_") + s.id;
         auto out = g.ok(dropNear(g, piece, std::string("UI Root/Igloo/Place_") + s.id));
         ++n;
-        EXPECT_EQ(local(g, piece), (engine::Vec3{s.x, s.y, 0}));
+        EXPECT_EQ(localAt(g, piece), (engine::Vec3{s.x, s.y, 0}));
         EXPECT_EQ(controller(g, "FixIgloo_Manager.score"), std::to_string(n));
         EXPECT_EQ(count(out, kChime), 1);
         EXPECT_EQ(count(out, kPraise), 1);
@@ -141,11 +135,12 @@ TEST(FixIglooGame, ThePiecesFitOntoTheirPlacesAsTheSceneLaysThemOut) {
     for (size_t k = 0; k < ids.size(); ++k) {
         const Spot& s = kSpots[k];
         EXPECT_EQ(ids[k], s.id);
-        EXPECT_EQ(local(g, std::string("UI Root/Igloo/Place_") + s.id), (engine::Vec3{s.x, s.y, 0})) << s.id;
+        EXPECT_EQ(localAt(g, std::string("UI Root/Igloo/Place_") + s.id), (engine::Vec3{s.x, s.y, 0}))
+            << s.id;
     }
     g.ok("set \"UI Root/Igloo/Place_green\" position [120, -40, 0]");
     g.ok(dropNear(g, "UI Root/Igloo/Piece_green", "UI Root/Igloo/Place_green"));
-    EXPECT_EQ(local(g, "UI Root/Igloo/Piece_green"), (engine::Vec3{120, -40, 0}));
+    EXPECT_EQ(localAt(g, "UI Root/Igloo/Piece_green"), (engine::Vec3{120, -40, 0}));
     EXPECT_EQ(controller(g, "FixIgloo_Manager.score"), "1");
 }
 
@@ -155,9 +150,9 @@ TEST(FixIglooGame, APieceOfAnIdWithoutASpotCountsAndStaysWhereItWasLetGo) {
     g.ok("set \"UI Root/Igloo/Place_red\" Surface_Generic.id \"purple\"");
     g.ok(dropNear(g, "UI Root/Igloo/Piece_red", "UI Root/Igloo/Place_red"));
     EXPECT_EQ(controller(g, "FixIgloo_Manager.score"), "1");
-    const engine::Vec3 at = local(g, "UI Root/Igloo/Piece_red");
+    const engine::Vec3 at = localAt(g, "UI Root/Igloo/Piece_red");
     EXPECT_NE(at, (engine::Vec3{456, 156, 0}));
-    EXPECT_NE(at, local(g, "UI Root/Igloo/Place_red"));
+    EXPECT_NE(at, localAt(g, "UI Root/Igloo/Place_red"));
     // Its place is taken: no other piece fits there now.
     EXPECT_EQ(g.get("UI Root/Igloo/Place_red", "Surface_Generic.id"), "\"alreadycontainsobject\"");
 }
@@ -181,12 +176,12 @@ TEST(IceAndIglooGames, ADropOffItsOwnPlaceReturnsThePieceWithATryAgain) {
     for (const WrongDrop& w : kWrongDrops) {
         SCOPED_TRACE(std::string(w.scene) + ": " + w.piece + " on " + (*w.onto ? w.onto : "the snow"));
         Game g(w.scene);
-        const engine::Vec3 start = local(g, w.piece);
+        const engine::Vec3 start = localAt(g, w.piece);
         auto out = g.ok(*w.onto ? drag(w.piece, w.onto) : "dragat \"" + std::string(w.piece) + "\" 0 470");
         EXPECT_EQ(count(out, kTryAgain), 1);
         EXPECT_EQ(count(out, kChime) + count(out, kClink), 0);
         EXPECT_TRUE(exists(g, w.piece));
-        EXPECT_EQ(local(g, w.piece), start);
+        EXPECT_EQ(localAt(g, w.piece), start);
         auto later = g.ok("wait 1");
         EXPECT_EQ(count(later, kPraise), 0);
     }
@@ -203,12 +198,7 @@ TEST(IceAndIglooPlayer, FinishesEachSceneThenDanceCompletionAndNextGame) {
             const std::string dance = firstAfter(g.log(), kDance, last - 0.1);
             ASSERT_FALSE(dance.empty());
             EXPECT_TRUE(near(stamp(dance), last + 0.7 - 1.0 / 60) || near(stamp(dance), last + 0.7)) << dance;
-            const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-            ASSERT_FALSE(done.empty());
-            EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
-            const std::string next = firstAfter(g.log(), "] scene ", stamp(done));
-            ASSERT_FALSE(next.empty()) << "no next game";
-            EXPECT_TRUE(near(stamp(next), stamp(done) + 3.75 + 1.0 / 60)) << next;
+            theme_menu::expectDanceLeadsOn(g.log(), last, dance);
         }
     }
 }

@@ -1,12 +1,9 @@
-// The kitchen games. Lollies: a brush sets the colour and shows it; only the
-// lolly of that colour takes it (red before any brush) and turns coloured (a
-// coloured lolly takes no more taps: counts_once_test), and the fourth lolly
-// starts the dance 0.8 s later. Blender: three different ingredients of five make the recipe;
+// The kitchen games. Lollies are coloured as the igloos are painted
+// (colour_taps_test). Blender: three different ingredients of five make the recipe;
 // one of them dropped in the blender is gone with the chime, the whirr 0.5 s
 // and praise 1 s later, the third dances 0.7 s later; another ingredient on the
 // blender gets a try-again and goes back; anywhere else, or a name the game does
-// not know, goes back silently. A scripted child finishes both scenes, and the
-// kitchen tiles of the winter menu open them.
+// not know, goes back silently. The kitchen tiles of the winter menu open them.
 #include "games/theme_menu.h"
 #include "winter_fixture.h"
 
@@ -15,80 +12,11 @@ using namespace winter_test;
 namespace {
 
 const char* kZozezDance = "spawn Prefabs/Zozez_dance";
-const char* kFireworks = "spawn Prefabs/Fireworks";
 const char* kWhirr = "oneshot SoundFx/blender";
 const std::vector<std::string> kIngredients = {"Chocolate", "Milk", "Kiwi", "Strawberry", "Banana"};
 
 std::string q(const std::string& s) {
     return "\"" + s + "\"";
-}
-
-struct Lolly {
-    const char* shape;
-    const char* colour;
-};
-const Lolly kLollies[] = {{"star", "yellow"}, {"rocket", "blue"}, {"heart", "red"}, {"face", "green"}};
-
-std::string lolly(const std::string& shape) {
-    return "UI Root/Lollies/Lolly_" + shape;
-}
-std::string brush(const std::string& c) {
-    return "UI Root/Brushes/Brush_" + c;
-}
-
-TEST(LolliesGame, EachColourColoursItsOwnLollyWithFireworksChimeAndPraiseLater) {
-    Game g("Lollies");
-    EXPECT_EQ(controller(g, "LolliesFlavour_Manager.activeColor"), q("red"));
-    for (int i = 0; i < 4; ++i) {
-        const Lolly& l = kLollies[i];
-        SCOPED_TRACE(l.shape);
-        auto picked = g.ok("tap " + brush(l.colour));
-        EXPECT_EQ(count(picked, "audio _GameController/BrushSound play SoundFx/brush"), 1);
-        EXPECT_EQ(controller(g, "LolliesFlavour_Manager.activeColor"), q(l.colour));
-        EXPECT_EQ(g.get("UI Root/ColourInUse", "Picture.picture"),
-                  q(std::string("Textures/PaintIgloo/paint_") + l.colour));
-        auto out = g.ok("tap " + lolly(l.shape));
-        EXPECT_EQ(g.get(lolly(l.shape), "Picture.picture"),
-                  q(std::string("Textures/Lollies/") + l.shape + "_color"));
-        EXPECT_EQ(count(out, kFireworks), 1);
-        EXPECT_EQ(count(out, kChime), 1);
-        EXPECT_EQ(count(out, kPraise), 0) << "the praise comes 0.7 s later";
-        EXPECT_EQ(controller(g, "LolliesFlavour_Manager.score"), std::to_string(i + 1));
-        const double coloured = stamp(lastOf(out, kChime));
-        auto later = g.ok("wait 1.6");
-        EXPECT_TRUE(near(stamp(lastOf(later, kPraise)), coloured + 0.7)) << lastOf(later, kPraise);
-        EXPECT_EQ(count(later, kZozezDance), i == 3 ? 1 : 0);
-        if (i == 3) {
-            EXPECT_TRUE(near(stamp(lastOf(later, kZozezDance)), coloured + 0.8));
-        }
-    }
-}
-
-struct WrongTap {
-    const char* what;
-    const char* brushFirst; // "" for none
-    const char* shape;
-};
-const WrongTap kWrongTaps[] = {
-    {"star before any brush (the colour starts red)", "", "star"},
-    {"face before any brush", "", "face"},
-    {"heart with blue", "blue", "heart"},
-    {"rocket with yellow", "yellow", "rocket"},
-};
-
-TEST(LolliesGame, ALollyOfAnotherColourOnlyGetsATryAgain) {
-    for (const WrongTap& w : kWrongTaps) {
-        SCOPED_TRACE(w.what);
-        Game g("Lollies");
-        if (*w.brushFirst) g.ok("tap " + brush(w.brushFirst));
-        const std::string before = g.get(lolly(w.shape), "Picture.picture");
-        auto out = g.ok("tap " + lolly(w.shape));
-        EXPECT_EQ(count(out, "audio _App/Voice play Lines/TryAgain/mistake2"), 1);
-        for (const char* none : {"spawn", "magic-chime", "picture "})
-            EXPECT_EQ(count(out, none), 0) << none;
-        EXPECT_EQ(g.get(lolly(w.shape), "Picture.picture"), before);
-        EXPECT_EQ(controller(g, "LolliesFlavour_Manager.score"), "0");
-    }
 }
 
 std::vector<std::string> recipe(Game& g) {
@@ -99,13 +27,6 @@ std::vector<std::string> recipe(Game& g) {
 }
 std::string ingredient(const std::string& name) {
     return "UI Root/Ingredients/" + name;
-}
-bool exists(Game& g, const std::string& path) {
-    return g.h.engine->findPath(path) != nullptr;
-}
-engine::Vec3 local(Game& g, const std::string& path) {
-    engine::GameObject* o = g.h.engine->findPath(path);
-    return o ? o->localPosition : engine::Vec3{1e9f, 1e9f, 1e9f};
 }
 // One of the five that the recipe does not list.
 std::string notListed(Game& g) {
@@ -167,11 +88,11 @@ TEST(BlenderGame, EachListedIngredientGoesInWithWhirrAndPraiseTheThirdDancesLate
 TEST(BlenderGame, AnIngredientNotListedGetsATryAgainOnTheBlenderAndGoesBack) {
     Game g("Blender", 2);
     const std::string other = notListed(g);
-    const engine::Vec3 start = local(g, ingredient(other));
+    const engine::Vec3 start = localAt(g, ingredient(other));
     auto out = g.ok(drag(ingredient(other), "UI Root/Blender"));
     EXPECT_EQ(count(out, kMistake), 1);
     EXPECT_EQ(count(out, kChime) + count(out, "spawn"), 0);
-    EXPECT_EQ(local(g, ingredient(other)), start);
+    EXPECT_EQ(localAt(g, ingredient(other)), start);
     EXPECT_EQ(controller(g, "Blender_Manager.score"), "0");
     // It can be picked up again.
     g.ok("wait 1.5");
@@ -197,33 +118,13 @@ TEST(BlenderGame, AnyOtherReleaseReturnsTheIngredientSilently) {
         std::string piece = ingredient(recipe(g)[0]);
         if (piece == ingredient("Milk")) piece = ingredient(recipe(g)[1]);
         if (s.renamed) g.ok("set \"" + piece + "\" Blender_DragAndDrop_Item.thisObjectName \"Pickle\"");
-        const engine::Vec3 start = local(g, piece);
+        const engine::Vec3 start = localAt(g, piece);
         auto out = *s.onto ? g.ok(drag(piece, s.onto)) : g.ok("dragat \"" + piece + "\" 0 -100");
         EXPECT_TRUE(exists(g, piece));
-        EXPECT_EQ(local(g, piece), start);
+        EXPECT_EQ(localAt(g, piece), start);
         EXPECT_EQ(count(out, kMistake) + count(out, kChime) + count(out, "spawn"), 0);
         EXPECT_EQ(controller(g, "Blender_Manager.score"), "0");
     }
-}
-
-TEST(KitchenPlayer, FinishesBothScenesThenDanceCompletionAndNextGame) {
-    for (const char* scene : {"Lollies", "Blender"})
-        for (int seed : {1, 2, 5}) {
-            SCOPED_TRACE(std::string(scene) + " seed " + std::to_string(seed));
-            Game g(scene, seed);
-            ASSERT_TRUE(playWinterScene(g.h, scene));
-            const double last = stamp(lastOf(g.log(), kChime));
-            g.ok("wait 7.5");
-            const std::string dance = firstAfter(g.log(), kZozezDance, last);
-            ASSERT_FALSE(dance.empty());
-            EXPECT_EQ(count(g.log(), kZozezDance), 1);
-            const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-            ASSERT_FALSE(done.empty());
-            EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
-            const std::string next = firstAfter(g.log(), "] scene ", stamp(done));
-            ASSERT_FALSE(next.empty()) << "no next game";
-            EXPECT_TRUE(near(stamp(next), stamp(done) + 3.75 + 1.0 / 60)) << next;
-        }
 }
 
 TEST(KitchenMenu, EachKitchenTileOpensItsGameWhichSpeaksItsTask) {

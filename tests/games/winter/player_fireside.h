@@ -67,12 +67,7 @@ inline bool playFireside(Harness& h, const Fireside& f) {
 
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playFiresideScene(Harness& h, const std::string& scene) {
-    auto now = values(h, "scene");
-    if (now.empty() || now[0] != scene) {
-        ADD_FAILURE() << "the player expected scene " << scene << ", the engine shows "
-                      << (now.empty() ? "nothing" : now[0]);
-        return false;
-    }
+    if (!game_test::onScene(h, scene)) return false;
     if (const Fireside* f = firesideScene(scene)) return playFireside(h, *f);
     ADD_FAILURE() << "the fireside player does not know scene " << scene;
     return false;

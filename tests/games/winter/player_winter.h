@@ -4,6 +4,7 @@
 // the move that finishes the game.
 #include "games/shared/driver_steps.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,42 +43,55 @@ inline std::string colourAfter(const std::string& picture, const std::string& pr
     return picture.rfind(prefix, 0) == 0 ? picture.substr(prefix.size()) : "";
 }
 
-// Each white igloo shows its colour (flag and door): take that paint, then the igloo.
-inline bool playPaintIgloo(Harness& h) {
-    std::map<std::string, std::string> pots, igloos;
+// Colour-tap games: each white piece shows the colour it wants (an igloo's flag
+// and door, a lolly's edge and bow): take that paint, then the piece. `colourOf`
+// reads it from a button's picture, "" for a button that is no piece.
+inline bool playColourTaps(Harness& h, const std::string& what,
+                           const std::function<std::string(const std::string&)>& colourOf) {
+    std::map<std::string, std::string> pots;
+    std::vector<std::pair<std::string, std::string>> pieces; // colour, piece
     for (auto& b : values(h, "find Button")) {
         const std::string picture = text(h, b, "Picture.picture");
         if (auto c = colourAfter(picture, "Games/PaintIgloo/brush_"); !c.empty()) pots[c] = b;
-        if (auto c = colourAfter(picture, "Games/PaintIgloo/igloo_"); !c.empty()) igloos[c] = b;
+        if (auto c = colourOf(picture); !c.empty()) pieces.emplace_back(c, b);
     }
-    if (igloos.size() != 4) ADD_FAILURE() << igloos.size() << " igloos to paint";
+    if (pieces.size() != 4) ADD_FAILURE() << pieces.size() << " " << what << " to colour";
     bool first = true;
-    for (auto& [colour, igloo] : igloos) {
+    for (auto& [colour, piece] : pieces) {
         if (!pots.count(colour)) {
-            ADD_FAILURE() << "no paint for the " << colour << " igloo";
+            ADD_FAILURE() << "no paint for the " << colour << " piece";
             return false;
         }
         if (!first && !game_test::run(h, "wait 1.6")) return false; // the praise is said
         first = false;
-        if (!tap(h, pots[colour]) || !tap(h, igloo)) return false;
+        if (!tap(h, pots[colour]) || !tap(h, piece)) return false;
     }
-    return igloos.size() == 4;
+    return pieces.size() == 4;
+}
+
+// An igloo's picture names its colour ("Games/PaintIgloo/igloo_red").
+inline bool playPaintIgloo(Harness& h) {
+    return playColourTaps(h, "igloos", [](const std::string& picture) {
+        return colourAfter(picture, "Games/PaintIgloo/igloo_");
+    });
+}
+
+// Taps the button whose number, written on a label inside it, is `n`.
+inline bool tapButtonShowing(Harness& h, int n) {
+    for (auto& l : values(h, "find Label"))
+        if (text(h, l, "Label.text") == std::to_string(n)) return tap(h, l.substr(0, l.rfind('/')));
+    ADD_FAILURE() << "no button shows " << n;
+    return false;
 }
 
 // Counts the teeth the bear shows (after letting it count them), then taps that number.
 inline bool playPolarBear(Harness& h) {
     if (!tap(h, "UI Root/StartButton")) return false;
     int shown = 0;
-    for (auto& t : values(h, "find Picture picture=Games/PolarBear/tooth")) {
-        auto v = values(h, "get \"" + t + "\" active");
-        shown += !v.empty() && v[0] == "true";
-    }
+    for (auto& t : values(h, "find Picture picture=Games/PolarBear/tooth"))
+        shown += game_test::shown(h, t);
     if (!game_test::run(h, "wait " + std::to_string(2 * shown))) return false;
-    // The number is written on a label inside its button.
-    for (auto& l : values(h, "find Label"))
-        if (text(h, l, "Label.text") == std::to_string(shown)) return tap(h, l.substr(0, l.rfind('/')));
-    ADD_FAILURE() << "no button shows " << shown;
-    return false;
+    return tapButtonShowing(h, shown);
 }
 
 // Drag-to-place games: every loose piece ("Games/<scene>/<piece><name>") goes
@@ -130,38 +144,17 @@ inline bool playFishBowl(Harness& h) {
     int shown = 0;
     for (auto& f : values(h, "find Picture")) {
         if (text(h, f, "Picture.picture").rfind("Games/FishBowl/fish_", 0) != 0) continue;
-        auto v = values(h, "get \"" + f + "\" active");
-        shown += !v.empty() && v[0] == "true";
+        shown += game_test::shown(h, f);
     }
-    for (auto& l : values(h, "find Label"))
-        if (text(h, l, "Label.text") == std::to_string(shown)) return tap(h, l.substr(0, l.rfind('/')));
-    ADD_FAILURE() << "no button shows " << shown;
-    return false;
+    return tapButtonShowing(h, shown);
 }
 
-// Each white lolly shows its flavour on its edge and bow ("Games/Lollies/star_yellow"):
-// take that colour, then the lolly.
+// A lolly's picture names its shape, then its flavour ("Games/Lollies/star_yellow").
 inline bool playLollies(Harness& h) {
-    std::map<std::string, std::string> pots;
-    std::vector<std::pair<std::string, std::string>> lollies; // colour, lolly
-    for (auto& b : values(h, "find Button")) {
-        const std::string picture = text(h, b, "Picture.picture");
-        if (auto c = colourAfter(picture, "Games/PaintIgloo/brush_"); !c.empty()) pots[c] = b;
-        if (auto rest = colourAfter(picture, "Games/Lollies/"); rest.find('_') != std::string::npos)
-            lollies.emplace_back(rest.substr(rest.find('_') + 1), b);
-    }
-    if (lollies.size() != 4) ADD_FAILURE() << lollies.size() << " lollies to colour";
-    bool first = true;
-    for (auto& [colour, lolly] : lollies) {
-        if (!pots.count(colour)) {
-            ADD_FAILURE() << "no colour for the " << colour << " lolly";
-            return false;
-        }
-        if (!first && !game_test::run(h, "wait 1.6")) return false; // the praise is said
-        first = false;
-        if (!tap(h, pots[colour]) || !tap(h, lolly)) return false;
-    }
-    return lollies.size() == 4;
+    return playColourTaps(h, "lollies", [](const std::string& picture) {
+        const std::string rest = colourAfter(picture, "Games/Lollies/");
+        return rest.find('_') == std::string::npos ? "" : rest.substr(rest.find('_') + 1);
+    });
 }
 
 // Reads the recipe card and carries each ingredient it names into the blender.
@@ -190,12 +183,7 @@ inline bool playBlender(Harness& h) {
 
 // Finishes the current scene, which must be `scene`; false when it cannot.
 inline bool playWinterScene(Harness& h, const std::string& scene) {
-    auto now = values(h, "scene");
-    if (now.empty() || now[0] != scene) {
-        ADD_FAILURE() << "the player expected scene " << scene << ", the engine shows "
-                      << (now.empty() ? "nothing" : now[0]);
-        return false;
-    }
+    if (!game_test::onScene(h, scene)) return false;
     if (scene == "Skates") return playSkates(h);
     if (scene == "PaintIgloo") return playPaintIgloo(h);
     if (scene == "PolarBear") return playPolarBear(h);

@@ -1,8 +1,7 @@
 // The polar bear: two to six teeth shown, the right number on label 0 and three
 // other numbers on the rest, the buttons shuffled; the start button counts the
 // teeth 2 s apart; a right answer stops the counting, says the number, praises
-// 1 s and dances 1.8 s later; counting again starts from one. A scripted child
-// counts and answers.
+// 1 s and dances 1.8 s later; counting again starts from one.
 #include "winter_fixture.h"
 
 using namespace winter_test;
@@ -11,9 +10,6 @@ namespace {
 
 std::string tooth(int k) {
     return "UI Root/Bear/Teeth/Tooth_" + std::to_string(k);
-}
-std::string label(int i) {
-    return "UI Root/Number_" + std::to_string(i) + "/Label";
 }
 int winning(Game& g) {
     return std::stoi(controller(g, "PolarBearManager.winningNum"));
@@ -37,22 +33,7 @@ TEST(PolarBearGame, TheTeethShownAndTheNumbersOnTheButtonsFollowTheDraw) {
             if (k >= 7 - n) listed += std::string(listed.size() > 1 ? ", " : "") + "\"" + tooth(k) + "\"";
         }
         EXPECT_EQ(controller(g, "PolarBearManager.teeth"), listed + "]");
-        // Label 0 is right; the others are three different wrong numbers from 1 to 10.
-        EXPECT_EQ(text(g.h, label(0), "Label.text"), std::to_string(n));
-        std::set<int> wrong;
-        for (int i = 1; i < 4; ++i) {
-            const int v = std::stoi(text(g.h, label(i), "Label.text"));
-            EXPECT_NE(v, n);
-            EXPECT_GE(v, 1);
-            EXPECT_LE(v, 10);
-            wrong.insert(v);
-        }
-        EXPECT_EQ(wrong.size(), 3u);
-        std::multiset<std::string> at;
-        for (int i = 0; i < 4; ++i)
-            at.insert(g.get("UI Root/Number_" + std::to_string(i), "worldposition"));
-        EXPECT_EQ(at, (std::multiset<std::string>{"[-330, -380, 0]", "[-110, -380, 0]", "[110, -380, 0]",
-                                                  "[330, -380, 0]"}));
+        expectNumberButtons(g, n);
     }
     EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5, 6}));
 }
@@ -83,10 +64,7 @@ TEST(PolarBearGame, ARightAnswerDuringTheCountingStopsItSaysTheNumberPraisesAndD
     const int n = winning(g);
     g.ok("tap UI Root/StartButton");
     g.ok("wait 2.5"); // two teeth counted
-    auto out = g.ok("tap UI Root/Number_0");
-    const double at = stamp(lastOf(out, kChime));
-    EXPECT_EQ(count(out, "audio _GameController/Narration oneshot Lines/Numbers/" + std::to_string(n)), 1);
-    EXPECT_EQ(count(out, "spawn Prefabs/Fireworks"), 1);
+    const double at = tapRightNumber(g, n);
     g.ok("wait 2");
     EXPECT_EQ(count(g.log(), kCount), 2) << "the counting stopped";
     EXPECT_TRUE(near(stamp(firstAfter(g.log(), kPraise, at)), at + 1)) << firstAfter(g.log(), kPraise, at);
@@ -95,11 +73,7 @@ TEST(PolarBearGame, ARightAnswerDuringTheCountingStopsItSaysTheNumberPraisesAndD
 
 TEST(PolarBearGame, AnAnswerBeforeStartTakesTheStartButtonAndAWrongOneOnlyTriesAgain) {
     Game g("PolarBear", 2);
-    for (int i = 1; i < 4; ++i) {
-        auto out = g.ok("tap UI Root/Number_" + std::to_string(i));
-        EXPECT_EQ(count(out, "TryAgain/"), i == 1 ? 1 : 0) << "the try-again is not said over itself";
-        EXPECT_EQ(count(out, "spawn"), 0);
-    }
+    tapWrongNumbers(g);
     g.ok("wait 1.2");
     auto out = g.ok("tap UI Root/Number_0");
     EXPECT_EQ(count(out, "destroy UI Root/StartButton"), 1);
@@ -122,24 +96,6 @@ TEST(PolarBearGame, CountingAgainStartsFromOneWithTheTeethAtRest) {
     g.ok("wait " + std::to_string(2 * n + 1));
     auto counted = testing_support::grep(g.log(), kCount);
     EXPECT_EQ(counted.size(), size_t(2 + n)) << "two before, then all afresh";
-}
-
-TEST(PolarBearPlayer, CountsTheTeethAndAnswersThenDanceCompletionAndNextGame) {
-    for (int seed : {1, 2, 3, 6}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Game g("PolarBear", seed);
-        ASSERT_TRUE(playWinterScene(g.h, "PolarBear"));
-        const double last = stamp(lastOf(g.log(), kChime));
-        g.ok("wait 8.5");
-        const std::string dance = firstAfter(g.log(), kDance, last);
-        ASSERT_FALSE(dance.empty());
-        EXPECT_TRUE(near(stamp(dance), last + 1.8)) << dance;
-        const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-        ASSERT_FALSE(done.empty());
-        EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
-        const std::string next = firstAfter(g.log(), "] scene ", stamp(done));
-        ASSERT_FALSE(next.empty()) << "no next game";
-    }
 }
 
 } // namespace

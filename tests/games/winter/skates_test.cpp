@@ -1,8 +1,7 @@
 // The skates: each button takes its colour on its side and lights its own cell;
 // a left and a right skate of one colour go in fireworks at both touches with a
 // chime and praise, any other pair is cleared with a try-again; the eighth pair
-// dances 0.7 s later, and a scripted child finishes the ice for several seeds.
-#include "core/catalogue.h"
+// dances 0.7 s later.
 #include "winter_fixture.h"
 
 using namespace winter_test;
@@ -206,34 +205,6 @@ TEST(SkatesGame, TheScenesCellsAreOnePerSkate) {
     EXPECT_EQ(all.size(), 16u);
     EXPECT_EQ(*all.rbegin(), 15);
     EXPECT_EQ(left, (std::set<int>{0, 2, 4, 6, 8, 9, 11, 12}));
-}
-
-bool isGameScene(const std::string& name) {
-    for (const char* s : catalogue::gameScenes)
-        if (name == s) return true;
-    return false;
-}
-
-TEST(SkatesPlayer, ClearsTheIceThenDanceCompletionAndNextGame) {
-    for (int seed : {1, 2, 7}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Game g("Skates", seed);
-        ASSERT_TRUE(playWinterScene(g.h, "Skates"));
-        const double last = stamp(lastOf(g.log(), kChime));
-        g.ok("wait 7.5");
-        const std::string dance = firstAfter(g.log(), kDance, last);
-        ASSERT_FALSE(dance.empty());
-        EXPECT_TRUE(near(stamp(dance), last + 0.7)) << dance;
-        EXPECT_TRUE(near(stamp(firstAfter(g.log(), "destroy UI Root/Virur", last)), stamp(dance)));
-        EXPECT_TRUE(near(stamp(firstAfter(g.log(), "destroy UI Root/Zozez", last)), stamp(dance)));
-        const std::string done = firstAfter(g.log(), "spawn misc/myParticles", last);
-        ASSERT_FALSE(done.empty());
-        EXPECT_TRUE(near(stamp(done), stamp(dance) + 2.8)) << done;
-        const std::string next = firstAfter(g.log(), "] scene ", stamp(done));
-        ASSERT_FALSE(next.empty()) << "no next game";
-        EXPECT_TRUE(near(stamp(next), stamp(done) + 3.75 + 1.0 / 60)) << next;
-        EXPECT_TRUE(isGameScene(values(g.h, "scene").at(0)));
-    }
 }
 
 } // namespace
