@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <thread>
@@ -279,6 +280,51 @@ TEST(RasterPool, EveryJobComesBackWhenBigOnesWaitTheirTurn) {
             EXPECT_EQ(r.raster.opaque(), !onDisk[r.key]) << r.key;
         }
         EXPECT_EQ(back, asked);
+    }
+}
+
+// Rasters of a megabyte or more are made only while what is being made stays within the pool's
+// bytes (one at a time when each is past them), small ones beside them; every job comes back.
+std::atomic<size_t> makingBytes{0}, mostMaking{0};
+engine::RasterRuns countedRaster(const std::vector<uint8_t>&, int px, std::string&,
+                                 const engine::RasterCache*) {
+    const size_t bytes = size_t(px) * size_t(px) * 4;
+    const size_t now = makingBytes += bytes;
+    for (size_t seen = mostMaking; now > seen && !mostMaking.compare_exchange_weak(seen, now);) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    makingBytes -= bytes;
+    SDL_Surface* s = sample(8);
+    engine::RasterRuns r = engine::RasterRuns::pack(s);
+    SDL_FreeSurface(s);
+    return r;
+}
+
+TEST(RasterPool, WhatIsMadeAtOnceStaysWithinItsBytes) {
+    const auto svg = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{'<', 's', 'v', 'g'});
+    const engine::RasterCache cache("");
+    const size_t most = engine::RasterPool::kMostBytesAtOnce;
+    const auto bytes = [](int px) { return size_t(px) * size_t(px) * 4; };
+    const int third = int(std::sqrt(double(most) / 12));   // three fit at once, four do not
+    const int past = int(std::sqrt(double(most) / 4)) + 8; // past the bytes on its own
+    struct Case {
+        const char* what;
+        std::vector<int> px; // each asked as a square
+        size_t atMost;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"panels", std::vector<int>(8, third), 3 * bytes(third)},
+             {"each past the bytes: one at a time", {past, past, past}, bytes(past)},
+             {"small ones beside one past them", {past, 64, 64, 64, 64, 64}, bytes(past) + 3 * bytes(64)},
+         }) {
+        SCOPED_TRACE(c.what);
+        mostMaking = 0;
+        engine::RasterPool pool(cache, 4, countedRaster);
+        for (size_t i = 0; i < c.px.size(); ++i)
+            pool.ask("p" + std::to_string(i), c.px[i], c.px[i], svg, 1);
+        pool.waitIdle();
+        EXPECT_EQ(pool.take().size(), c.px.size());
+        EXPECT_LE(mostMaking.load(), c.atMost);
     }
 }
 

@@ -108,7 +108,11 @@ SDL_Texture* PictureTextures::get(Engine& e, const std::string& key, float pxW, 
     if (near) return answer(*near);
     const auto k = std::make_pair(key, side);
     if (auto it = cache_.pictures.find(k); it != cache_.pictures.end()) return answer(it->second);
-    if (pool_) return ask(e, key, path, side);
+    if (pool_) {
+        // The raster's pixels while it is made: its longest side `side`, in the picture's proportions.
+        const double along = std::abs(side), across = along * std::min(nw, nh) / std::max(nw, nh);
+        return ask(e, key, path, side, size_t(along * std::ceil(across)) * 4);
+    }
     std::string why;
     const auto data = svgBytes(path, why);
     if (!data) return fail(e, key, path, why);
@@ -167,7 +171,8 @@ std::shared_ptr<const std::vector<uint8_t>> PictureTextures::svgBytes(const std:
     return data->second;
 }
 
-SDL_Texture* PictureTextures::ask(Engine& e, const std::string& key, const std::string& path, int side) {
+SDL_Texture* PictureTextures::ask(Engine& e, const std::string& key, const std::string& path, int side,
+                                  size_t bytes) {
     pending_ = true;
     if (!asked_.count(key)) {
         std::string why;
@@ -176,8 +181,9 @@ SDL_Texture* PictureTextures::ask(Engine& e, const std::string& key, const std::
             pending_ = false;
             return fail(e, key, path, why);
         }
-        pool_->ask(key, side, std::abs(side), data, batch_);
-        asked_[key] = {side, path};
+        cache_.reserve(bytes); // before the workers fill it
+        pool_->ask(key, side, std::abs(side), data, batch_, bytes);
+        asked_[key] = {side, path, bytes};
     }
     // Meanwhile the nearest size of it already made stands in, scaled.
     Cached* best = nullptr;
@@ -278,7 +284,10 @@ bool PictureTextures::take(Engine& e) {
         if (d.batch != batch_) continue; // asked before the caches were dropped
         auto asked = asked_.find(d.key);
         const std::string path = asked != asked_.end() ? asked->second.path : std::string();
-        if (asked != asked_.end()) asked_.erase(asked);
+        if (asked != asked_.end()) {
+            cache_.unreserve(asked->second.bytes);
+            asked_.erase(asked);
+        }
         arrived = true;
         if (d.raster.empty() || !upload({d.key, d.side}, d.raster)) {
             unreadable_[d.key] = true;
@@ -295,10 +304,16 @@ void PictureTextures::dropSuperseded() {
     superseded_.clear();
 }
 
+void PictureTextures::forgetAsked() {
+    for (const auto& [key, a] : asked_)
+        cache_.unreserve(a.bytes);
+    asked_.clear();
+}
+
 void PictureTextures::dropSized() {
     cache_.dropSized();
     settle_.clear();
-    asked_.clear();
+    forgetAsked();
     ++batch_;
 }
 
@@ -307,7 +322,7 @@ void PictureTextures::dropAll() {
     svgData_.clear();
     settle_.clear();
     unreadable_.clear();
-    asked_.clear();
+    forgetAsked();
     ++batch_;
     last_ = nullptr;
 }

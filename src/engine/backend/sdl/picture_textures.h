@@ -73,14 +73,18 @@ class PictureTextures {
     struct Asked {
         int side;
         std::string path;
+        size_t bytes; // reserved in the cache while it is made
     };
     // A bitmap picture, read and decoded when first asked.
     SDL_Texture* bitmap(Engine& e, const std::string& key, const std::string& path);
     // The size to rasterise an SVG at for a longest side of `need` pixels; or, with `near` set, a
     // raster drawn a moment ago that is near enough to serve.
     int sideFor(const std::string& key, float need, bool settle, Cached*& near);
-    // Asks the workers for the picture at `side`; meanwhile the nearest size made stands in.
-    SDL_Texture* ask(Engine& e, const std::string& key, const std::string& path, int side);
+    // Asks the workers for the picture at `side`, `bytes` when made; meanwhile the nearest size
+    // made stands in.
+    SDL_Texture* ask(Engine& e, const std::string& key, const std::string& path, int side, size_t bytes);
+    // Lets go of what is reserved for the pictures asked.
+    void forgetAsked();
     // The file's bytes, read once; nullptr with why set if it cannot be read.
     std::shared_ptr<const std::vector<uint8_t>> svgBytes(const std::string& path, std::string& why);
     // The answer from a cache entry, marked as drawn.

@@ -192,10 +192,11 @@ int RasterPool::strays() {
 }
 
 void RasterPool::ask(const std::string& key, int side, int px,
-                     std::shared_ptr<const std::vector<uint8_t>> source, uint64_t batch) {
+                     std::shared_ptr<const std::vector<uint8_t>> source, uint64_t batch, size_t bytes) {
+    if (bytes == 0) bytes = size_t(std::max(px, 0)) * size_t(std::max(px, 0)) * 4;
     {
         std::lock_guard<std::mutex> lock(state_->m);
-        state_->queue.push_back({key, side, px, std::move(source), batch});
+        state_->queue.push_back({key, side, px, std::move(source), batch, bytes});
     }
     state_->wake.notify_one();
 }
@@ -218,8 +219,11 @@ size_t RasterPool::busy() const {
 }
 
 std::deque<RasterPool::Job>::iterator RasterPool::State::next() {
-    for (auto it = queue.begin(); it != queue.end(); ++it)
-        if (!it->notOnDisk || bigRunning < kMostBigAtOnce) return it;
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if (!it->notOnDisk) return it;
+        if (big(*it) && bigRunning >= kMostBigAtOnce) continue;
+        if (bytesMaking == 0 || bytesMaking + it->bytes <= kMostBytesAtOnce) return it;
+    }
     return queue.end();
 }
 
@@ -234,10 +238,13 @@ void RasterPool::work(const std::shared_ptr<State>& sp) {
         s.queue.erase(it);
         const bool rasterising = j.notOnDisk;
         ++s.running;
-        s.bigRunning += rasterising;
+        if (rasterising) {
+            s.bigRunning += big(j);
+            s.bytesMaking += j.bytes;
+        }
         lock.unlock();
         Done d{j.key, j.side, j.batch, {}, {}};
-        if (big(j) && !rasterising) {
+        if (capped(j) && !rasterising) {
             // Read back from the disk cache if it is there; if not, back to the front of the
             // queue to wait for its turn to be made.
             d.raster = s.cache.load(*j.source, j.px);
@@ -266,8 +273,9 @@ void RasterPool::work(const std::shared_ptr<State>& sp) {
             return;
         }
         if (rasterising) {
-            --s.bigRunning;
-            s.wake.notify_all(); // a big job left waiting may start
+            s.bigRunning -= big(j);
+            s.bytesMaking -= j.bytes;
+            s.wake.notify_all(); // a job left waiting may start
         }
         s.done.push_back(std::move(d));
         if (s.queue.empty() && s.running == 0) {
