@@ -54,6 +54,8 @@ class PictureTextures {
     void waitIdle() {
         if (pool_) pool_->waitIdle();
     }
+    // Blocks until a picture asked of the worker threads is back, at most `ms`; whether one is.
+    bool waitArrival(int ms) { return pool_ && pool_->waitDone(ms); }
     // After a whole paint: a picture given its exact raster lets go of its other sizes.
     void dropSuperseded();
     void forgetSuperseded() { superseded_.clear(); }

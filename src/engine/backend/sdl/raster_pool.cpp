@@ -213,6 +213,14 @@ void RasterPool::waitIdle() {
     state_->idle.wait(lock, [&] { return state_->queue.empty() && state_->running == 0; });
 }
 
+bool RasterPool::waitDone(int ms) {
+    std::unique_lock<std::mutex> lock(state_->m);
+    State& s = *state_;
+    s.finished.wait_for(lock, std::chrono::milliseconds(ms),
+                        [&] { return !s.done.empty() || (s.queue.empty() && s.running == 0); });
+    return !s.done.empty();
+}
+
 size_t RasterPool::busy() const {
     std::lock_guard<std::mutex> lock(state_->m);
     return state_->queue.size() + size_t(state_->running);
@@ -278,6 +286,7 @@ void RasterPool::work(const std::shared_ptr<State>& sp) {
             s.wake.notify_all(); // a job left waiting may start
         }
         s.done.push_back(std::move(d));
+        s.finished.notify_all();
         if (s.queue.empty() && s.running == 0) {
 #if defined(__GLIBC__)
             // A burst of rasterising leaves each worker's heap full of freed scraps that glibc

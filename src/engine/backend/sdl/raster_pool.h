@@ -56,6 +56,9 @@ class RasterPool {
     std::vector<Done> take();
     // Blocks until no job is queued or under way.
     void waitIdle();
+    // Blocks until a job has finished since the last take(), or none is left, or `ms` have
+    // passed; whether one has.
+    bool waitDone(int ms);
     size_t busy() const;
     // Workers let go of by a pool that is gone, still on their last job.
     static int strays();
@@ -87,7 +90,7 @@ class RasterPool {
         RasterCache cache;
         Rasterise rasterise;
         std::mutex m;
-        std::condition_variable wake, idle;
+        std::condition_variable wake, idle, finished;
         std::deque<Job> queue;
         std::vector<Done> done;
         int running = 0, bigRunning = 0;

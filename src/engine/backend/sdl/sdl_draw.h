@@ -79,6 +79,8 @@ class SdlDraw {
     int picturesLeftOut() const { return leftOut_; }
     // Blocks until every picture asked of the worker threads is back (the next collect takes them).
     void waitForRasters() { pictures_.waitIdle(); }
+    // Blocks until a picture asked of the worker threads is back, at most `ms`; whether one is.
+    bool waitForArrival(int ms) { return pictures_.waitArrival(ms); }
 
   private:
     using Cached = TextureCache::Cached;
