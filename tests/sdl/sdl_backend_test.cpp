@@ -941,7 +941,7 @@ TEST(SdlDirectBlend, ATurnedPictureCutByAClipLooksTheSameWithinIt) {
 }
 
 // Rasters asked of the workers take their room in the budget before they are made: what was
-// drawn longest ago goes first, what the last frame drew stays whatever is reserved, and the
+// drawn longest ago goes first, what is on screen stays whatever is reserved, and the
 // room is there again once they arrive.
 TEST(SdlTextureCache, RastersBeingMadeTakeTheRoomOfWhatWasDrawnLongestAgo) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -966,11 +966,12 @@ TEST(SdlTextureCache, RastersBeingMadeTakeTheRoomOfWhatWasDrawnLongestAgo) {
             s += (s.empty() ? "" : ", ") + k.first;
         return s;
     };
-    cache.reserve(one);
+    const uint64_t onScreen = frame - 1;
+    cache.reserve(one, onScreen);
     EXPECT_EQ(kept(), "last frame, older, oldest") << "within the budget: nothing goes";
-    cache.reserve(one);
+    cache.reserve(one, onScreen);
     EXPECT_EQ(kept(), "last frame, older");
-    cache.reserve(4 * one);
+    cache.reserve(4 * one, onScreen);
     EXPECT_EQ(kept(), "last frame");
     cache.unreserve(6 * one);
     EXPECT_EQ(cache.reserved(), 0u);

@@ -181,8 +181,9 @@ SDL_Texture* PictureTextures::ask(Engine& e, const std::string& key, const std::
             pending_ = false;
             return fail(e, key, path, why);
         }
-        cache_.reserve(bytes); // before the workers fill it
-        pool_->ask(key, side, std::abs(side), data, batch_, bytes);
+        // Sent once the paint is over: by then every picture the scene shows is marked as drawn,
+        // and room for the raster is made of what only the scene before showed.
+        unsent_.push_back({key, side, data});
         asked_[key] = {side, path, bytes};
     }
     // Meanwhile the nearest size of it already made stands in, scaled.
@@ -304,10 +305,21 @@ void PictureTextures::dropSuperseded() {
     superseded_.clear();
 }
 
+void PictureTextures::sendAsked(uint64_t onScreenSince) {
+    for (Unsent& u : unsent_) {
+        const auto a = asked_.find(u.key);
+        if (a == asked_.end()) continue;
+        cache_.reserve(a->second.bytes, onScreenSince);
+        pool_->ask(u.key, u.side, std::abs(u.side), std::move(u.source), batch_, a->second.bytes);
+    }
+    unsent_.clear();
+}
+
 void PictureTextures::forgetAsked() {
     for (const auto& [key, a] : asked_)
         cache_.unreserve(a.bytes);
     asked_.clear();
+    unsent_.clear();
 }
 
 void PictureTextures::dropSized() {

@@ -54,8 +54,11 @@ class PictureTextures {
     void waitIdle() {
         if (pool_) pool_->waitIdle();
     }
-    // Blocks until a picture asked of the worker threads is back, at most `ms`; whether one is.
-    bool waitArrival(int ms) { return pool_ && pool_->waitDone(ms); }
+    // Blocks until the picture `key` asked of the worker threads is back, at most `ms`; whether it is.
+    bool waitArrival(const std::string& key, int ms) { return pool_ && pool_->waitDone(key, ms); }
+    // After a paint, the pictures it asked for go to the worker threads, room made for them in
+    // the cache first: what is on screen stays, drawn in frame `onScreenSince` or since.
+    void sendAsked(uint64_t onScreenSince);
     // After a whole paint: a picture given its exact raster lets go of its other sizes.
     void dropSuperseded();
     void forgetSuperseded() { superseded_.clear(); }
@@ -115,7 +118,13 @@ class PictureTextures {
     std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> svgData_; // file bytes, read once
     std::map<std::string, bool> unreadable_;
     std::map<std::string, Settle> settle_;
-    std::map<std::string, Asked> asked_;  // by picture key: at most one job each under way
+    std::map<std::string, Asked> asked_; // by picture key: at most one job each under way
+    struct Unsent {
+        std::string key;
+        int side;
+        std::shared_ptr<const std::vector<uint8_t>> source;
+    };
+    std::vector<Unsent> unsent_;          // asked during the paint under way
     std::vector<std::string> superseded_; // keys given an exact raster this frame
     uint64_t batch_ = 0;                  // rasters asked before a drop are not wanted back
     bool pending_ = false;

@@ -213,12 +213,15 @@ void RasterPool::waitIdle() {
     state_->idle.wait(lock, [&] { return state_->queue.empty() && state_->running == 0; });
 }
 
-bool RasterPool::waitDone(int ms) {
+bool RasterPool::waitDone(const std::string& key, int ms) {
     std::unique_lock<std::mutex> lock(state_->m);
     State& s = *state_;
+    auto done = [&] {
+        return std::any_of(s.done.begin(), s.done.end(), [&](const Done& d) { return d.key == key; });
+    };
     s.finished.wait_for(lock, std::chrono::milliseconds(ms),
-                        [&] { return !s.done.empty() || (s.queue.empty() && s.running == 0); });
-    return !s.done.empty();
+                        [&] { return done() || (s.queue.empty() && s.running == 0); });
+    return done();
 }
 
 size_t RasterPool::busy() const {

@@ -56,9 +56,9 @@ class RasterPool {
     std::vector<Done> take();
     // Blocks until no job is queued or under way.
     void waitIdle();
-    // Blocks until a job has finished since the last take(), or none is left, or `ms` have
-    // passed; whether one has.
-    bool waitDone(int ms);
+    // Blocks until the job for `key` has finished (it is among those take() gives next), or
+    // none is left, or `ms` have passed; whether it has.
+    bool waitDone(const std::string& key, int ms);
     size_t busy() const;
     // Workers let go of by a pool that is gone, still on their last job.
     static int strays();

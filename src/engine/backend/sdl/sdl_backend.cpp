@@ -608,10 +608,9 @@ void SdlBackend::present(Engine& e) {
     }
     lastWorkMicros_ = double(SDL_GetPerformanceCounter() - frameStartCounter_) * 1e6 / double(freq);
     if (held && !opts_.offscreen && opts_.pace) {
-        // A frame held for its backdrop waits for the workers rather than the clock: the backdrop
-        // shows the moment it is there. A wait that another picture ends first does not count
-        // against the frames a backdrop is waited for.
-        if (draw_->waitForArrival(1000 / kFallbackHz)) --heldFrames_;
+        // A frame held for its backdrop waits for the backdrop rather than the clock: it shows
+        // the moment it is there.
+        draw_->waitForBackdrop(1000 / kFallbackHz);
         nextPresent_ = 0;
     } else if (!opts_.offscreen && opts_.pace && (atRest || !vsync_ || paused_ || !drawn)) {
         // Fixed pacing on a grid of 1/60 s, or of 1/kRestHz s at rest; one that fell behind, a

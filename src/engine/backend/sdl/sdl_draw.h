@@ -79,8 +79,9 @@ class SdlDraw {
     int picturesLeftOut() const { return leftOut_; }
     // Blocks until every picture asked of the worker threads is back (the next collect takes them).
     void waitForRasters() { pictures_.waitIdle(); }
-    // Blocks until a picture asked of the worker threads is back, at most `ms`; whether one is.
-    bool waitForArrival(int ms) { return pictures_.waitArrival(ms); }
+    // Blocks until the picture missingBig() speaks of is back from the worker threads, at most
+    // `ms`; whether it is.
+    bool waitForBackdrop(int ms) { return pictures_.waitArrival(missingKey_, ms); }
 
   private:
     using Cached = TextureCache::Cached;
@@ -153,6 +154,7 @@ class SdlDraw {
     PictureTextures pictures_;
     bool fontMissingReported_ = false;
     bool missingBig_ = false;
+    std::string missingKey_; // the picture missingBig_ speaks of
     int leftOut_ = 0;
     uint64_t frame_ = 0;
     int screenW_ = 1, screenH_ = 1; // the frame being drawn
@@ -165,6 +167,7 @@ class SdlDraw {
     SDL_FRect* box_ = nullptr; // the box a draw widens, if any
     bool measuring_ = false;   // boxes only: nothing is drawn
     uint64_t lastEvict_ = 0;
+    uint64_t lastWhole_ = 0; // the last frame painted whole: what it drew is on screen
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
 };

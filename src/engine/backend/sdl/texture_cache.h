@@ -58,12 +58,12 @@ class TextureCache {
     // A texture of `n` bytes was put in one of the maps.
     void grow(size_t n) { bytes_ += n; }
     // A raster being made on a worker thread is its full size in memory until it is packed, and
-    // a new scene's are made together: room is made for them when they are asked, before the
-    // workers fill it, by letting go of what the scene before drew (what the last frame drew
-    // stays). Released when they arrive, or are no longer wanted.
-    void reserve(size_t n) {
+    // a new scene's are made together: room is made for them before the workers fill it, by
+    // letting go of what was drawn longest ago, never of what was drawn in frame `keepFrom` or
+    // since (what is on screen). Released when they arrive, or are no longer wanted.
+    void reserve(size_t n, uint64_t keepFrom) {
         reserved_ += n;
-        evict(0, true, frame_ > 0 ? frame_ - 1 : 0);
+        evict(0, true, std::min(keepFrom, frame_));
     }
     void unreserve(size_t n) { reserved_ -= std::min(n, reserved_); }
     size_t reserved() const { return reserved_; }
