@@ -284,7 +284,8 @@ TEST(RasterPool, EveryJobComesBackWhenBigOnesWaitTheirTurn) {
 }
 
 // Rasters of a megabyte or more are made only while what is being made stays within the pool's
-// bytes (one at a time when each is past them), small ones beside them; every job comes back.
+// bytes (one at a time when each is past them), and none beside a full-screen one; small ones
+// go beside them; every job comes back.
 std::atomic<size_t> makingBytes{0}, mostMaking{0};
 engine::RasterRuns countedRaster(const std::vector<uint8_t>&, int px, std::string&,
                                  const engine::RasterCache*) {
@@ -316,6 +317,7 @@ TEST(RasterPool, WhatIsMadeAtOnceStaysWithinItsBytes) {
              {"panels", std::vector<int>(8, third), 3 * bytes(third)},
              {"each past the bytes: one at a time", {past, past, past}, bytes(past)},
              {"small ones beside one past them", {past, 64, 64, 64, 64, 64}, bytes(past) + 3 * bytes(64)},
+             {"none beside a full-screen one", {2400, third, third}, bytes(2400)},
          }) {
         SCOPED_TRACE(c.what);
         mostMaking = 0;
@@ -326,6 +328,36 @@ TEST(RasterPool, WhatIsMadeAtOnceStaysWithinItsBytes) {
         EXPECT_EQ(pool.take().size(), c.px.size());
         EXPECT_LE(mostMaking.load(), c.atMost);
     }
+}
+
+// Jobs not started yet are dropped, and said; the one under way still comes back.
+std::atomic<bool> heldStarted{false}, heldGo{false};
+engine::RasterRuns heldRaster(const std::vector<uint8_t>&, int, std::string&, const engine::RasterCache*) {
+    heldStarted = true;
+    for (int i = 0; i < 1000 && !heldGo; ++i) // ten seconds at most, then the test fails
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    SDL_Surface* s = sample(8);
+    engine::RasterRuns r = engine::RasterRuns::pack(s);
+    SDL_FreeSurface(s);
+    return r;
+}
+
+TEST(RasterPool, QueuedJobsAreDroppedAndTheOneUnderWayComesBack) {
+    const auto svg = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{'<', 's', 'v', 'g'});
+    const engine::RasterCache cache("");
+    engine::RasterPool pool(cache, 1, heldRaster);
+    pool.ask("under way", 64, 64, svg, 1);
+    while (!heldStarted)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    pool.ask("queued", 64, 64, svg, 1);
+    pool.ask("queued too", 64, 64, svg, 1);
+    EXPECT_EQ(pool.dropQueued(), (std::vector<std::string>{"queued", "queued too"}));
+    heldGo = true;
+    pool.waitIdle();
+    const auto back = pool.take();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].key, "under way");
+    EXPECT_TRUE(pool.dropQueued().empty());
 }
 
 // Dashes finer than a fraction of a pixel would be drawn one by one for ever: such a picture is

@@ -315,6 +315,15 @@ void PictureTextures::sendAsked(uint64_t onScreenSince) {
     unsent_.clear();
 }
 
+void PictureTextures::dropQueued() {
+    if (!pool_) return;
+    for (const std::string& key : pool_->dropQueued())
+        if (auto a = asked_.find(key); a != asked_.end()) {
+            cache_.unreserve(a->second.bytes);
+            asked_.erase(a);
+        }
+}
+
 void PictureTextures::forgetAsked() {
     for (const auto& [key, a] : asked_)
         cache_.unreserve(a.bytes);

@@ -59,6 +59,9 @@ class PictureTextures {
     // After a paint, the pictures it asked for go to the worker threads, room made for them in
     // the cache first: what is on screen stays, drawn in frame `onScreenSince` or since.
     void sendAsked(uint64_t onScreenSince);
+    // A new scene is coming: what the workers have not started on yet is for a scene left, and
+    // is not made (what the new one shows is asked again as it is drawn).
+    void dropQueued();
     // After a whole paint: a picture given its exact raster lets go of its other sizes.
     void dropSuperseded();
     void forgetSuperseded() { superseded_.clear(); }

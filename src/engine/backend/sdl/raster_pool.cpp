@@ -213,6 +213,16 @@ void RasterPool::waitIdle() {
     state_->idle.wait(lock, [&] { return state_->queue.empty() && state_->running == 0; });
 }
 
+std::vector<std::string> RasterPool::dropQueued() {
+    std::vector<std::string> keys;
+    std::lock_guard<std::mutex> lock(state_->m);
+    for (Job& j : state_->queue)
+        keys.push_back(std::move(j.key));
+    state_->queue.clear();
+    if (state_->running == 0) state_->idle.notify_all();
+    return keys;
+}
+
 bool RasterPool::waitDone(const std::string& key, int ms) {
     std::unique_lock<std::mutex> lock(state_->m);
     State& s = *state_;
@@ -232,7 +242,7 @@ size_t RasterPool::busy() const {
 std::deque<RasterPool::Job>::iterator RasterPool::State::next() {
     for (auto it = queue.begin(); it != queue.end(); ++it) {
         if (!it->notOnDisk) return it;
-        if (big(*it) && bigRunning >= kMostBigAtOnce) continue;
+        if (bigRunning >= kMostBigAtOnce) continue;
         if (bytesMaking == 0 || bytesMaking + it->bytes <= kMostBytesAtOnce) return it;
     }
     return queue.end();

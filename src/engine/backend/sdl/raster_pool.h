@@ -56,6 +56,8 @@ class RasterPool {
     std::vector<Done> take();
     // Blocks until no job is queued or under way.
     void waitIdle();
+    // Drops the jobs not yet started; the keys they were asked for.
+    std::vector<std::string> dropQueued();
     // Blocks until the job for `key` has finished (it is among those take() gives next), or
     // none is left, or `ms` have passed; whether it has.
     bool waitDone(const std::string& key, int ms);
@@ -64,11 +66,11 @@ class RasterPool {
     static int strays();
 
     static constexpr int kQuitWaitMs = 100;
-    // A raster being made is all its pixels in memory, ten megabytes for a full-screen one:
-    // one full-screen raster is made at a time, and those of a megabyte or more only while
-    // what is being made stays within kMostBytesAtOnce (a backdrop and a panel beside it; one
-    // is always let through). One read back from the disk cache needs no such buffer, so it
-    // goes ahead at once; so do small pictures.
+    // A raster being made is all its pixels in memory, ten megabytes for a full-screen one: a
+    // full-screen raster is made with no other of a megabyte or more beside it, and those of a
+    // megabyte or more only while what is being made stays within kMostBytesAtOnce (a few
+    // panels; one is always let through). One read back from the disk cache needs no such
+    // buffer, so it goes ahead at once; so do small pictures.
     static constexpr int kBigSide = 2048, kMostBigAtOnce = 1;
     static constexpr size_t kCappedBytes = size_t(1) << 20, kMostBytesAtOnce = size_t(14) << 20;
 

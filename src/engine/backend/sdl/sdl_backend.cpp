@@ -630,7 +630,11 @@ void SdlBackend::present(Engine& e) {
     }
     // The frame after a load shows the new scene: it is not held back to the rest's grid.
     if (drawn) newScene_ = false;
-    if (e.loadPending()) newScene_ = true;
+    if (e.loadPending()) {
+        newScene_ = true;
+        // Rasters of the scene being left that are not under way yet would be made for nothing.
+        if (draw_) draw_->dropQueuedRasters();
+    }
     if (!drawn) return;
     if (parts.empty())
         SDL_RenderPresent(renderer_);

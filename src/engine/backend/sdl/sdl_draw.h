@@ -79,6 +79,8 @@ class SdlDraw {
     int picturesLeftOut() const { return leftOut_; }
     // Blocks until every picture asked of the worker threads is back (the next collect takes them).
     void waitForRasters() { pictures_.waitIdle(); }
+    // A new scene is coming: pictures the workers have not started on yet are not made.
+    void dropQueuedRasters() { pictures_.dropQueued(); }
     // Blocks until the picture missingBig() speaks of is back from the worker threads, at most
     // `ms`; whether it is.
     bool waitForBackdrop(int ms) { return pictures_.waitArrival(missingKey_, ms); }
