@@ -8,7 +8,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-
 #include <cstddef>
 #include <cstdint>
 #include <map>
