@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <thread>
@@ -280,6 +281,83 @@ TEST(RasterPool, EveryJobComesBackWhenBigOnesWaitTheirTurn) {
         }
         EXPECT_EQ(back, asked);
     }
+}
+
+// Rasters of a megabyte or more are made only while what is being made stays within the pool's
+// bytes (one at a time when each is past them), and none beside a full-screen one; small ones
+// go beside them; every job comes back.
+std::atomic<size_t> makingBytes{0}, mostMaking{0};
+engine::RasterRuns countedRaster(const std::vector<uint8_t>&, int px, std::string&,
+                                 const engine::RasterCache*) {
+    const size_t bytes = size_t(px) * size_t(px) * 4;
+    const size_t now = makingBytes += bytes;
+    for (size_t seen = mostMaking; now > seen && !mostMaking.compare_exchange_weak(seen, now);) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    makingBytes -= bytes;
+    SDL_Surface* s = sample(8);
+    engine::RasterRuns r = engine::RasterRuns::pack(s);
+    SDL_FreeSurface(s);
+    return r;
+}
+
+TEST(RasterPool, WhatIsMadeAtOnceStaysWithinItsBytes) {
+    const auto svg = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{'<', 's', 'v', 'g'});
+    const engine::RasterCache cache("");
+    const size_t most = engine::RasterPool::kMostBytesAtOnce;
+    const auto bytes = [](int px) { return size_t(px) * size_t(px) * 4; };
+    const int third = int(std::sqrt(double(most) / 12));   // three fit at once, four do not
+    const int past = int(std::sqrt(double(most) / 4)) + 8; // past the bytes on its own
+    struct Case {
+        const char* what;
+        std::vector<int> px; // each asked as a square
+        size_t atMost;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"panels", std::vector<int>(8, third), 3 * bytes(third)},
+             {"each past the bytes: one at a time", {past, past, past}, bytes(past)},
+             {"small ones beside one past them", {past, 64, 64, 64, 64, 64}, bytes(past) + 3 * bytes(64)},
+             {"none beside a full-screen one", {2400, third, third}, bytes(2400)},
+         }) {
+        SCOPED_TRACE(c.what);
+        mostMaking = 0;
+        engine::RasterPool pool(cache, 4, countedRaster);
+        for (size_t i = 0; i < c.px.size(); ++i)
+            pool.ask("p" + std::to_string(i), c.px[i], c.px[i], svg, 1);
+        pool.waitIdle();
+        EXPECT_EQ(pool.take().size(), c.px.size());
+        EXPECT_LE(mostMaking.load(), c.atMost);
+    }
+}
+
+// Jobs not started yet are dropped, and said; the one under way still comes back.
+std::atomic<bool> heldStarted{false}, heldGo{false};
+engine::RasterRuns heldRaster(const std::vector<uint8_t>&, int, std::string&, const engine::RasterCache*) {
+    heldStarted = true;
+    for (int i = 0; i < 1000 && !heldGo; ++i) // ten seconds at most, then the test fails
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    SDL_Surface* s = sample(8);
+    engine::RasterRuns r = engine::RasterRuns::pack(s);
+    SDL_FreeSurface(s);
+    return r;
+}
+
+TEST(RasterPool, QueuedJobsAreDroppedAndTheOneUnderWayComesBack) {
+    const auto svg = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{'<', 's', 'v', 'g'});
+    const engine::RasterCache cache("");
+    engine::RasterPool pool(cache, 1, heldRaster);
+    pool.ask("under way", 64, 64, svg, 1);
+    while (!heldStarted)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    pool.ask("queued", 64, 64, svg, 1);
+    pool.ask("queued too", 64, 64, svg, 1);
+    EXPECT_EQ(pool.dropQueued(), (std::vector<std::string>{"queued", "queued too"}));
+    heldGo = true;
+    pool.waitIdle();
+    const auto back = pool.take();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].key, "under way");
+    EXPECT_TRUE(pool.dropQueued().empty());
 }
 
 // Dashes finer than a fraction of a pixel would be drawn one by one for ever: such a picture is

@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/sdl/sdl_draw.h"
+#include "engine/backend/sdl/texture_cache.h"
 #include "engine/probe.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/widget.h"
@@ -937,6 +938,48 @@ TEST(SdlDirectBlend, ATurnedPictureCutByAClipLooksTheSameWithinIt) {
             SDL_FreeSurface(whole);
             SDL_FreeSurface(under);
         }
+}
+
+// Rasters asked of the workers take their room in the budget before they are made: what was
+// drawn longest ago goes first, what is on screen stays whatever is reserved, and the
+// room is there again once they arrive.
+TEST(SdlTextureCache, RastersBeingMadeTakeTheRoomOfWhatWasDrawnLongestAgo) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr) << SDL_GetError();
+    const size_t one = 256 * 256 * 4;
+    uint64_t frame = 1;
+    engine::TextureCache cache(4 * one, frame);
+    for (const char* key : {"oldest", "older", "last frame"}) {
+        engine::TextureCache::Cached c;
+        c.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 256, 256);
+        ASSERT_NE(c.tex, nullptr) << SDL_GetError();
+        c.w = c.h = 256;
+        c.used = frame++;
+        cache.pictures[{key, 256}] = c;
+        cache.grow(one);
+    }
+    // Now the frame after the one that drew "last frame", and it has drawn nothing yet.
+    auto kept = [&] {
+        std::string s;
+        for (const auto& [k, c] : cache.pictures)
+            s += (s.empty() ? "" : ", ") + k.first;
+        return s;
+    };
+    const uint64_t onScreen = frame - 1;
+    cache.reserve(one, onScreen);
+    EXPECT_EQ(kept(), "last frame, older, oldest") << "within the budget: nothing goes";
+    cache.reserve(one, onScreen);
+    EXPECT_EQ(kept(), "last frame, older");
+    cache.reserve(4 * one, onScreen);
+    EXPECT_EQ(kept(), "last frame");
+    cache.unreserve(6 * one);
+    EXPECT_EQ(cache.reserved(), 0u);
+    cache.evictOverBudget(3 * one);
+    EXPECT_EQ(kept(), "last frame") << "room for three more once the rasters are in";
+    cache.clear();
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
 }
 
 TEST(SdlDrawBuckets, NeverSmallerThanAskedAndAtMostAQuarterMore) {

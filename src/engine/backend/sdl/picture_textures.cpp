@@ -108,7 +108,11 @@ SDL_Texture* PictureTextures::get(Engine& e, const std::string& key, float pxW, 
     if (near) return answer(*near);
     const auto k = std::make_pair(key, side);
     if (auto it = cache_.pictures.find(k); it != cache_.pictures.end()) return answer(it->second);
-    if (pool_) return ask(e, key, path, side);
+    if (pool_) {
+        // The raster's pixels while it is made: its longest side `side`, in the picture's proportions.
+        const double along = std::abs(side), across = along * std::min(nw, nh) / std::max(nw, nh);
+        return ask(e, key, path, side, size_t(along * std::ceil(across)) * 4);
+    }
     std::string why;
     const auto data = svgBytes(path, why);
     if (!data) return fail(e, key, path, why);
@@ -167,7 +171,8 @@ std::shared_ptr<const std::vector<uint8_t>> PictureTextures::svgBytes(const std:
     return data->second;
 }
 
-SDL_Texture* PictureTextures::ask(Engine& e, const std::string& key, const std::string& path, int side) {
+SDL_Texture* PictureTextures::ask(Engine& e, const std::string& key, const std::string& path, int side,
+                                  size_t bytes) {
     pending_ = true;
     if (!asked_.count(key)) {
         std::string why;
@@ -176,8 +181,10 @@ SDL_Texture* PictureTextures::ask(Engine& e, const std::string& key, const std::
             pending_ = false;
             return fail(e, key, path, why);
         }
-        pool_->ask(key, side, std::abs(side), data, batch_);
-        asked_[key] = {side, path};
+        // Sent once the paint is over: by then every picture the scene shows is marked as drawn,
+        // and room for the raster is made of what only the scene before showed.
+        unsent_.push_back({key, side, data});
+        asked_[key] = {side, path, bytes};
     }
     // Meanwhile the nearest size of it already made stands in, scaled.
     Cached* best = nullptr;
@@ -278,7 +285,10 @@ bool PictureTextures::take(Engine& e) {
         if (d.batch != batch_) continue; // asked before the caches were dropped
         auto asked = asked_.find(d.key);
         const std::string path = asked != asked_.end() ? asked->second.path : std::string();
-        if (asked != asked_.end()) asked_.erase(asked);
+        if (asked != asked_.end()) {
+            cache_.unreserve(asked->second.bytes);
+            asked_.erase(asked);
+        }
         arrived = true;
         if (d.raster.empty() || !upload({d.key, d.side}, d.raster)) {
             unreadable_[d.key] = true;
@@ -295,10 +305,36 @@ void PictureTextures::dropSuperseded() {
     superseded_.clear();
 }
 
+void PictureTextures::sendAsked(uint64_t onScreenSince) {
+    for (Unsent& u : unsent_) {
+        const auto a = asked_.find(u.key);
+        if (a == asked_.end()) continue;
+        cache_.reserve(a->second.bytes, onScreenSince);
+        pool_->ask(u.key, u.side, std::abs(u.side), std::move(u.source), batch_, a->second.bytes);
+    }
+    unsent_.clear();
+}
+
+void PictureTextures::dropQueued() {
+    if (!pool_) return;
+    for (const std::string& key : pool_->dropQueued())
+        if (auto a = asked_.find(key); a != asked_.end()) {
+            cache_.unreserve(a->second.bytes);
+            asked_.erase(a);
+        }
+}
+
+void PictureTextures::forgetAsked() {
+    for (const auto& [key, a] : asked_)
+        cache_.unreserve(a.bytes);
+    asked_.clear();
+    unsent_.clear();
+}
+
 void PictureTextures::dropSized() {
     cache_.dropSized();
     settle_.clear();
-    asked_.clear();
+    forgetAsked();
     ++batch_;
 }
 
@@ -307,7 +343,7 @@ void PictureTextures::dropAll() {
     svgData_.clear();
     settle_.clear();
     unreadable_.clear();
-    asked_.clear();
+    forgetAsked();
     ++batch_;
     last_ = nullptr;
 }

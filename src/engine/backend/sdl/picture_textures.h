@@ -54,6 +54,14 @@ class PictureTextures {
     void waitIdle() {
         if (pool_) pool_->waitIdle();
     }
+    // Blocks until the picture `key` asked of the worker threads is back, at most `ms`; whether it is.
+    bool waitArrival(const std::string& key, int ms) { return pool_ && pool_->waitDone(key, ms); }
+    // After a paint, the pictures it asked for go to the worker threads, room made for them in
+    // the cache first: what is on screen stays, drawn in frame `onScreenSince` or since.
+    void sendAsked(uint64_t onScreenSince);
+    // A new scene is coming: what the workers have not started on yet is for a scene left, and
+    // is not made (what the new one shows is asked again as it is drawn).
+    void dropQueued();
     // After a whole paint: a picture given its exact raster lets go of its other sizes.
     void dropSuperseded();
     void forgetSuperseded() { superseded_.clear(); }
@@ -73,14 +81,18 @@ class PictureTextures {
     struct Asked {
         int side;
         std::string path;
+        size_t bytes; // reserved in the cache while it is made
     };
     // A bitmap picture, read and decoded when first asked.
     SDL_Texture* bitmap(Engine& e, const std::string& key, const std::string& path);
     // The size to rasterise an SVG at for a longest side of `need` pixels; or, with `near` set, a
     // raster drawn a moment ago that is near enough to serve.
     int sideFor(const std::string& key, float need, bool settle, Cached*& near);
-    // Asks the workers for the picture at `side`; meanwhile the nearest size made stands in.
-    SDL_Texture* ask(Engine& e, const std::string& key, const std::string& path, int side);
+    // Asks the workers for the picture at `side`, `bytes` when made; meanwhile the nearest size
+    // made stands in.
+    SDL_Texture* ask(Engine& e, const std::string& key, const std::string& path, int side, size_t bytes);
+    // Lets go of what is reserved for the pictures asked.
+    void forgetAsked();
     // The file's bytes, read once; nullptr with why set if it cannot be read.
     std::shared_ptr<const std::vector<uint8_t>> svgBytes(const std::string& path, std::string& why);
     // The answer from a cache entry, marked as drawn.
@@ -109,7 +121,13 @@ class PictureTextures {
     std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> svgData_; // file bytes, read once
     std::map<std::string, bool> unreadable_;
     std::map<std::string, Settle> settle_;
-    std::map<std::string, Asked> asked_;  // by picture key: at most one job each under way
+    std::map<std::string, Asked> asked_; // by picture key: at most one job each under way
+    struct Unsent {
+        std::string key;
+        int side;
+        std::shared_ptr<const std::vector<uint8_t>> source;
+    };
+    std::vector<Unsent> unsent_;          // asked during the paint under way
     std::vector<std::string> superseded_; // keys given an exact raster this frame
     uint64_t batch_ = 0;                  // rasters asked before a drop are not wanted back
     bool pending_ = false;

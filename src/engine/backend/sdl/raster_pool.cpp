@@ -192,10 +192,11 @@ int RasterPool::strays() {
 }
 
 void RasterPool::ask(const std::string& key, int side, int px,
-                     std::shared_ptr<const std::vector<uint8_t>> source, uint64_t batch) {
+                     std::shared_ptr<const std::vector<uint8_t>> source, uint64_t batch, size_t bytes) {
+    if (bytes == 0) bytes = size_t(std::max(px, 0)) * size_t(std::max(px, 0)) * 4;
     {
         std::lock_guard<std::mutex> lock(state_->m);
-        state_->queue.push_back({key, side, px, std::move(source), batch});
+        state_->queue.push_back({key, side, px, std::move(source), batch, bytes});
     }
     state_->wake.notify_one();
 }
@@ -212,14 +213,38 @@ void RasterPool::waitIdle() {
     state_->idle.wait(lock, [&] { return state_->queue.empty() && state_->running == 0; });
 }
 
+std::vector<std::string> RasterPool::dropQueued() {
+    std::vector<std::string> keys;
+    std::lock_guard<std::mutex> lock(state_->m);
+    for (Job& j : state_->queue)
+        keys.push_back(std::move(j.key));
+    state_->queue.clear();
+    if (state_->running == 0) state_->idle.notify_all();
+    return keys;
+}
+
+bool RasterPool::waitDone(const std::string& key, int ms) {
+    std::unique_lock<std::mutex> lock(state_->m);
+    State& s = *state_;
+    auto done = [&] {
+        return std::any_of(s.done.begin(), s.done.end(), [&](const Done& d) { return d.key == key; });
+    };
+    s.finished.wait_for(lock, std::chrono::milliseconds(ms),
+                        [&] { return done() || (s.queue.empty() && s.running == 0); });
+    return done();
+}
+
 size_t RasterPool::busy() const {
     std::lock_guard<std::mutex> lock(state_->m);
     return state_->queue.size() + size_t(state_->running);
 }
 
 std::deque<RasterPool::Job>::iterator RasterPool::State::next() {
-    for (auto it = queue.begin(); it != queue.end(); ++it)
-        if (!it->notOnDisk || bigRunning < kMostBigAtOnce) return it;
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if (!it->notOnDisk) return it;
+        if (bigRunning >= kMostBigAtOnce) continue;
+        if (bytesMaking == 0 || bytesMaking + it->bytes <= kMostBytesAtOnce) return it;
+    }
     return queue.end();
 }
 
@@ -234,10 +259,13 @@ void RasterPool::work(const std::shared_ptr<State>& sp) {
         s.queue.erase(it);
         const bool rasterising = j.notOnDisk;
         ++s.running;
-        s.bigRunning += rasterising;
+        if (rasterising) {
+            s.bigRunning += big(j);
+            s.bytesMaking += j.bytes;
+        }
         lock.unlock();
         Done d{j.key, j.side, j.batch, {}, {}};
-        if (big(j) && !rasterising) {
+        if (capped(j) && !rasterising) {
             // Read back from the disk cache if it is there; if not, back to the front of the
             // queue to wait for its turn to be made.
             d.raster = s.cache.load(*j.source, j.px);
@@ -266,10 +294,12 @@ void RasterPool::work(const std::shared_ptr<State>& sp) {
             return;
         }
         if (rasterising) {
-            --s.bigRunning;
-            s.wake.notify_all(); // a big job left waiting may start
+            s.bigRunning -= big(j);
+            s.bytesMaking -= j.bytes;
+            s.wake.notify_all(); // a job left waiting may start
         }
         s.done.push_back(std::move(d));
+        s.finished.notify_all();
         if (s.queue.empty() && s.running == 0) {
 #if defined(__GLIBC__)
             // A burst of rasterising leaves each worker's heap full of freed scraps that glibc

@@ -48,18 +48,31 @@ class RasterPool {
         RasterRuns raster;
         std::string error; // set when there is no raster
     };
-    // Rasterises `source` with its longest side `px` pixels; the result comes back from take().
+    // Rasterises `source` with its longest side `px` pixels, `bytes` of pixels when made (0: as
+    // if square); the result comes back from take().
     void ask(const std::string& key, int side, int px, std::shared_ptr<const std::vector<uint8_t>> source,
-             uint64_t batch);
+             uint64_t batch, size_t bytes = 0);
     // The jobs finished since the last call, in the order they finished.
     std::vector<Done> take();
     // Blocks until no job is queued or under way.
     void waitIdle();
+    // Drops the jobs not yet started; the keys they were asked for.
+    std::vector<std::string> dropQueued();
+    // Blocks until the job for `key` has finished (it is among those take() gives next), or
+    // none is left, or `ms` have passed; whether it has.
+    bool waitDone(const std::string& key, int ms);
     size_t busy() const;
     // Workers let go of by a pool that is gone, still on their last job.
     static int strays();
 
     static constexpr int kQuitWaitMs = 100;
+    // A raster being made is all its pixels in memory, ten megabytes for a full-screen one: a
+    // full-screen raster is made with no other of a megabyte or more beside it, and those of a
+    // megabyte or more only while what is being made stays within kMostBytesAtOnce (a few
+    // panels; one is always let through). One read back from the disk cache needs no such
+    // buffer, so it goes ahead at once; so do small pictures.
+    static constexpr int kBigSide = 2048, kMostBigAtOnce = 1;
+    static constexpr size_t kCappedBytes = size_t(1) << 20, kMostBytesAtOnce = size_t(14) << 20;
 
   private:
     struct Job {
@@ -67,7 +80,8 @@ class RasterPool {
         int side, px;
         std::shared_ptr<const std::vector<uint8_t>> source;
         uint64_t batch;
-        bool notOnDisk = false; // a big one found missing from the disk cache, waiting its turn
+        size_t bytes;
+        bool notOnDisk = false; // found missing from the disk cache, waiting its turn to be made
     };
     // What the workers share, kept alive by each of them: a worker let go of outlives the pool.
     struct State {
@@ -78,20 +92,18 @@ class RasterPool {
         RasterCache cache;
         Rasterise rasterise;
         std::mutex m;
-        std::condition_variable wake, idle;
+        std::condition_variable wake, idle, finished;
         std::deque<Job> queue;
         std::vector<Done> done;
         int running = 0, bigRunning = 0;
+        size_t bytesMaking = 0; // of the rasters being made from their pictures now
         bool stop = false;
         bool letGo = false; // the pool went with jobs under way
         std::vector<SDL_PixelFormat*> formats;
     };
     static void work(const std::shared_ptr<State>& s);
-    // One full-screen raster is made at a time: it is ten megabytes while it is made, beside
-    // the textures of the scene before. One read back from the disk cache needs no such
-    // buffer, so it goes ahead at once; so do smaller pictures.
-    static constexpr int kBigSide = 2048, kMostBigAtOnce = 1;
     static bool big(const Job& j) { return j.px >= kBigSide; }
+    static bool capped(const Job& j) { return big(j) || j.bytes >= kCappedBytes; }
 
     std::shared_ptr<State> state_;
     std::vector<std::thread> threads_;

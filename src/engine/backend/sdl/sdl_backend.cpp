@@ -328,7 +328,8 @@ void SdlBackend::attach(Engine& e) {
     engine_ = &e;
     if (!ok()) return;
     updateSizes(e);
-    setIcon(e);
+    // Rasterising the icon takes as long as the rest of the first frame: it waits for that frame.
+    iconPending_ = !opts_.iconKey.empty();
     if (!opts_.offscreen) e.log("renderer: " + rendererChoice_);
     if (!fitted_.empty())
         e.log("window " + fitted_ + ": made " + std::to_string(winW_) + "x" + std::to_string(winH_));
@@ -577,7 +578,7 @@ void SdlBackend::present(Engine& e) {
     // what changed is drawn again: a still scene costs next to nothing, and where the
     // window keeps its pixels between frames (the software renderer) a small change
     // costs only its rectangles.
-    bool drawn = false;
+    bool drawn = false, held = false;
     std::vector<SDL_Rect> parts;
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const bool atRest =
@@ -600,12 +601,18 @@ void SdlBackend::present(Engine& e) {
             ++heldFrames_;
             redraw_ = true;
             drawn = false;
+            held = true;
         } else if (drawn) {
             heldFrames_ = 0;
         }
     }
     lastWorkMicros_ = double(SDL_GetPerformanceCounter() - frameStartCounter_) * 1e6 / double(freq);
-    if (!opts_.offscreen && opts_.pace && (atRest || !vsync_ || paused_ || !drawn)) {
+    if (held && !opts_.offscreen && opts_.pace) {
+        // A frame held for its backdrop waits for the backdrop rather than the clock: it shows
+        // the moment it is there.
+        draw_->waitForBackdrop(1000 / kFallbackHz);
+        nextPresent_ = 0;
+    } else if (!opts_.offscreen && opts_.pace && (atRest || !vsync_ || paused_ || !drawn)) {
         // Fixed pacing on a grid of 1/60 s, or of 1/kRestHz s at rest; one that fell behind, a
         // touch that ends the rest, or the first frame of a new scene starts again from now.
         // At rest the wait ends early for any event, so a touch is answered at once; in play it
@@ -623,7 +630,11 @@ void SdlBackend::present(Engine& e) {
     }
     // The frame after a load shows the new scene: it is not held back to the rest's grid.
     if (drawn) newScene_ = false;
-    if (e.loadPending()) newScene_ = true;
+    if (e.loadPending()) {
+        newScene_ = true;
+        // Rasters of the scene being left that are not under way yet would be made for nothing.
+        if (draw_) draw_->dropQueuedRasters();
+    }
     if (!drawn) return;
     if (parts.empty())
         SDL_RenderPresent(renderer_);
@@ -631,6 +642,10 @@ void SdlBackend::present(Engine& e) {
         SDL_UpdateWindowSurfaceRects(window_, parts.data(), int(parts.size()));
     ++presentedFrames_;
     if (!firstPresentNs_) firstPresentNs_ = realtimeNanos();
+    if (iconPending_) {
+        iconPending_ = false;
+        setIcon(e);
+    }
     if (vsync_ && !opts_.offscreen) {
         // Watch that vsync really waits; some drivers claim it and return at once.
         const uint64_t now = SDL_GetPerformanceCounter();

@@ -122,6 +122,7 @@ class SdlBackend : public Backend {
     std::string audioError_;
     std::string fitted_; // how the asked-for window size was cut to the screen, if it was
     bool audioTried_ = false;
+    bool iconPending_ = false; // set after the first frame is shown
     Engine* engine_ = nullptr;
 
     bool closed_ = false, paused_ = false, minimised_ = false, unfocused_ = false;

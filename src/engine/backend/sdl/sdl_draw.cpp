@@ -454,7 +454,10 @@ void SdlDraw::drawPicture(Engine& e, const Picture& p) {
         const float shown =
             std::max(0.f, std::min(t.rect.x + t.rect.w, float(screenW_)) - std::max(t.rect.x, 0.f)) *
             std::max(0.f, std::min(t.rect.y + t.rect.h, float(screenH_)) - std::max(t.rect.y, 0.f));
-        if (shown >= kBigShare * float(screenW_) * float(screenH_)) missingBig_ = true;
+        if (shown >= kBigShare * float(screenW_) * float(screenH_)) {
+            missingBig_ = true;
+            missingKey_ = p.picture;
+        }
         ++leftOut_;
         return;
     }
@@ -648,6 +651,7 @@ void SdlDraw::paintParts(Engine& e, const std::vector<SDL_Rect>& rects) {
     }
     SDL_RenderSetClipRect(r_, nullptr);
     pictures_.forgetSuperseded();
+    pictures_.sendAsked(lastWhole_);
 }
 
 void SdlDraw::paint(Engine& e) {
@@ -669,6 +673,8 @@ void SdlDraw::paint(Engine& e) {
         if (&it == &items.front()) planner_.noteBackdrop(it, coversScreen_);
         planner_.drawnWhole(it);
     }
+    lastWhole_ = frame_;
+    pictures_.sendAsked(frame_);
     // A picture given its exact raster lets go of the other sizes it was drawn at.
     pictures_.dropSuperseded();
     // Only after a whole paint: every picture on screen has just been marked as used.

@@ -79,6 +79,11 @@ class SdlDraw {
     int picturesLeftOut() const { return leftOut_; }
     // Blocks until every picture asked of the worker threads is back (the next collect takes them).
     void waitForRasters() { pictures_.waitIdle(); }
+    // A new scene is coming: pictures the workers have not started on yet are not made.
+    void dropQueuedRasters() { pictures_.dropQueued(); }
+    // Blocks until the picture missingBig() speaks of is back from the worker threads, at most
+    // `ms`; whether it is.
+    bool waitForBackdrop(int ms) { return pictures_.waitArrival(missingKey_, ms); }
 
   private:
     using Cached = TextureCache::Cached;
@@ -151,6 +156,7 @@ class SdlDraw {
     PictureTextures pictures_;
     bool fontMissingReported_ = false;
     bool missingBig_ = false;
+    std::string missingKey_; // the picture missingBig_ speaks of
     int leftOut_ = 0;
     uint64_t frame_ = 0;
     int screenW_ = 1, screenH_ = 1; // the frame being drawn
@@ -163,6 +169,7 @@ class SdlDraw {
     SDL_FRect* box_ = nullptr; // the box a draw widens, if any
     bool measuring_ = false;   // boxes only: nothing is drawn
     uint64_t lastEvict_ = 0;
+    uint64_t lastWhole_ = 0; // the last frame painted whole: what it drew is on screen
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
 };

@@ -61,13 +61,13 @@ SDL_Texture* TextureCache::takeForRefill(Uint32 format, int w, int h, Cached*& l
     return t;
 }
 
-void TextureCache::evictOverBudget(size_t incoming) {
-    while (bytes_ + incoming > budget_) {
+void TextureCache::evict(size_t incoming, bool reserved, uint64_t keepFrom) {
+    while (bytes_ + (reserved ? reserved_ : 0) + incoming > budget_) {
         // Turned and scaled copies go first: one is remade in a blit, while a picture's
         // raster (a background) costs a hundred milliseconds to make again.
         auto copy = turns.end();
         for (auto it = turns.begin(); it != turns.end(); ++it)
-            if (it->second.used < frame_ && (copy == turns.end() || it->second.used < copy->second.used))
+            if (it->second.used < keepFrom && (copy == turns.end() || it->second.used < copy->second.used))
                 copy = it;
         if (copy != turns.end()) {
             SDL_DestroyTexture(copy->second.tex);
@@ -76,7 +76,7 @@ void TextureCache::evictOverBudget(size_t incoming) {
             continue;
         }
         // The least recently drawn of the sized rasters, text textures and tinted copies.
-        uint64_t oldest = frame_;
+        uint64_t oldest = keepFrom;
         int which = -1;
         auto pic = pictures.end();
         auto txt = texts.end();
@@ -174,6 +174,7 @@ void TextureCache::clear() {
         if (c.tex) SDL_DestroyTexture(c.tex);
     tints.clear();
     bytes_ = 0;
+    reserved_ = 0;
     pictures.clear();
     texts.clear();
 }

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -55,6 +56,16 @@ class TextureCache {
     size_t bytes() const { return bytes_; }
     // A texture of `n` bytes was put in one of the maps.
     void grow(size_t n) { bytes_ += n; }
+    // A raster being made on a worker thread is its full size in memory until it is packed, and
+    // a new scene's are made together: room is made for them before the workers fill it, by
+    // letting go of what was drawn longest ago, never of what was drawn in frame `keepFrom` or
+    // since (what is on screen). Released when they arrive, or are no longer wanted.
+    void reserve(size_t n, uint64_t keepFrom) {
+        reserved_ += n;
+        evict(0, true, std::min(keepFrom, frame_));
+    }
+    void unreserve(size_t n) { reserved_ -= std::min(n, reserved_); }
+    size_t reserved() const { return reserved_; }
 
     // Destroys a cached texture (its entry is the caller's to erase) and every copy made from it.
     void release(const Cached& c);
@@ -80,7 +91,7 @@ class TextureCache {
     // What was not drawn for a while.
     void evictUnused();
     // Keeps within the budget, least recently drawn first, with room for `incoming` bytes more.
-    void evictOverBudget(size_t incoming = 0);
+    void evictOverBudget(size_t incoming = 0) { evict(incoming, false, frame_); }
     void clear();
 
     // Text textures and copies not drawn for this many frames are let go.
@@ -89,9 +100,13 @@ class TextureCache {
     static constexpr uint64_t kKeepRasterFrames = 900;
 
   private:
+    // Least recently drawn first, until `incoming` more (and what is reserved, if `reserved`) fit;
+    // nothing drawn in frame `keepFrom` or since goes.
+    void evict(size_t incoming, bool reserved, uint64_t keepFrom);
     size_t budget_;
     const uint64_t& frame_;
     size_t bytes_ = 0;
+    size_t reserved_ = 0;
 };
 
 } // namespace engine
