@@ -120,8 +120,7 @@ class SdlBackend : public Backend {
     std::unique_ptr<SdlDraw> draw_;
     std::unique_ptr<SdlAudio> audio_;
     std::string audioError_;
-    std::string fitted_; // how the asked-for window size was cut to the screen, if it was
-    bool audioTried_ = false;
+    std::string fitted_;       // how the asked-for window size was cut to the screen, if it was
     bool iconPending_ = false; // set after the first frame is shown
     Engine* engine_ = nullptr;
 
