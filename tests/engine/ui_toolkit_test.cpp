@@ -399,8 +399,34 @@ TEST(ParticleBurst, IsCappedAndCanWaitForStart) {
     EXPECT_EQ(big->particles().size(), size_t(engine::ParticleBurst::kMaxParticles));
     EXPECT_TRUE(late->particles().empty());
     s.frames(1);
-    EXPECT_EQ(late->particles().size(), 4u);
+    EXPECT_EQ(late->particles().size(), 0u); // the scene's sky is full
     EXPECT_EQ(late->bursts(), 1);
+}
+
+// Many bursts at once share one budget: later ones throw what room is left, and again once
+// the earlier sparks are gone.
+TEST(ParticleBurst, BurstsShareTheScenesBudget) {
+    Scene s(R"({"name": "Anchor"})");
+    s.h.templ("fx/Spark",
+              R"({"object": {"name": "Spark", "components": [{"type": "ParticleBurst", "count": 36,
+                 "lifetime": 0.5}]}})");
+    std::vector<engine::ParticleBurst*> bursts;
+    for (int i = 0; i < 10; ++i) {
+        GameObject* o = s.e.instantiateAt("fx/Spark", {float(i * 10), 0, 0});
+        ASSERT_NE(o, nullptr);
+        bursts.push_back(o->getComponent<engine::ParticleBurst>());
+    }
+    constexpr size_t kMax = engine::ParticleBurst::kMaxParticles;
+    size_t total = 0;
+    for (size_t i = 0; i < bursts.size(); ++i) {
+        const size_t expected = std::min<size_t>(36, kMax - std::min(kMax, 36 * i));
+        EXPECT_EQ(bursts[i]->particles().size(), expected) << "burst " << i;
+        total += bursts[i]->particles().size();
+    }
+    EXPECT_EQ(total, kMax);
+    s.frames(31);
+    bursts[0]->emit();
+    EXPECT_EQ(bursts[0]->particles().size(), 36u);
 }
 
 TEST(ParticleBurst, DestroyWhenDoneRemovesItsObjectOnceTheLastParticleIsGone) {

@@ -57,7 +57,12 @@ void ParticleBurst::emit() {
     random_.reseed(engine().random().seed() ^ fnv1a(gameObject().path()) ^
                    (engine().frameCount() * 0x9E3779B97F4A7C15ull) ^ (uint64_t(bursts_) << 32));
     const Vec3 at = gameObject().worldPosition();
-    const int n = std::clamp(count, 0, kMaxParticles - int(particles_.size()));
+    size_t inTheAir = 0;
+    engine().forEachObject([&](const GameObject& o) {
+        for (const auto* b : o.getComponents<ParticleBurst>())
+            inTheAir += b->particles_.size();
+    });
+    const int n = std::clamp(count, 0, std::max(0, kMaxParticles - int(inTheAir)));
     for (int i = 0; i < n; ++i) {
         Particle p{};
         const float angle = (direction + random_.range(-spread / 2, spread / 2)) * 3.14159265f / 180.f;
