@@ -165,6 +165,15 @@ VOICE_CLARITY = ["treble", "3", "4000",
 VOICE_RMS_DB = -23.0
 VOICE_HEADROOM_DB = 1.5
 OGG_QUALITY = "3"
+
+
+def voice_ogg_quality(voice):
+    """espeak-ng's and festival's voices have no detail that quality 1 loses, and their lines are
+    a quarter smaller (four languages of them are most of the download); Piper's breath and
+    consonants are kept at the quality of the rest ("Oval" at 1 was heard "Oh, full")."""
+    return OGG_QUALITY if voice["engine"] == "piper" else "1"
+
+
 # Decoded peak that still leaves a margin below full scale (-0.5 dBFS).
 CLIP_LIMIT = 0.944
 
@@ -848,7 +857,7 @@ class Builder:
     def line_job(self, key, voice, version):
         words, where = self.lines[key]
         digest = sha("voice", PIPELINE["voice"], version, json.dumps(voice, sort_keys=True),
-                     words, VOICE_TRIM, VOICE_RMS_DB, VOICE_HEADROOM_DB, OGG_QUALITY,
+                     words, VOICE_TRIM, VOICE_RMS_DB, VOICE_HEADROOM_DB, voice_ogg_quality(voice),
                      ("it" if voice["voice"] in FESTIVAL_ITALIAN else festival_words(words))
                      if voice["engine"] == "festival" else "",
                      spoken_form(words, voice))
@@ -1028,7 +1037,8 @@ class Builder:
             # correct, so every line ends within a fraction of a dB of the others.
             gain = VOICE_RMS_DB + VOICE_HEADROOM_DB - self.rms_db(wav, where)
             for _ in range(3):
-                self.encode(wav, out, ["gain", "-l", f"{gain:.2f}", "gain", f"{-VOICE_HEADROOM_DB}"], where)
+                self.encode(wav, out, ["gain", "-l", f"{gain:.2f}", "gain", f"{-VOICE_HEADROOM_DB}"], where,
+                            voice_ogg_quality(voice))
                 off = VOICE_RMS_DB - self.rms_db(out, where)
                 if abs(off) < 0.3:
                     break
@@ -1045,7 +1055,7 @@ class Builder:
                 raise BuildError((msg[-1] if msg else f"{where}: synth failed").replace(path, where, 1))
             self.encode(wav, out, ["norm", str(sound["peak"])], where)
 
-    def encode(self, wav, out, effects, where):
+    def encode(self, wav, out, effects, where, quality=OGG_QUALITY):
         """Encode to OGG; Vorbis can overshoot the normalised peak on noisy
         sounds, so measure the decoded file and back off until it cannot clip."""
         tmp = out + ".tmp.ogg"
@@ -1055,7 +1065,7 @@ class Builder:
                 fx = list(effects)
                 if backoff:
                     fx += ["gain", f"{-backoff:.2f}"]
-                run([self.sox, "-R", wav, "-r", str(synth.RATE), "-c", "1", "-C", OGG_QUALITY,
+                run([self.sox, "-R", wav, "-r", str(synth.RATE), "-c", "1", "-C", quality,
                      "-t", "ogg", tmp] + fx, where)
                 peak = self.peak(tmp, where)
                 if peak <= CLIP_LIMIT:
