@@ -30,9 +30,9 @@ namespace {
 
 constexpr int kFallbackHz = 60;
 // Seconds without a touch after which the loop runs at kRestHz: what moves on its own (a
-// pulse, a sway, a dance) is drawn ten times a second, about as often as a cartoon drawn on
-// twos and a sixth of the CPU. A touch ends the rest at once, and a scene drawn anew shows
-// without waiting for the next step.
+// pulse, a sway, a dance) is drawn ten times a second, near a cartoon's pace on twos, for a
+// sixth of the frames. A touch ends the rest at once, and a scene drawn anew shows without
+// waiting for the next step.
 constexpr double kRestSeconds = 2;
 constexpr int kRestHz = 10;
 // A renderer that claims vsync yet shows frames faster than this is not waiting for the display.
